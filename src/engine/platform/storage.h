@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The folder that keeps saves and options. File names are relative to it; a leading "/" is allowed.
+namespace Storage {
+
+/// The user's data folder for this game.
+std::string DefaultFolder();
+void SetFolder(std::string folder);
+const std::string& Folder();
+
+bool Exists(std::string_view file);
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> Read(std::string_view file);
+/// Writes "<file>.tmp", flushes it and renames it over the file, making folders as needed. On failure the
+/// old file stays, an error is logged and the result is false.
+bool Write(std::string_view file, std::string_view bytes);
+void Delete(std::string_view file);
+
+/// Makes an empty folder the storage folder, and deletes it again.
+class Throwaway {
+public:
+    Throwaway();
+    Throwaway(const Throwaway&) = delete;
+    ~Throwaway();
+
+private:
+    std::string folder;
+};
+
+}  // namespace Storage

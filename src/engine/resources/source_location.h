@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/base/name.h"
+
+/// A place in a content file.
+struct SourceLocation {
+    Name file;
+    int line = 0;
+
+    /// "scenes/Level2.yaml:14".
+    std::string Text() const;
+};
+
+/// Bad content. The message is one line: file, place and what was expected.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    ContentError(const SourceLocation& where, std::string_view problem);
+};
