@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// `Picture` is the low-resolution picture that the world is drawn into. `Screen` is the window, in its own
+/// pixels, over everything else; only there do pointers hit anything.
+NAMED_ENUM(CanvasSpace, Picture, Screen);
+
+/// The root of a piece of interface. It covers its space whatever its own pose, and draws the graphics
+/// below it in hierarchy order.
+class Canvas : public Component {
+public:
+    CanvasSpace space = CanvasSpace::Picture;
+    /// A canvas is drawn over those with a lower order.
+    int order = 0;
+
+    static void Describe(TypeInfo<Canvas>& type);
+    void OnEnable() override;
+    void OnFrame() override;
+
+    Vec2 Size() const;
+    /// The running canvases of a space, bottom first.
+    static std::vector<Ref<Canvas>> Stack(CanvasSpace space);
+
+private:
+    Vec2 settledSize;
+};
