@@ -1,0 +1,62 @@
+#pragma once
+
+// Shared by the weapon, armour and item generators.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/persistence.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "items/equipment.h"
+
+inline bool RollingForChallenges() {
+    return Persistence::Mode() == GameMode::Challenges;
+}
+
+inline int LimitRollTier(int tier) {
+    return RollingForChallenges() ? tier : std::min(tier, MAX_STORY_TIER);
+}
+
+inline bool RollPercent(int chance) {
+    return Random::Range(0, 100) < chance;
+}
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+template <class T>
+T TakeOne(std::vector<T>& list) {
+    const int index = Random::Range(0, static_cast<int>(list.size()));
+    const T taken = list.at(index);
+    list.erase(list.begin() + index);
+    return taken;
+}
+
+template <class Enum>
+bool IsUpTo(Enum value, Enum last) {
+    return Enum{} <= value && value <= last;
+}
+
+/// The catalogue rows that `rowsAt` offers at a tier or, when there are none, at the nearest tier that has
+/// some: a reward that was promised must still be handed out.
+template <class RowsAt>
+auto RowsNearTier(std::string_view what, int tier, RowsAt rowsAt) {
+    auto rows = rowsAt(tier);
+    if (!rows.empty()) return rows;
+
+    Log::Warning("No {} drops at tier {}; using the nearest tier", what, tier);
+    const int start = std::clamp(tier, 0, MAX_STORY_TIER);
+    for (int distance = 0; distance <= MAX_STORY_TIER && rows.empty(); ++distance) {
+        rows = rowsAt(std::max(0, start - distance));
+        if (rows.empty()) rows = rowsAt(std::min(MAX_STORY_TIER, start + distance));
+    }
+    return rows;
+}
+
+/// "Good" or "Rare" for an armour or an item of that rarity; empty for a common one.
+std::string RarityPrefix(int rating);

@@ -1,0 +1,31 @@
+#include "items/weapons_database.h"
+
+const std::map<CGMWeaponClass, CGMWeaponParams> WeaponsDatabase::AllCGM = [] {
+    std::map<CGMWeaponClass, CGMWeaponParams> factors;
+    for (int id = ToInt(CGMWeaponClass::Sword); id <= ToInt(CGMWeaponClass::Bladebow); ++id)
+        factors[static_cast<CGMWeaponClass>(id)] = {};
+    return factors;
+}();
+
+bool WeaponsDatabase::HasRow(PairSkinSubtype row) {
+    const auto family = All.find(row.skin);
+    return family != All.end() && row.subtype >= 0 && row.subtype < std::ssize(family->second);
+}
+
+const WeaponSubtype& WeaponsDatabase::GetSubtype(const WeaponFullDesc& desc) {
+    return All.at(desc.Skin).at(desc.Subtype);
+}
+
+const WeaponSubtype* WeaponsDatabase::GetSubtype(const std::shared_ptr<WeaponFullDesc>& desc) {
+    return desc ? &GetSubtype(*desc) : nullptr;
+}
+
+CGMWeaponParams WeaponsDatabase::GetCGMParams(CGMWeaponClass weaponClass) {
+    // The camp can improve a start weapon, whose row has no class.
+    return weaponClass == CGMWeaponClass::None ? CGMWeaponParams{} : AllCGM.at(weaponClass);
+}
+
+bool WeaponsDatabase::ClassWeaponMatch(CharClass characterClass, WeaponSkin wpn) {
+    if (characterClass < CharClass::Warrior || characterClass > CharClass::Archer) return true;
+    return ToInt(wpn) / WEAPON_SKINS_PER_CLASS == ToInt(characterClass);
+}
