@@ -1,0 +1,5 @@
+#include "lib/blended"
+
+void main() {
+    outColor = texture(uTexture, vUv);
+}

@@ -1,0 +1,18 @@
+// For the pass that puts the picture on the screen. The engine places the picture by _Scale.
+#include "lib/blended"
+
+uniform float _Fade;
+uniform vec2 uPictureSize;
+uniform vec2 uMagnification; // screen pixels to one of the picture
+
+// Pixels stay square and even at any size: only a screen pixel that straddles two of them is blended.
+vec3 Sharp(vec2 uv) {
+    vec2 texel = uv * uPictureSize;
+    vec2 seam = floor(texel + 0.5);
+    return texture(uTexture, (seam + clamp((texel - seam) * uMagnification, -0.5, 0.5)) / uPictureSize).rgb;
+}
+
+vec3 Scanlines(vec3 color, vec2 uv) {
+    float offCentre = abs(fract(uv.y * uPictureSize.y) - 0.5) * 2.0;
+    return color * (1.16 - 0.5 * offCentre * offCentre);
+}

@@ -1,0 +1,5 @@
+#include "lib/surface"
+
+void main() {
+    WriteSurface(vPaint.rgb, vPaint.a);
+}

@@ -1,0 +1,62 @@
+// A banded sky with stars, a sun or moon, streaks of cloud, two mountain ridges and a line of forest.
+// Heights are fractions of the picture, from the bottom.
+#include "lib/blended"
+
+uniform vec2 uScroll; // the camera's position in pixels
+uniform vec2 uPictureSize;
+uniform vec4 _Top;
+uniform vec4 _Middle;
+uniform vec4 _Low;
+uniform float _Horizon;
+uniform float _Stars;
+uniform vec4 _Disc;       // x, y, radius in pixels, how much of it is bitten off
+uniform vec4 _DiscColor;
+uniform vec4 _CloudColor; // alpha: cover
+uniform vec4 _CloudShade;
+uniform vec4 _FarColor;   // a ridge with alpha 0 is left out
+uniform vec4 _NearColor;
+uniform vec4 _ForestColor;
+uniform vec4 _Ridges;     // heights above the horizon: far, near, forest
+
+// The point on a layer that moves by `parallax` of the camera's movement, in whole pixels.
+float Along(float parallax) {
+    return floor(gl_FragCoord.x) + floor(uScroll.x * parallax);
+}
+
+vec3 Ridge(vec3 behind, vec4 color, float height, float parallax, float seed) {
+    float x = Along(parallax);
+    float y = gl_FragCoord.y / uPictureSize.y - _Horizon;
+    float peak = abs(fract(x / 190.0 + seed) * 2.0 - 1.0) - 0.5;
+    float crest = height * (0.75 + peak * 0.55 + (Noise(vec2(x / 75.0, seed * 9.0)) - 0.5) * 0.5);
+    float sunny = step(0.5, fract((x + (y - crest) * 160.0) / 190.0 + seed)) * step(crest * 0.45, y);
+    return y < crest ? mix(behind, color.rgb * (1.0 + sunny * 0.07), color.a) : behind;
+}
+
+vec3 Forest(vec3 behind) {
+    float x = Along(0.3) / 11.0;
+    float top = _Ridges.z * (0.55 + 0.45 * Hash(vec2(floor(x), 3.0))) - abs(fract(x) - 0.5) * 0.11;
+    return gl_FragCoord.y / uPictureSize.y - _Horizon < top ? mix(behind, _ForestColor.rgb, _ForestColor.a) : behind;
+}
+
+void main() {
+    vec2 pixel = floor(gl_FragCoord.xy);
+    float up = clamp((pixel.y / uPictureSize.y - _Horizon) / (1.0 - _Horizon), 0.0, 1.0);
+    float band = Steps(up + (mod(pixel.x + pixel.y, 2.0) - 0.5) * 0.014, 11.0);
+    vec3 color = band < 0.5 ? mix(_Low.rgb, _Middle.rgb, band * 2.0) : mix(_Middle.rgb, _Top.rgb, band * 2.0 - 1.0);
+
+    float star = Hash(pixel);
+    if (star < _Stars * 0.008 * up) color += 0.3 + 0.4 * abs(fract(star * 9173.0 + uTime * 0.3) * 2.0 - 1.0);
+
+    vec2 fromDisc = pixel - floor(_Disc.xy * uPictureSize);
+    float away = length(fromDisc) / max(_Disc.z, 0.001);
+    bool bitten = _Disc.w > 0.0 && length(fromDisc - vec2(2.0 - _Disc.w * 2.0, 0.3) * _Disc.z) < _Disc.z;
+    color = mix(color, _DiscColor.rgb, away < 1.0 && !bitten ? 1.0 : Steps(max(1.0 - away / 3.0, 0.0), 3.0) * 0.22);
+
+    vec2 cloudPlace = vec2((Along(0.04) + floor(uTime * 1.5)) / 95.0, pixel.y / 7.0);
+    float cloud = Noise(cloudPlace) - (1.0 - _CloudColor.a * smoothstep(0.1, 0.45, up));
+    if (cloud > 0.0) color = mix(color, Noise(cloudPlace - vec2(0.0, 0.25)) > cloud + 1.0 - _CloudColor.a ? _CloudShade.rgb : _CloudColor.rgb, 0.75);
+
+    color = Ridge(color, _FarColor, _Ridges.x, 0.08, 0.2);
+    color = Ridge(color, _NearColor, _Ridges.y, 0.16, 0.63);
+    outColor = vec4(Forest(color), 1.0);
+}

@@ -1,0 +1,7 @@
+#include "lib/blended"
+
+uniform vec4 _Color;
+
+void main() {
+    outColor = texture(uTexture, vUv) * vColor * _Color;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/render/model/mesh.h"
+#include "engine/render/model/palette.h"
+
+/// A file of content/models: a list of parametric parts.
+class Model {
+public:
+    static std::shared_ptr<const Model> Load(const std::string& path);
+    static bool Exists(const std::string& path);
+
+    /// Built once for each palette.
+    const Mesh& MeshWith(const Palette& overrides = {}) const;
+
+    /// The file's own; else "figure" for a model with bones and "scenery" for one without.
+    Material material;
+
+private:
+    const ContentNode* definition = nullptr;
+    mutable std::map<std::string, Mesh> meshes;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/picture.h"
+
+class DrawList;
+
+/// Draws the world. All of it needs an open Window, and none of it changes anything that the game can see.
+///
+/// 1. The background scene's cameras and their effects, into the backdrop ("TempRT2").
+/// 2. The other cameras and their effects, then the Picture overlays, into the picture ("TempRT").
+/// 3. The picture onto the screen through the cameras' ScreenMaterial.
+/// 4. The Screen overlays.
+namespace Rendering {
+
+/// All four stages. Window::Present shows the result.
+void DrawFrame();
+/// Stages 1 and 2: 512 × 288, without fade or filter.
+Bitmap CapturePicture();
+/// All four stages, at the size of the screen.
+Bitmap CaptureScreen();
+
+/// What the last frame held.
+struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+Statistics LastFrame();
+
+}  // namespace Rendering
+
+/// Overlays work in the pixels of the picture or of the screen, from the bottom left.
+enum class OverlayStage { Picture, Screen };
+
+/// Lets a service draw over the world from its own source file:
+/// `const OverlayHook hook(OverlayStage::Picture, [](DrawList& list) { ... });`
+class OverlayHook {
+public:
+    /// Within a stage, a lower `order` lies underneath.
+    OverlayHook(OverlayStage stage, void (*draw)(DrawList&), int order = 0);
+
+    static void Run(OverlayStage stage, DrawList& list);
+};
