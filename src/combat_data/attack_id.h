@@ -35,3 +35,10 @@ inline constexpr int Life = 0;
 inline constexpr int Shield = 1;
 inline constexpr int Armor = 2;
 } // namespace HealthType
+
+/// Which of an attack's three sounds to play.
+namespace BattleSound {
+inline constexpr int Air = 0;
+inline constexpr int Hit = 1;
+inline constexpr int Block = 2;
+} // namespace BattleSound

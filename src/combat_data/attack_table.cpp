@@ -191,7 +191,8 @@ DataSet::AttackTable BuildAttackTable() {
         auto& row = table.emplace_back();
         for (float factor : factors) {
             const Box& box = USUAL_BOXES[row.size()];
-            Place(row.emplace_back(Vec3(0), Vec3(0), factor, &DataSet::ACAS_Standard), box);
+            row.push_back({.baseDamage = factor, .audioSounds = &DataSet::ACAS_Standard});
+            Place(row.back(), box);
         }
     }
     ApplyLines(table, SPECIAL_BOXES, [](auto& entry, auto& line) { Place(entry, line.box); });

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// An optional add-on beside a ProjectileScript.
+class ProjectileExtender : public Component {
+public:
+    /// At the end of each of the projectile's steps.
+    virtual void OnAfterUpdateEvent() {}
+    /// Not called for a projectile that is released before it has started.
+    virtual void OnAfterDetachEvent() {}
+};
