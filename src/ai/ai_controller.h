@@ -9,7 +9,15 @@ class InclinedPhysics;
 NAMED_ENUM(AIAttackType, Melee = 0, Distance = 1, Support = 3, LineGuardDistance = 4);
 
 /// Where the coordinator wants a brain to stand.
-enum class AIDirectives { None, Closeup_Right, Closeup_Left, Freeze, Line_Align, FollowPlayer_UpLeft, FollowPlayer_DownLeft };
+enum class AIDirectives {
+    None,
+    Closeup_Right,
+    Closeup_Left,
+    Freeze,
+    Line_Align,
+    FollowPlayer_UpLeft,
+    FollowPlayer_DownLeft
+};
 
 /// What a brain is doing to get there.
 enum class SubDirectives { None, RunTo, WaitAndStrike, Tackle, Superstrike };

@@ -5,6 +5,7 @@
 #include "characters/char_traits.h"
 #include "characters/clip_overrides.h"
 #include "combat_data/attack_collision.h"
+#include "core/save/pers_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 #include "items/equipment_types.h"
@@ -18,18 +19,18 @@ class CapsuleCollider;
 class CharExtension;
 class Framerater;
 class InclinedPhysics;
-class Material;
-class PersData;
 class ProjectileScript;
+class Renderer;
 
-/// Every fighter: players, enemies and scripted actors. Players' input, brains and scripts all command it through
-/// the Input operations. Each section below is implemented in the char_controller_*.cpp of its name.
+/// Every fighter: players, enemies and scripted actors. Players' input, brains and scripts all command it
+/// through the Input operations. Each section below is implemented in the char_controller_*.cpp of its name.
 ///
 /// A direction of attack (`attackDir`) is the side that a hit comes from: +1 from the right.
 class CharController : public Component, public CharTraits, public ClipOverrides, public CharStates {
 public:
-    using CustomReceiveHit = Delegate<bool(Ref<CharController> attacker, int weaponID, int attackID, int gAttackID,
-                                           float attackDir, HitFlags hitflags, HitReaction& reaction)>;
+    using CustomReceiveHit =
+        Delegate<bool(Ref<CharController> attacker, int weaponID, int attackID, int gAttackID,
+                      float attackDir, HitFlags hitflags, HitReaction& reaction)>;
     using OnHitDel = Delegate<void(int attackID)>;
     using OnReceiveDmgDel = Delegate<void(int wasHealth, int newHealth, bool lifePassed, bool dead)>;
     using OnBlockDel = Delegate<int(int attackID)>;
@@ -56,7 +57,7 @@ public:
     bool IsPlayer = false;
     int PlayerID = -1;
     bool isFriendly = false;
-    std::shared_ptr<PersData> pdata;
+    PersDataPtr pdata;
     Ref<InclinedPhysics> physComp;
     Ref<CapsuleCollider> capsCollider;
     Ref<Animator> myAnimator;
@@ -72,7 +73,7 @@ public:
     bool IsCharPlayer() const { return IsPlayer; }
     int GetPlayerID() const { return PlayerID; }
     void SetPlayerID(int playerID) { PlayerID = playerID; }
-    const std::shared_ptr<PersData>& GetPersData() const { return pdata; }
+    const PersDataPtr& GetPersData() const { return pdata; }
     void UpdatePData();
     /// Null for a character without a record.
     const WeaponFullDesc* Weapon() const;
@@ -330,7 +331,8 @@ public:
 
     /// Whether the hit was taken, blocked, absorbed or consumed. The attacker `charCtrl` may be absent.
     bool ReceiveHit(Ref<CharController> charCtrl, int weaponID, int attackID, int gAttackID, float attackDir,
-                    HitFlags hitflags, HitReaction& reaction, const AttackOverride& attackCollisionOverride = {});
+                    HitFlags hitflags, HitReaction& reaction,
+                    const AttackOverride& attackCollisionOverride = {});
     bool ReceiveHitProjectile(Ref<CharController> charCtrl, int projTypeID, int weaponID, int attackID,
                               int gAttackID, float attackDir, HitFlags hitflags, HitReaction& reaction);
     bool ReceiveHitProjectile(Ref<CharController> charCtrl, const ProjectileScript& proj, int weaponID,
@@ -408,10 +410,10 @@ public:
     // ---- Looks ----
 
     Ref<GameObject> GeneratedArmor;
-    /// Its own copies of the body's and the armour's materials.
-    std::vector<std::shared_ptr<Material>> subjMaterials;
+    /// The renderers of the body and the armour, whose materials it drives.
+    std::vector<Ref<Renderer>> subjMaterials;
 
-    const std::vector<std::shared_ptr<Material>>& GetSubjMaterials() const { return subjMaterials; }
+    const std::vector<Ref<Renderer>>& GetSubjMaterials() const { return subjMaterials; }
     void RegisterArmor(Ref<GameObject> armor);
     void UnregisterArmor();
     /// Sends the level's highlight to the materials again.

@@ -23,7 +23,8 @@ public:
     virtual void ExtEvent(float /*val*/, const std::string& /*str*/) {}
     virtual void ExtEvent(const std::string& /*str*/, Ref<GameObject> /*obj*/) {}
 
-    /// Prices a player's PlayerHosted projectile. Each 1 added to `allowedMaxDmg` lets it take another life unit.
+    /// Prices a player's PlayerHosted projectile. Each 1 added to `allowedMaxDmg` lets it take another life
+    /// unit.
     virtual int CalculateProjectileDamage(int /*projTypeID*/, int /*attackID*/, int /*enemyHealthType*/,
                                           HitFlags& /*hitFlags*/, bool& critical, int& /*allowedMaxDmg*/) {
         critical = false;
@@ -32,8 +33,9 @@ public:
     /// A PlayerHosted projectile has become this player's.
     virtual void OnProjectileCreated(ProjectileScript& /*projScript*/) {}
     /// Its stance has stopped a hit from `charCtrl`, who may be absent.
-    virtual void OnBlock(Ref<CharController> /*charCtrl*/, int /*weaponID*/, int /*attackID*/, int /*gAttackID*/,
-                         float /*attackDir*/, const AttackOverride& /*attackCollisionOverride*/) {}
+    virtual void OnBlock(Ref<CharController> /*charCtrl*/, int /*weaponID*/, int /*attackID*/,
+                         int /*gAttackID*/, float /*attackDir*/,
+                         const AttackOverride& /*attackCollisionOverride*/) {}
     /// The player has pressed the superstrike keys.
     virtual void OnBeforeSuperstrike() {}
     virtual void ProcessPerkTaken(Perks /*perk*/) {}

@@ -62,7 +62,8 @@ struct CharStates {
     static constexpr Name AnimationHash_Special = "Special";
     static constexpr Name AnimationHash_Pickup = "Pickup";
     static constexpr Name AnimationHash_Push = "Push";
-    static constexpr std::array<Name, 4> AnimationHash_UseItem{"UseItem_0", "UseItem_1", "UseItem_2", "UseItem_3"};
+    static constexpr std::array<Name, 4> AnimationHash_UseItem{"UseItem_0", "UseItem_1", "UseItem_2",
+                                                               "UseItem_3"};
 
     static constexpr Name sMovementSpeed = "MovementSpeed";
     static constexpr Name sTackleMultiplier = "TackleSpeedMultiplier";

@@ -11,7 +11,8 @@ NAMED_ENUM(CharacterEffect, None, Stunned, Electrocuted, Burning, Poisoned, Weap
 /// An `Everlasting` stun or shock is not cut short by damage; it still ends when its time is up.
 enum class CharacterEffectFlag : int { None, Everlasting };
 
-NAMED_ENUM(CharacterEffectImmunity, None = 0, Fire = 1, Poison = 2, Electrocuted = 4, Blind = 8, Possess = 16);
+NAMED_ENUM(CharacterEffectImmunity, None = 0, Fire = 1, Poison = 2, Electrocuted = 4, Blind = 8,
+           Possess = 16);
 FLAG_OPERATORS(CharacterEffectImmunity);
 
 /// Full-body looks under templates/CharacterFX. Ids below 100 index an applicator's own list instead.

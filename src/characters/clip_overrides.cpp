@@ -40,7 +40,8 @@ std::vector<ClipOverrides::Slot> ClipOverrides::SlotsOf(Holder holder) {
         {"TestCharacter-Throw", FIELD(ThrowAnimationOverride)},
         {"TestCharacter-finisher", FIELD(FinisherAnimationOverride), Holder::Weapon},
     };
-    std::erase_if(slots, [&](const Slot& slot) { return slot.holder != Holder::Both && slot.holder != holder; });
+    std::erase_if(slots,
+                  [&](const Slot& slot) { return slot.holder != Holder::Both && slot.holder != holder; });
     return slots;
 }
 

@@ -24,7 +24,7 @@ inline constexpr char Idle[] = "TestCharacterIdle";
 inline constexpr char Walk[] = "TestCharacterWalkTake";
 inline constexpr char Superstrike[] = "TestCharacter-StrikeStrong";
 inline constexpr char Finisher[] = "TestCharacter-finisher";
-} // namespace ClipSlot
+}  // namespace ClipSlot
 
 /// Replacements for the base clips, as a fighter or a weapon brings them.
 struct ClipOverrides {

@@ -12,8 +12,8 @@ class ProjectileEmitter;
 class WeaponTrailRendererController;
 struct AnimationEvent;
 
-/// On a fighter's model. It advances the animator by hand, about eight poses a second, feeds the weapon trails,
-/// and relays the clips' events (framerater_events.cpp) to whoever they are for.
+/// On a fighter's model. It advances the animator by hand, about eight poses a second, feeds the weapon
+/// trails, and relays the clips' events (framerater_events.cpp) to whoever they are for.
 class Framerater : public Component {
 public:
     using TrailList = std::vector<Ref<WeaponTrailRendererController>>;

@@ -6,8 +6,9 @@ class CapsuleCollider;
 class CharController;
 class Rigidbody;
 
-/// Moves a fighter or a prop in the level root's tilted frame, in which all its vectors are given, and keeps its
-/// "Snappable" children on the pixel grid. Horizontal motion is commanded; vertical motion is left to physics.
+/// Moves a fighter or a prop in the level root's tilted frame, in which all its vectors are given, and keeps
+/// its "Snappable" children on the pixel grid. Horizontal motion is commanded; vertical motion is left to
+/// physics.
 class InclinedPhysics : public Component {
 public:
     /// For a body that is not a character.

@@ -14,7 +14,7 @@ inline constexpr int Bolt = 0;
 inline constexpr int Augment = 1;
 inline constexpr int Heal = 2;
 inline constexpr int Protection = 3;
-} // namespace MageSpell
+}  // namespace MageSpell
 
 /// The mage: stamina is mana, and a spell takes effect and is paid for when its clip says so.
 class SpecialCharacterMage : public CharExtension {

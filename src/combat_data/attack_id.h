@@ -10,7 +10,7 @@ inline constexpr int Harmless = 3;
 inline constexpr int Strike1 = 4;
 inline constexpr int Strike2 = 5;
 inline constexpr int Strike3 = 6;
-inline constexpr int Strike4 = 7; ///< The combo's last blow; projectiles strike with it too.
+inline constexpr int Strike4 = 7;  ///< The combo's last blow; projectiles strike with it too.
 inline constexpr int Block1 = 8;
 inline constexpr int Block2 = 9;
 inline constexpr int FallStrike = 10;
@@ -22,9 +22,13 @@ inline constexpr int Riposte = 15;
 inline constexpr int Doublestrike = 16;
 inline constexpr int DoublestrikeBack = 17;
 
-constexpr bool IsComboStrike(int id) { return id >= Strike1 && id <= Strike4; }
-constexpr bool IsBlock(int id) { return id == Block1 || id == Block2; }
-} // namespace AttackId
+constexpr bool IsComboStrike(int id) {
+    return id >= Strike1 && id <= Strike4;
+}
+constexpr bool IsBlock(int id) {
+    return id == Block1 || id == Block2;
+}
+}  // namespace AttackId
 
 /// A global attack id that no character remembers: such a hit lands every time.
 inline constexpr int UNNUMBERED_HIT = -1;
@@ -34,11 +38,11 @@ namespace HealthType {
 inline constexpr int Life = 0;
 inline constexpr int Shield = 1;
 inline constexpr int Armor = 2;
-} // namespace HealthType
+}  // namespace HealthType
 
 /// Which of an attack's three sounds to play.
 namespace BattleSound {
 inline constexpr int Air = 0;
 inline constexpr int Hit = 1;
 inline constexpr int Block = 2;
-} // namespace BattleSound
+}  // namespace BattleSound

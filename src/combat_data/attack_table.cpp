@@ -204,6 +204,6 @@ DataSet::AttackTable BuildAttackTable() {
     return table;
 }
 
-} // namespace
+}  // namespace
 
 const DataSet::AttackTable DataSet::attackCollisions = BuildAttackTable();

@@ -16,7 +16,7 @@ inline constexpr int SoulOrb = 3;
 /// The archer's arrow and the mage's bolt.
 inline constexpr int Signature = 100;
 inline constexpr int Falcon = 200;
-} // namespace ProjectileType
+}  // namespace ProjectileType
 
 /// An arrow, bolt or spell in flight. It points along its own -x, and strikes with its owner's moveset.
 class ProjectileScript : public Component {
