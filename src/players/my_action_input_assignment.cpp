@@ -1,0 +1,95 @@
+#include "core/level_script.h"
+#include "engine/base/log.h"
+#include "engine/base/phase.h"
+#include "engine/input/input.h"
+#include "players/my_action_input.h"
+
+namespace {
+
+int& RememberedID(int playerID) {
+    return playerID == 0 ? MyActionInput::player1ControllerID : MyActionInput::player2ControllerID;
+}
+
+void ForgetControllers() {
+    MyActionInput::player1ControllerID = MyActionInput::NO_CONTROLLER;
+    MyActionInput::player2ControllerID = MyActionInput::NO_CONTROLLER;
+}
+
+void LogConfiguration() {
+    Log::Info("Input controllers were reset. Sys player has:");
+    for (const Controller* controller : Input::SystemPlayer().Controllers()) {
+        Log::Info("has controller {} ({})", controller->name, controller->hardwareName);
+    }
+}
+
+const PhaseHook resetHook(Phase::Reset, [] {
+    ForgetControllers();
+    MyActionInput::p1AssignTouch = false;
+});
+
+}  // namespace
+
+void MyActionInput::ResetInputControllers() {
+    for (int playerID = 0; playerID < Input::PLAYER_COUNT; ++playerID) DiscardControllerForPlayer(playerID);
+    LogConfiguration();
+    if (LevelScript::Instance) LevelScript::Instance->OnControllersDiscarded();
+}
+
+bool MyActionInput::TryAssignControl(int playerID) {
+    InputPlayer& player = Input::Player(playerID);
+    const auto& script = LevelScript::Instance;
+    if (playerID == 0 && p1AssignTouch) {
+        p1AssignTouch = false;
+        AssignTouchToPlayer(player);
+        if (script) script->OnAssignedTouch(playerID);
+        return true;
+    }
+    for (Controller* source : Input::SystemPlayer().Sources(GetAction(KKeyRemappable::Start))) {
+        if (source->type == ControllerType::Joystick) {
+            AssignGamepadToPlayer(player, *source);
+            if (script) script->OnAssignedGamepad(playerID);
+            return true;
+        }
+        if (source->type == ControllerType::Keyboard) {
+            AssignKeyboardAndMouseToPlayer(player);
+            if (script) script->OnAssignedKeyboard(playerID);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MyActionInput::DiscardControllerForPlayer(int playerID) {
+    const auto& held = Input::Player(playerID).Controllers();
+    while (!held.empty()) Input::Assign(*held.back(), Input::SystemPlayer());
+    RememberedID(playerID) = NO_CONTROLLER;
+}
+
+void MyActionInput::AssignGamepadToPlayer(InputPlayer& player, Controller& joystick) {
+    Input::Assign(joystick, player);
+    if (!player.IsSystem()) {
+        RememberedID(player.id) = joystick.id;
+        Input::SetConnectedHandler(OnJoystickConnected);
+    }
+    Log::Info("Assigned {} to Player {}", joystick.name, player.name);
+}
+
+void MyActionInput::AssignTouchToPlayer(InputPlayer& player) {
+    Input::Assign(Input::Touch(), player);
+    if (!player.IsSystem()) RememberedID(player.id) = Input::Touch().id;
+    Log::Info("Assigned Touch to Player {}", player.name);
+}
+
+void MyActionInput::AssignKeyboardAndMouseToPlayer(InputPlayer& player) {
+    Input::Assign(Input::Keyboard(), player);
+    Input::Assign(Input::Mouse(), player);
+    Log::Info("Assigned Keyboard to Player {}", player.name);
+}
+
+void MyActionInput::OnJoystickConnected(Controller& controller) {
+    for (int playerID = 0; playerID < Input::PLAYER_COUNT; ++playerID) {
+        if (PlayerHasController(playerID) || RememberedID(playerID) != controller.id) continue;
+        AssignGamepadToPlayer(Input::Player(playerID), controller);
+        return;
+    }
+}
