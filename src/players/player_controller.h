@@ -97,4 +97,5 @@ private:
     /// Attack went down in play, so its release may be an advance strike.
     bool strikeActionScheduled = false;
     bool lastAccel = false;
+    bool hadController = false;
 };
