@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/level_script.h"
 #include "core/level_settings.h"
 #include "players/map_pawn.h"

@@ -1,5 +1,7 @@
 #include "engine/animation/pose.h"
 
+#include <utility>
+
 #include "engine/animation/rig.h"
 #include "engine/resources/content.h"
 #include "engine/resources/read.h"

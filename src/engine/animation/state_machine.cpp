@@ -1,5 +1,7 @@
 #include "engine/animation/state_machine.h"
 
+#include <utility>
+
 #include "engine/animation/pose.h"
 #include "engine/resources/content_check.h"
 #include "engine/resources/read.h"
