@@ -1,0 +1,101 @@
+#include "modes/challenges/cgm.h"
+
+#include "characters/char_controller.h"
+#include "combat_data/hit_flags.h"
+#include "support/mode_test.h"
+
+namespace {
+
+using Skill = CGM::VezidevudaSkills;
+
+class CGMTest : public ModeTest {
+protected:
+    CGMTest() { SetMode(GameMode::Challenges); }
+
+    /// Only its numbers are wanted, so it never comes to life.
+    static Ref<CharController> DormantFighter() {
+        const Ref<GameObject> object = World::CreateObject("Fighter");
+        object->SetActive(false);
+        return object->AddComponent<CharController>();
+    }
+};
+
+TEST_F(CGMTest, TheMultiplierStepsUpWithEveryStage) {
+    const std::pair<int, float> cases[] = {{0, 1},     {30, 1}, {31, 1.0333f}, {45, 1.5f}, {59, 1.9667f},
+                                           {60, 2.5f}, {75, 3}, {89, 3.4667f}, {90, 4},    {210, 10}};
+    for (const auto& [level, multiplier] : cases)
+        EXPECT_NEAR(CGM::CalculateLevelMultiplier(level), multiplier, 1e-4);
+
+    SetMode(GameMode::Classic);
+    EXPECT_EQ(CGM::CalculateLevelMultiplier(90), 1);
+}
+
+TEST_F(CGMTest, APlayersDefencesCutAHitButNeverToNothing) {
+    const Ref<CharController> attacker = DormantFighter();
+    const Ref<CharController> victim = DormantFighter();
+    attacker->CalculatedLevel = 60;
+    victim->CalculatedChanceToBlock = 10;
+    victim->CalculatedArrowProtection = 5;
+    victim->CalculatedMagicProtection = 500;
+    victim->LifeMultiplicator = 3;
+    EXPECT_EQ(CGM::CalcNPCDmg(25, attacker, victim, HitFlags::Magic), 62);
+
+    victim->IsPlayer = true;
+    victim->pdata = std::make_shared<PersData>();
+    victim->pdata->proc.DovirezizSkills[ToInt(Skill::ArrBlock)] = 6;
+    EXPECT_EQ(CGM::CalcNPCDmg(25, attacker, victim, HitFlags::None), 62 + 40 - 10);
+    EXPECT_EQ(CGM::CalcNPCDmg(25, attacker, victim, HitFlags::Arrow), 47 - 10 - 5);
+    EXPECT_EQ(CGM::CalcNPCDmg(25, attacker, victim, HitFlags::Magic), 15);
+}
+
+TEST_F(CGMTest, StoryPercentagesHalveToTheEvenNeighbour) {
+    const std::pair<int, int> cases[] = {{1, 0}, {3, 2}, {5, 2}, {7, 4}, {53, 26}, {59, 30}};
+    for (const auto& [percent, points] : cases) {
+        EXPECT_EQ(CGM::RecalcOldValue(ArmorAttribute::MagicProtection, percent), points);
+        EXPECT_EQ(CGM::RecalcOldValue(ItemPerk::ArrowsProtection, percent), points);
+    }
+    EXPECT_EQ(CGM::RecalcOldValue(ArmorAttribute::Vitality, 40), 40);
+    EXPECT_EQ(CGM::RecalcOldValue(ItemPerk::Healing, 40), 40);
+}
+
+TEST_F(CGMTest, SkillsShowTheirBonusAndTheirClassesWeapons) {
+    const std::tuple<Skill, int, const char*> bonuses[] = {
+        {Skill::CritChance, 5, "+75%"}, {Skill::CritChance, 6, "+100%"}, {Skill::MagAOE, 2, "3 shots"},
+        {Skill::MagATK, 2, "38 sec."},  {Skill::Wpn1, 2, "6%"},          {Skill::NUM, 2, ""},
+    };
+    for (const auto& [skill, rank, text] : bonuses)
+        EXPECT_EQ(CGM::GetDovirezizSkillBonusStrForRank(skill, rank), text);
+
+    const std::tuple<CharClass, Skill, const char*> names[] = {
+        {CharClass::Warrior, CGM::MasteryOf(WeaponSkin::Axe), "Axe mastery"},
+        {CharClass::Rogue, CGM::MasteryOf(WeaponSkin::Knife), "Daggers mastery"},
+        {CharClass::Mage, CGM::MasteryOf(WeaponSkin::Staff), "Staff mastery"},
+        {CharClass::Shifter, Skill::Wpn2, "Longbow mastery"},
+        {CharClass::Mage, Skill::Finisher, "Finisher mastery"},
+    };
+    for (const auto& [hero, skill, name] : names)
+        EXPECT_EQ(CGM::GetSkillNameAndDesc(0, hero, skill).name, name);
+}
+
+TEST_F(CGMTest, ANewSlotDropsTheStoryAndKeepsTheHeroes) {
+    PersData record;
+    record.InitDefaults();
+    record.SetNumOfPlayers(2);
+    record.coins = 900;
+    record.charLevel = 27;
+
+    CGM::ProcessNewlyCreatedSlot(record);
+    record.OnBeforeSavegame();
+
+    EXPECT_EQ(record.coins, 0);
+    EXPECT_EQ(record.charLevel, 27);
+    EXPECT_EQ(record.currentScene, "ZeruCampLevel");
+    EXPECT_TRUE(record.journal.empty() && record.currentQuests.empty() &&
+                record.currentQuestsStatuses.empty());
+    EXPECT_EQ(record.GetVar("CGM.Stage"), 1);
+    EXPECT_EQ(record.GetVar("CGM.DovirezizPower"), 4);
+    EXPECT_EQ(record.GetVar("CGM.DovirezizPoints0"), 1);
+    EXPECT_EQ(record.GetVar("CGM.DovirezizPoints3_p1"), 1);
+}
+
+}  // namespace
