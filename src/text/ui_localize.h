@@ -22,9 +22,9 @@ public:
     void Validate() const override;
 
     void UpdateLanguage();
-    /// Relabels every text, hidden ones too, and renames the premade weapons.
+    /// Relabels every text, hidden ones too.
     static void UpdateLanguageAll();
-    /// In Russian, replaces the standard font, which has no Cyrillic, once and for good.
+    /// In Russian, swaps the standard mobile font for its replacement, once and for good.
     static void LocalizeFont(Ref<Text> txt);
 
 private:

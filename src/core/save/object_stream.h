@@ -14,8 +14,8 @@
 namespace nrbf {
 
 /// Has `NAME`, the class name in the stream. For a struct also `Members(auto& member, auto& value)`, which
-/// calls `member("name", value.field)` in file order, or `member.Array(...)` for a vector kept as a bare
-/// array. A struct whose pointers may hold a subclass names that as `Derived`.
+/// calls `member("name", value.field)` in file order; `member.Array` keeps a vector as a bare array and
+/// `member.Number` an enum as a bare Int32. A struct whose pointers may hold a subclass names that `Derived`.
 template <class T>
 struct Stored;
 
@@ -32,7 +32,7 @@ template <class T>
 concept Dictionary =
     std::same_as<T, std::map<typename T::key_type, typename T::mapped_type, typename T::key_compare>>;
 template <class T>
-concept Pointer = std::same_as<T, std::shared_ptr<typename T::element_type>>;
+concept Pointer = std::derived_from<T, std::shared_ptr<typename T::element_type>>;
 template <class T>
 concept HasSubclass = requires {
     typename Stored<T>::Derived;
@@ -92,6 +92,8 @@ private:
             AddArray(name, TypeOf<T>(), std::move(elements));
         }
 
+        void Number(const char* name, auto field) { (*this)(name, static_cast<int32_t>(field)); }
+
         void AddArray(const char* name, const Type& element, std::vector<Value> elements);
 
     private:
@@ -109,7 +111,7 @@ private:
             return value;
         } else if constexpr (std::is_enum_v<T>) {
             MemberWriter member(*this, TypeOf<T>(), Object::Shape::Struct);
-            member("value__", static_cast<int32_t>(value));
+            member.Number("value__", value);
             return member.Result();
         } else {
             MemberWriter member(*this, TypeOf<T>());
@@ -136,7 +138,7 @@ private:
     Value Encode(const T& list) {
         MemberWriter member(*this, TypeOf<T>());
         member.Array("_items", list);
-        member("_size", static_cast<int32_t>(list.size()));
+        member.Number("_size", list.size());
         member("_version", 0);
         return member.Result();
     }
@@ -180,6 +182,13 @@ private:
         void operator()(const char* name, T& field) {
             field = {};
             if (const Value* value = object.Find(name)) decoder.Decode(*value, field);
+        }
+
+        template <class T>
+        void Number(const char* name, T& field) {
+            int32_t number = 0;
+            (*this)(name, number);
+            field = static_cast<T>(number);
         }
 
         template <class T>
@@ -247,9 +256,7 @@ private:
     template <class T>
     void DecodeMembers(MemberReader& member, T& out) {
         if constexpr (std::is_enum_v<T>) {
-            int32_t number = 0;
-            member("value__", number);
-            out = static_cast<T>(number);
+            member.Number("value__", out);
         } else {
             Stored<T>::Members(member, out);
         }

@@ -1,0 +1,71 @@
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "core/save/save_format.h"
+#include "engine/audio/audio_source.h"
+#include "engine/platform/storage.h"
+#include "text/localization.h"
+#include "text/ui_localize.h"
+
+namespace {
+
+constexpr float FULL_LISTENER_GAIN = 5;
+
+/// An unreadable file counts as missing.
+template <class T>
+std::optional<T> ReadFile(const std::string& path, T (*read)(std::string_view)) {
+    const std::optional<std::string> stream = Storage::Read(path);
+    if (!stream) return std::nullopt;
+    try {
+        return read(*stream);
+    } catch (const nrbf::FormatError& error) {
+        Log::Warning("{} is unreadable: {}", path, error.what());
+        return std::nullopt;
+    }
+}
+
+float Share(int volume) {
+    return static_cast<float>(volume) / GameOptions::MAX_VOLUME;
+}
+
+}  // namespace
+
+std::string Persistence::GetOptionsSavePath() {
+    return fmt::format("/options{}.bin", GameOptions::OPTIONS_VERSION);
+}
+
+std::string Persistence::GetOptionsExtSavePath(std::string_view prefix) {
+    return fmt::format("/options_ext_{}.bin", prefix);
+}
+
+void Persistence::LoadOptions() {
+    const std::optional<GameOptions> options = ReadFile(GetOptionsSavePath(), SaveFormat::ReadOptions);
+    newFileWasCreated = !options;
+    gameOptions = options.value_or(GameOptions());
+    gameOptionsS = ReadFile(GetOptionsExtSavePath("s"), SaveFormat::ReadStrings).value_or(gameOptionsS);
+    gameOptionsF = ReadFile(GetOptionsExtSavePath("f"), SaveFormat::ReadNumbers).value_or(gameOptionsF);
+    gameOptionsExt = GameOptionsExt::From(gameOptionsF);
+}
+
+void Persistence::SaveOptions() {
+    gameOptionsExt.StoreIn(gameOptionsF);
+    Storage::Write(GetOptionsSavePath(), SaveFormat::Write(gameOptions));
+    Storage::Write(GetOptionsExtSavePath("s"), SaveFormat::Write(gameOptionsS));
+    Storage::Write(GetOptionsExtSavePath("f"), SaveFormat::Write(gameOptionsF));
+}
+
+void Persistence::ApplyOptions() {
+    AudioListener::SetVolume(Share(gameOptions.MasterVolume) * FULL_LISTENER_GAIN);
+    if (const Ref<LevelSettings> level = LevelSettings::Instance) {
+        if (const Ref<AudioSource> voice = LevelSettings::GetVoiceAudioSource()) {
+            voice->Volume = Share(gameOptions.VoiceVolume);
+        }
+        level->SetMusicVolumePercImpl(level->MusicVolPercCurrent);
+    }
+    Localization::currentLang = static_cast<Localization::Lang>(gameOptions.Language);
+    UILocalize::UpdateLanguageAll();
+    SaveOptions();
+}
+
+bool Persistence::TapNewFileCreated() {
+    return std::exchange(newFileWasCreated, false);
+}

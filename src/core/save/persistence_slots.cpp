@@ -1,0 +1,99 @@
+#include "core/save/persistence.h"
+#include "core/save/save_format.h"
+#include "engine/platform/storage.h"
+
+std::string Persistence::SlotPath(int slotID, SaveFlags flags) const {
+    // The test profile must never touch a player's games.
+    const char* folder = debugMode ? "/debug" : "";
+    const char* kind = HasFlag(flags, SaveFlags::MapSave)   ? "_map"
+                       : HasFlag(flags, SaveFlags::AdvSave) ? "_adv"
+                                                            : "";
+    return fmt::format("{}/saveslot{}{}.dat", folder, slotID, kind);
+}
+
+PersDataPtr& Persistence::SlotEntry(int slotID, SaveFlags flags) {
+    return (HasFlag(flags, SaveFlags::AdvSave) ? advSlots : slots).at(slotID);
+}
+
+void Persistence::Init() {
+    for (int slot = 0; slot < NUM_SLOTS; ++slot) {
+        UpdateSlot(slot, SaveFlags::None);
+        UpdateSlot(slot, SaveFlags::AdvSave);
+    }
+}
+
+void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
+    const std::string path = SlotPath(slotID, flags);
+    Log::Info("reading from {}{}", Storage::Folder(), path);
+    if (!Storage::Exists(path)) return;
+
+    const std::optional<std::string> stream = Storage::Read(path);
+    if (!stream) return Log::Error("{} cannot be opened", path);
+    if (stream->empty()) return Log::Error("This should never happen! It is trying to load empty data\n");
+    try {
+        const PersDataPtr record = SaveFormat::ReadRecord(*stream);
+        if (record->version != PersData::SAVE_VERSION) record->inited = false;
+        record->OnSavegameLoaded();
+        SlotEntry(slotID, flags) = record;
+    } catch (const nrbf::FormatError& error) {
+        Log::Error("{} is unreadable: {}", path, error.what());
+    }
+}
+
+void Persistence::Save(SaveFlags flags) {
+    if (currentSlot < 0) return;
+    if (!HasFlag(flags, SaveFlags::DontSaveScene)) data->currentScene = World::SceneName();
+    Log::Info("Saving {} to {} slot {}", data->currentScene, currentSlot,
+              HasFlag(flags, SaveFlags::MapSave) ? "MAP" : "ORD");
+
+    data->OnBeforeSavegame();
+    SlotEntry(currentSlot, flags) = data;
+    const std::string path = SlotPath(currentSlot, flags);
+    try {
+        Storage::Write(path, SaveFormat::Write(*data));
+    } catch (const nrbf::FormatError& error) {
+        Log::Error("{} is kept as it was, since this record could not be loaded again: {}", path,
+                   error.what());
+    }
+}
+
+void Persistence::LoadFrom(int slotID, SaveFlags flags) {
+    UpdateSlot(slotID, flags);
+    data = SlotEntry(slotID, flags);
+    if (overrideDifficulty >= 0) data->difficulty = std::exchange(overrideDifficulty, -1);
+    LoadScheduled = LoadScheduleFlag::None;
+    currentSlot = slotID;
+}
+
+void Persistence::Load(int slotID) {
+    LoadFrom(slotID, gameMode == GameMode::Challenges ? SaveFlags::AdvSave : SaveFlags::None);
+}
+
+void Persistence::LoadMap(int slotID) {
+    if (gameMode == GameMode::Challenges) return Log::Warning("Trying to load map in challenges mode!");
+    LoadFrom(slotID, SaveFlags::MapSave);
+}
+
+bool Persistence::CanReload() {
+    if (currentSlot >= 0) return true;
+    Log::Warning("Nothing to load: no save slot is chosen");
+    LoadScheduled = LoadScheduleFlag::None;
+    return false;
+}
+
+bool Persistence::LoadCurrent() {
+    if (!CanReload()) return false;
+    Load(currentSlot);
+    return true;
+}
+
+bool Persistence::LoadCurrentMap() {
+    if (!CanReload()) return false;
+    LoadMap(currentSlot);
+    return true;
+}
+
+void Persistence::CreateAdvSlotFromOrdinary(int srcSlot, int /*destSlot*/) {
+    data = slots.at(srcSlot);
+    Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
+}

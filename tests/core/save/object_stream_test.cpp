@@ -1,0 +1,131 @@
+#include "core/save/object_stream.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+struct Node {
+    int number = 0;
+    Mood mood = Mood::Calm;
+    std::string label;
+    std::vector<int> marks;
+    std::shared_ptr<Node> next;
+};
+
+}  // namespace
+
+template <>
+struct nrbf::Stored<Mood> {
+    static constexpr const char* NAME = "Mood";
+};
+
+template <>
+struct nrbf::Stored<Node> {
+    static constexpr const char* NAME = "Node";
+    static void Members(auto& member, auto& node) {
+        member("n", node.number);
+        member("m", node.mood);
+        member("l", node.label);
+        member.Array("a", node.marks);
+        member("x", node.next);
+    }
+};
+
+namespace {
+
+// The streams here are put together by hand from the format's records, so that the writer and the reader
+// cannot agree on a mistake.
+
+std::string Int(int value) {
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(value >> shift);
+    return bytes;
+}
+
+std::string Text(const std::string& text) {
+    return static_cast<char>(text.size()) + text;
+}
+
+const std::string NONE = "\x0A";
+const std::string END = "\x0B";
+
+std::string Stream(const std::string& records) {
+    return "\0"s + Int(1) + Int(-1) + Int(1) + Int(0) + "\x0C" + Int(2) + Text("Greenward") + records + END;
+}
+
+std::string Reference(int id) {
+    return "\x09" + Int(id);
+}
+
+/// The head of a class "Node" with one member of type Object.
+std::string NodeWith(int id, const std::string& member) {
+    return "\x05" + Int(id) + Text("Node") + Int(1) + Text(member) + "\x02" + Int(2);
+}
+
+TEST(ObjectStream, WritesAndReadsTheRecordsOfTheFormat) {
+    const std::string longLabel(200, 'z');
+    const std::string nodeClass = "\x05" + Int(1) + Text("Node") + Int(5) + Text("n") + Text("m") +
+                                  Text("l") + Text("a") + Text("x") + "\0\x04\x01\x07\x04"s + "\x08" +
+                                  Text("Mood") + Int(2) + "\x08" + Text("Node") + Int(2) + Int(2);
+    const std::string moodClass =
+        "\x05" + Int(-3) + Text("Mood") + Int(1) + Text("value__") + "\0\x08"s + Int(2);
+    const std::string first = nodeClass + Int(7) + moodClass + Int(1) + "\x06" + Int(4) + "\xC8\x01" +
+                              longLabel + Reference(5) + Reference(6);
+    const std::string firstMarks = "\x0F" + Int(5) + Int(2) + "\x08" + Int(-1) + Int(300);
+    const std::string second = "\x01" + Int(6) + Int(1) + Int(0) + "\x01" + Int(-7) + Int(-3) + Int(0) +
+                               "\x06" + Int(8) + Text("") + Reference(9) + NONE;
+    const std::string secondMarks = "\x0F" + Int(9) + Int(0) + "\x08";
+    const std::string stream = Stream(first + firstMarks + second + secondMarks);
+
+    EXPECT_EQ(nrbf::Serialize(Node{7, Mood::Angry, longLabel, {-1, 300}, std::make_shared<Node>()}), stream);
+
+    const Node read = nrbf::Deserialize<Node>(stream);
+    EXPECT_EQ(read.number, 7);
+    EXPECT_EQ(read.mood, Mood::Angry);
+    EXPECT_EQ(read.label, longLabel);
+    EXPECT_EQ(read.marks, (std::vector{-1, 300}));
+    ASSERT_TRUE(read.next);
+    EXPECT_FALSE(read.next->next);
+}
+
+TEST(ObjectStream, ReadsAListWithSpareCapacity) {
+    const std::string list = "\x04" + Int(1) + Text("System.Collections.Generic.List`1[[Node, Greenward]]") +
+                             Int(3) + Text("_items") + Text("_size") + Text("_version") + "\x04\0\0"s +
+                             Text("Node[]") + Int(2) + "\x08\x08" + Reference(3) + Int(3) + Int(9);
+    const std::string items = "\x07" + Int(3) + "\0"s + Int(1) + Int(8) + "\x04" + Text("Node") + Int(2) +
+                              Reference(4) + Reference(4) + "\x0D\x06";
+    const std::string node = NodeWith(4, "n") + "\x08\x08" + Int(42);
+
+    const auto read = nrbf::Deserialize<std::vector<std::shared_ptr<Node>>>(Stream(list + items + node));
+
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0]->number, 42);
+    EXPECT_EQ(read[0], read[1]);
+    EXPECT_FALSE(read[2]);
+}
+
+TEST(ObjectStream, RefusesHostileStreams) {
+    std::string nested = NodeWith(1, "x");
+    for (int id = 10; id < 50'000; ++id) nested += "\x01" + Int(id) + Int(1);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"itself as a member", NodeWith(1, "x") + Reference(1)},
+        {"endless nesting", nested + NONE},
+        {"a dangling reference", NodeWith(1, "x") + Reference(77)},
+        {"two objects of one id", NodeWith(1, "x") + NONE + NodeWith(1, "x") + NONE},
+        {"a huge array", NodeWith(1, "a") + "\x10" + Int(3) + Int(0x7FFFFFFF) + "\x0E" + Int(0x7FFFFFFF)},
+        {"a huge string", NodeWith(1, "l") + "\x06" + Int(3) + "\xFF\xFF\xFF\xFF\x07"},
+        {"nulls past the end", NodeWith(1, "x") + "\x0D\x02"},
+        {"a string for a number", NodeWith(1, "n") + "\x06" + Int(3) + Text("7")},
+        {"another kind of root", "\x06" + Int(1) + Text("Node")},
+    };
+    for (const auto& [what, records] : cases) {
+        EXPECT_THROW(nrbf::Deserialize<Node>(Stream(records)), nrbf::FormatError) << what;
+    }
+}
+
+}  // namespace

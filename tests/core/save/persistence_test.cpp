@@ -1,0 +1,253 @@
+#include "core/save/persistence.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+
+#include "core/level_settings.h"
+#include "core/save/sample_record.h"
+#include "core/save/save_format.h"
+#include "engine/audio/audio_source.h"
+#include "support/game_test.h"
+#include "text/localization.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class PersistenceTest : public GameTest {
+protected:
+    PersistenceTest() {
+        const std::string screen =
+            "base: kits/screen\nroot: {LevelScript: {}, LevelSettings: {NextLevelPath: ";
+        AddContent("scenes/LangSelect.yaml", screen + "MainMenuScene}}");
+        AddContent("scenes/MainMenuScene.yaml", screen + "Hall}}");
+        AddContent("scenes/Hall.yaml", screen + "MainMenuScene, TimeToWaitBeforeNextLevel: 0}}");
+    }
+
+    /// Starts the program anew, over the same storage folder.
+    void Boot() {
+        World::Reset();
+        World::LoadSceneNow("LangSelect");
+        ASSERT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }));
+    }
+
+    void BootWithSampleIn(int slot) {
+        Boot();
+        Hub().currentSlot = slot;
+        Hub().data = SampleRecord();
+        Hub().Save(SaveFlags::DontSaveScene);
+    }
+
+    static Persistence& Hub() { return *Persistence::Instance; }
+};
+
+TEST_F(PersistenceTest, AGameSurvivesARestartWithBothPlayersDovireziz) {
+    BootWithSampleIn(3);
+    Hub().data->proc.DovirezizSkills[1] = 5;
+    Hub().data->player2Data->proc.DovirezizSkills[1] = 2;
+    Hub().data->player2Data->proc.DovirezizPoints[3] = 7;
+    Hub().data->player2Data->proc.DovirezizPower = 8;
+    World::LoadSceneNow("Hall");
+    Hub().Save();
+
+    Boot();
+    EXPECT_FALSE(Hub().GetSlot(0)->inited);
+    EXPECT_FALSE(Hub().GetAdvSlot(3)->inited);
+    Hub().Load(3);
+
+    EXPECT_EQ(Hub().data, Hub().GetSlot(3));
+    EXPECT_EQ(Hub().data->currentScene, "Hall");
+    EXPECT_EQ(Persistence::GetVar("CGM.DovirezizMagAOE_p1"), 2);
+    EXPECT_EQ(Persistence::GetPData(0)->proc.DovirezizSkills[1], 5);
+    EXPECT_EQ(Persistence::GetPData(1)->proc.DovirezizSkills[1], 2);
+    EXPECT_EQ(Persistence::GetPData(1)->proc.DovirezizPoints[3], 7);
+    EXPECT_EQ(Persistence::GetPData(0)->proc.DovirezizPower, 8);
+}
+
+TEST_F(PersistenceTest, StorySnapshotAndChallengesAreSeparateFiles) {
+    BootWithSampleIn(1);
+    for (const auto& [coins, flags] :
+         {std::pair{10, SaveFlags::None}, {20, SaveFlags::MapSave}, {30, SaveFlags::AdvSave}}) {
+        Hub().data->coins = coins;
+        Hub().Save(flags);
+    }
+    for (const char* file : {"saveslot1.dat", "saveslot1_map.dat", "saveslot1_adv.dat"}) {
+        EXPECT_TRUE(Storage::Exists(file)) << file;
+    }
+
+    Hub().overrideDifficulty = 0;
+    Hub().LoadCurrentMap();
+    EXPECT_EQ(Hub().data->coins, 20);
+    EXPECT_EQ(Persistence::GetDifficulty(), 0);
+
+    Hub().LoadCurrent();
+    EXPECT_EQ(Hub().data->coins, 10);
+    EXPECT_EQ(Persistence::GetDifficulty(), 1);
+
+    Hub().gameMode = GameMode::Challenges;
+    Hub().LoadCurrentMap();
+    EXPECT_EQ(Hub().data->coins, 10);
+    Hub().LoadCurrent();
+    EXPECT_EQ(Hub().data->coins, 30);
+}
+
+TEST_F(PersistenceTest, TheMainMenuDropsTheLiveRecordButKeepsTheHubAndItsSlot) {
+    BootWithSampleIn(2);
+    const Ref<Persistence> first = Persistence::Instance;
+    World::LoadSceneNow("Hall");
+    Hub().data->coins = 1;
+    World::LoadSceneNow("MainMenuScene");
+    RunFrames(1);
+
+    EXPECT_THAT(World::FindComponents<Persistence>(), ElementsAre(first));
+    EXPECT_EQ(Hub().currentSlot, 2);
+    EXPECT_EQ(Hub().data->coins, 0);
+    EXPECT_EQ(Hub().GetSlot(2)->coins, SampleRecord()->coins);
+}
+
+TEST_F(PersistenceTest, BadFilesShowAsEmptySlotsAndAreLeftAlone) {
+    const std::string good = SaveFormat::Write(*SampleRecord());
+    const PersDataPtr old = SampleRecord();
+    old->version = 4;
+    const std::string files[] = {"", good.substr(0, 500), SaveFormat::Write(GameOptions()),
+                                 SaveFormat::Write(*old), good};
+    for (int slot = 0; slot < 5; ++slot) Storage::Write(fmt::format("saveslot{}.dat", slot), files[slot]);
+
+    Boot();
+
+    EXPECT_EQ(Log::TakeErrors().size(), 6u) << "three files, read at the start and by the main menu";
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(Hub().GetSlot(slot)->inited, slot == 4) << slot;
+        EXPECT_EQ(Storage::Read(fmt::format("saveslot{}.dat", slot)), files[slot]);
+    }
+}
+
+TEST_F(PersistenceTest, AWriteCutShortLeavesTheOldSave) {
+    BootWithSampleIn(0);
+    const std::string before = *Storage::Read("saveslot0.dat");
+    Hub().data->coins = 1;
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const size_t room : {size_t{0}, size_t{1}, before.size() / 2, before.size() - 1}) {
+        const rlimit fullDisk{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        Hub().Save(SaveFlags::DontSaveScene);
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        EXPECT_TRUE(TookError("saveslot0.dat")) << room;
+        EXPECT_EQ(Storage::Read("saveslot0.dat"), before) << room;
+    }
+    std::signal(SIGXFSZ, usualHandler);
+}
+
+TEST_F(PersistenceTest, ARecordThatCouldNotBeLoadedNeverReplacesASave) {
+    BootWithSampleIn(0);
+    const auto before = Storage::Read("saveslot0.dat");
+    Hub().data->chosenWpn = -1;
+    Hub().Save();
+
+    EXPECT_TRUE(TookError("saveslot0.dat"));
+    EXPECT_EQ(Storage::Read("saveslot0.dat"), before);
+}
+
+TEST_F(PersistenceTest, TheTestProfileLeavesThePlayersSlotAlone) {
+    BootWithSampleIn(0);
+    const auto before = Storage::Read("saveslot0.dat");
+
+    World::Reset();
+    World::LoadSceneNow("Hall");
+    Hub().Save();
+    Hub().data->coins = 0;
+    Hub().LoadCurrent();
+
+    EXPECT_TRUE(Hub().debugMode);
+    EXPECT_EQ(Hub().data->coins, 999);
+    EXPECT_EQ(Hub().data->GetCurrentWeaponDesc()->Skin, WeaponSkin::Book);
+    EXPECT_EQ(Storage::Read("saveslot0.dat"), before);
+}
+
+TEST_F(PersistenceTest, AReloadWithoutASlotGoesOnToTheNextLevel) {
+    Boot();
+    Hub().LoadScheduled = LoadScheduleFlag::LastsaveLoad;
+    RunFrames(1);
+    LevelSettings::FinishLevelG();
+
+    EXPECT_TRUE(RunUntil([] { return World::SceneName() == "Hall"; }));
+    EXPECT_EQ(Hub().LoadScheduled, LoadScheduleFlag::None);
+}
+
+TEST_F(PersistenceTest, OptionsTakeEffectAndSurviveARestart) {
+    Boot();
+    EXPECT_TRUE(Hub().TapNewFileCreated());
+    EXPECT_FALSE(Hub().TapNewFileCreated());
+    Persistence::GetGameOptions().MasterVolume = 20;
+    Persistence::GetGameOptions().Language = 1;
+    Persistence::GetGameOptionsExt().touchScale = 1.5f;
+    Hub().ApplyOptions();
+
+    Boot();
+    EXPECT_FALSE(Hub().TapNewFileCreated());
+    EXPECT_FLOAT_EQ(AudioListener::Volume(), 1);
+    EXPECT_EQ(Localization::currentLang, Localization::Lang::RU);
+    EXPECT_EQ(Persistence::GetGameOptionsExt().touchScale, 1.5f);
+}
+
+TEST_F(PersistenceTest, AnOptionOutOfRangeTakesItsDefault) {
+    Storage::Write("options6.bin",
+                   SaveFormat::Write(GameOptions{.VoiceVolume = 30, .Language = 7, .GameSpeed = 0}));
+    Storage::Write("options_ext_f.bin",
+                   SaveFormat::Write(GameOptionsExt::Values{
+                       {"VideoFilter", 2.6f}, {"Scale", NAN}, {"Haptics", 9}, {"Other", 4}}));
+    Storage::Write("options_ext_s.bin", "rubbish");
+    Boot();
+
+    const GameOptions& options = Persistence::GetGameOptions();
+    EXPECT_EQ(std::tuple(options.VoiceVolume, options.Language, options.GameSpeed), std::tuple(30, 0, 120));
+    const GameOptionsExt& ext = Persistence::GetGameOptionsExt();
+    EXPECT_EQ(std::tuple(ext.videoFilter, ext.scale, ext.haptics), std::tuple(3, 1.f, 0));
+    const auto written = SaveFormat::ReadNumbers(*Storage::Read("options_ext_f.bin"));
+    EXPECT_EQ(written.size(), 7u);
+    EXPECT_EQ(written.at("Other"), 4);
+}
+
+TEST_F(PersistenceTest, QuestsAreListedOpenFirst) {
+    using enum LocMID;
+    Boot();
+    Persistence::AddJournalEntry(MM_Q_Tents0, MM_QUEST_TENTS);
+    Persistence::AddJournalEntry(MM_Q_OldDude0, MM_QUEST_OLDDUDE);
+    Persistence::AddJournalEntry(MM_Q_Tents1, MM_QUEST_TENTS);
+    for (const LocMID quest : {MM_QUEST_OLDDUDE, MM_QUEST_MAIN, MM_QUEST_BEER})
+        Persistence::CloseQuest(quest);
+
+    std::vector<LocMID> quests;
+    std::vector<bool> closed;
+    Persistence::GetQuestsSorted(quests, closed);
+    EXPECT_THAT(quests, ElementsAre(MM_QUEST_TENTS, MM_QUEST_MAIN, MM_QUEST_OLDDUDE));
+    EXPECT_THAT(closed, ElementsAre(false, true, true));
+    EXPECT_THAT(Persistence::GetQuestEntries(MM_QUEST_TENTS), ElementsAre(MM_Q_Tents0, MM_Q_Tents1));
+}
+
+TEST_F(PersistenceTest, RewardsReachBothPlayers) {
+    Boot();
+    Hub().data->SetNumOfPlayers(2);
+    Persistence::AddExpAll(100);
+    Persistence::AddExp(1, 900);
+    Persistence::AddMoney(10);
+    Persistence::AddMoney(5, true);
+
+    const auto progress = [](int player) {
+        const PersDataPtr record = Persistence::GetPData(player);
+        return std::tuple(record->charLevel, record->Exp, record->skillPoints);
+    };
+    EXPECT_EQ(progress(0), std::tuple(1, 0, 1));
+    EXPECT_EQ(progress(1), std::tuple(6, 100, 6));
+    EXPECT_EQ(std::pair(Hub().CGMExp, Hub().CGMExp2), std::pair(100, 1000));
+    EXPECT_EQ(Hub().data->coins, 25);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "core/save/save_format.h"
+
+#include <cmath>
+
+#include "core/save/sample_record.h"
+#include "engine/base/random.h"
+#include "items/weapons_database.h"
+#include "support/game_test.h"
+
+namespace {
+
+using SaveFormatTest = GameTest;
+
+auto PlainFields(const PersData& r) {
+    return std::tie(r.Exp, r.lastExpAdd, r.expTimer, r.NumOfPlayers, r.PlayerID, r.inited, r.version,
+                    r.skillPoints, r.charClass, r.charLevel, r.gameDonePercentage, r.difficulty,
+                    r.WeaponRollAttributes, r.ArmorRollAttributes, r.perks, r.vars, r.varsS, r.currentScene,
+                    r.globalMapPos.x, r.globalMapPos.y, r.globalMapPos.z, r.chosenWpn, r.chosenArmor,
+                    r.chosenItm, r.chosenHealing, r.coins, r.currentQuests, r.journal,
+                    r.currentQuestsStatuses);
+}
+
+auto GearFields(const auto& g) {
+    return std::tie(g.Name, g.Rating, g.Skin, g.Subtype, g.Perks, g.RollableParams->Params,
+                    g.RollableParams->Rating);
+}
+
+auto ItemFields(const ItemFullDesc& i) {
+    return std::tie(i.Name, i.Rating, i.Subtype, i.Perk, i.PerkValue);
+}
+
+TEST_F(SaveFormatTest, ARecordComesBackEqualAndStillShared) {
+    const PersDataPtr saved = SampleRecord();
+    const PersDataPtr read = SaveFormat::ReadRecord(SaveFormat::Write(*saved));
+
+    EXPECT_EQ(PlainFields(*read), PlainFields(*saved));
+    EXPECT_EQ(PlainFields(*read->player2Data), PlainFields(*saved->player2Data));
+    EXPECT_EQ(GearFields(*read->weapons[1]), GearFields(*saved->weapons[1]));
+    EXPECT_EQ(read->weapons[1]->UnrollableParams->Params, saved->weapons[1]->UnrollableParams->Params);
+    EXPECT_EQ(GearFields(*read->armors[0]), GearFields(*saved->armors[0]));
+    EXPECT_EQ(GearFields(*read->armors[1]), GearFields(*saved->armors[1]));
+    EXPECT_EQ(ItemFields(*read->items[2]), ItemFields(*saved->items[2]));
+    EXPECT_EQ(ItemFields(*read->healings[0]), ItemFields(*saved->healings[0]));
+    EXPECT_FALSE(read->armors[2]);
+
+    EXPECT_FALSE(std::dynamic_pointer_cast<ArmorFullDescCGM>(read->armors[0]));
+    const auto missionFields = [](const PersDataPtr& record) {
+        const auto& armor = dynamic_cast<const ArmorFullDescCGM&>(*record->armors[1]);
+        return std::tie(armor.ParamsCGM, armor.RatingCGM, armor.additionalVars);
+    };
+    EXPECT_EQ(missionFields(read), missionFields(saved));
+
+    EXPECT_EQ(read->weapons[1], read->weapons[2]);
+    EXPECT_NE(read->weapons[1], read->player2Data->weapons[1]);
+    EXPECT_EQ(read->weapons[1]->RollableParams, read->player2Data->weapons[1]->RollableParams);
+}
+
+TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
+    const std::pair<const char*, void (*)(PersData&)> faults[] = {
+        {"chosen slot", [](PersData& r) { r.chosenItm = 3; }},
+        {"no weapon", [](PersData& r) { r.SetWeapon(r.chosenWpn, nullptr); }},
+        {"short list", [](PersData& r) { r.healings.pop_back(); }},
+        {"catalogue row", [](PersData& r) { r.weapons[1]->Subtype = 99; }},
+        {"perk", [](PersData& r) { r.armors[0]->Perks = {ArmorPerk{40}}; }},
+        {"class", [](PersData& r) { r.player2Data->charClass = CharClass::None; }},
+        {"difficulty", [](PersData& r) { r.difficulty = 3; }},
+        {"no second record", [](PersData& r) { r.player2Data = nullptr; }},
+        {"quest lists", [](PersData& r) { r.currentQuestsStatuses.pop_back(); }},
+        {"journal page", [](PersData& r) { r.journal.clear(); }},
+        {"variable", [](PersData& r) { r.SetVar("CGM.Stage", NAN); }},
+        {"scene path", [](PersData& r) { r.currentScene = "../../elsewhere"; }},
+    };
+    for (const auto& [what, spoil] : faults) {
+        const PersDataPtr record = SampleRecord();
+        spoil(*record);
+        EXPECT_THROW(SaveFormat::CheckRecord(*record), nrbf::FormatError) << what;
+    }
+}
+
+/// Most telling under the sanitizers. Any exception but a refusal fails the test.
+TEST_F(SaveFormatTest, ADamagedSaveIsRefusedOrPlayable) {
+    const std::string save = SaveFormat::Write(*SampleRecord());
+    for (size_t length = 0; length < save.size(); length += 3) {
+        EXPECT_THROW(SaveFormat::ReadRecord(save.substr(0, length)), nrbf::FormatError) << length;
+    }
+
+    constexpr int ROUNDS = 5000;
+    RandomGenerator random(7);
+    int accepted = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::string damaged = save;
+        for (int changes = random.Range(1, 4); changes > 0; --changes) {
+            // Small values are record tags and ids, and so get further than random ones.
+            const int value = random.Range(0, round % 2 == 0 ? 18 : 256);
+            damaged[random.Range(0, static_cast<int>(save.size()))] = static_cast<char>(value);
+        }
+        try {
+            const PersDataPtr record = SaveFormat::ReadRecord(damaged);
+            record->OnSavegameLoaded();
+            WeaponsDatabase::GetSubtype(*record->GetCurrentWeaponDesc());
+            SaveFormat::Write(*record);
+            ++accepted;
+        } catch (const nrbf::FormatError&) {
+        }
+    }
+    EXPECT_GT(accepted, 0);
+    EXPECT_LT(accepted, ROUNDS);
+}
+
+}  // namespace
