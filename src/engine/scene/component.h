@@ -82,7 +82,6 @@ private:
     bool created = false;
     bool running = false;
     bool started = false;
-    bool scheduled = false;
     bool doomed = false;
     bool finished = false;
 };

@@ -196,6 +196,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool doomed = false;
+    bool destroyRequested = false;
     int layer = 0;
     SceneKind scene;
 };

@@ -1,0 +1,40 @@
+#include "engine/scene/template.h"
+
+#include "engine/base/log.h"
+#include "engine/base/phase.h"
+#include "engine/resources/content.h"
+#include "engine/scene/object_builder.h"
+
+namespace {
+
+struct LoadedTemplate {
+    Ref<GameObject> root;
+    ObjectBuilder::Trees trees;
+};
+
+// Never destroyed: at exit the services that components belong to are already gone.
+auto& templates = *new StringMap<LoadedTemplate>();
+
+const PhaseHook forgetTemplates(
+    Phase::Reset, [] { templates.clear(); }, -1);
+
+}  // namespace
+
+bool Template::Exists(const std::string& path) {
+    return Content::Exists("templates", path) || Content::Exists("models", path);
+}
+
+Ref<GameObject> Template::Get() const {
+    if (loaded || path.empty()) return loaded;
+    const auto [entry, isNew] = templates.try_emplace(path);
+    LoadedTemplate& slot = entry->second;
+    if (isNew) {
+        try {
+            slot.trees = ObjectBuilder::BuildTemplate(path, slot.root);
+        } catch (const ContentError& error) {
+            Log::ErrorOnce("{}", error.what());
+        }
+    }
+    loaded = slot.root;
+    return loaded;
+}
