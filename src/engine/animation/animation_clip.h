@@ -13,7 +13,8 @@ struct Rig;
 
 /// A row of poses with events and curves. "sword/strike1" is the clip `strike1` of content/clips/sword.yaml;
 /// see docs/content/animation.md.
-struct AnimationClip {
+class AnimationClip {
+public:
     struct Curve {
         Name name;
         float value = 0;

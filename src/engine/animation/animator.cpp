@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <utility>
+
 #include "engine/animation/poser.h"
 #include "engine/animation/state_machine.h"
 #include "engine/base/guard.h"

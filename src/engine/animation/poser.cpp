@@ -1,5 +1,7 @@
 #include "engine/animation/poser.h"
 
+#include <utility>
+
 #include "engine/scene/component.h"
 
 namespace {
