@@ -18,6 +18,6 @@ public:
   static void Describe(TypeInfo<BackgroundCamera> &type);
 
   void OnStart() override;
-  void OnStep() override;
+  void OnLateFrame() override;
   void Validate() const override;
 };

@@ -31,7 +31,7 @@ public:
 
 private:
   void Approach();
-  void Arrive(float x);
+  void Arrive();
 
   Ref<CharController> myCharController;
   Vec3 targetPos;

@@ -1,0 +1,8 @@
+#include "core/player_list.h"
+
+#include "core/save/persistence.h"
+
+std::vector<int> PlayerList::Indices() const {
+    if (!everybody) return listed;
+    return Persistence::GetPData(0)->NumOfPlayers > 1 ? std::vector{0, 1} : std::vector{0};
+}
