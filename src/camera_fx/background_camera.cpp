@@ -3,13 +3,15 @@
 #include "camera_fx/camera_parent_behavior.h"
 #include "camera_fx/pixel_snap.h"
 #include "core/level_script.h"
+#include "engine/render/camera.h"
 
 void BackgroundCamera::Describe(TypeInfo<BackgroundCamera>& type) {
-    type.Fields(MEMBER(startPos), MEMBER(endPos), MEMBER(layers), MEMBER(layerParams), MEMBER(RoundupFirst));
+    type.Fields(MEMBER(startPos), MEMBER(endPos), MEMBER(pfxFog), MEMBER(layers), MEMBER(layerParams), MEMBER(RoundupFirst));
 }
 REGISTER_COMPONENT(BackgroundCamera);
 
 void BackgroundCamera::OnStart() {
+    GetComponent<Camera>()->Effect = pfxFog;
     if (LevelScript::Instance) LevelScript::Instance->OnBackgroundLoaded(this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 /// The camera of a background scene. It travels from startPos to endPos as the

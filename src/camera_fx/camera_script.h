@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
-class Material;
+class Camera;
 
 /// Takes the picture to the screen: through the chosen video filter, faded, and
 /// fitted to the screen's shape.
@@ -31,6 +32,11 @@ public:
   void OnFrame() override;
 
 private:
+    void AdvanceFade();
+    void Show();
+
+    Ref<Camera> camera;
+    int shownFilter = -1;
   float fadeTimer = 0;
   int fadingStatus = FADE_IN;
   bool frameSkipped = false;

@@ -27,7 +27,7 @@ void RollAndOffer(const PlayerList& players, bool discardAllowed, Attributes Per
     const LevelSettings& level = *LevelSettings::Instance;
     LevelScript::Descriptors rolled;
     for (const int player : players.Indices()) {
-        const PersData& record = *Persistence::GetPData(player == 0 ? 0 : 1);
+        const PersData& record = *Persistence::GetPData(player);
         rolled.push_back(Desc::Roll(record.charClass, record.*attributes, level.LevelTier, level.minRarityDrop,
                                     level.maxRarityDrop, limits...));
     }

@@ -108,7 +108,7 @@ bool LevelSettings::IsSwapmode() {
 
 float LevelSettings::GetGameSpeed() const {
     if (!Persistence::Instance) return 1;
-    return TimescaleOverride >= 0 ? TimescaleOverride : Persistence::Instance->options.GetGameSpeed();
+    return TimescaleOverride >= 0 ? TimescaleOverride : Persistence::GetGameOptions().GetGameSpeed();
 }
 
 void LevelSettings::InternalPauseTime(bool status) {

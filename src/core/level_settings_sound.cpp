@@ -5,7 +5,7 @@
 namespace {
 
 float VolumeOption(int GameOptions::*option) {
-    return Persistence::Instance ? static_cast<float>(Persistence::Instance->options.*option) / 100 : 1;
+    return Persistence::Instance ? static_cast<float>(Persistence::GetGameOptions().*option) / 100 : 1;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ bool LevelSettings::IsFinishing() {
 
 Routine LevelSettings::ChangeLevel() {
     // The waits are scaled so that a pause holds them, and stretched so that they last their real seconds.
-    const float gameSpeed = Persistence::Instance ? Persistence::Instance->options.GetGameSpeed() : 1;
+    const float gameSpeed = Persistence::Instance ? Persistence::GetGameOptions().GetGameSpeed() : 1;
     co_await WaitSeconds(TimeToWaitBeforeNextLevel * gameSpeed);
     if (myCS) {
         myCS->StartFade(CameraScript::FADE_OUT);
@@ -74,10 +74,6 @@ Routine LevelSettings::ChangeLevel() {
 std::string LevelSettings::ChooseNextScene() const {
     const Ref<Persistence> hub = Persistence::Instance;
     if (!hub || hub->LoadScheduled == LoadScheduleFlag::None) return NextLevelPath;
-    if (HasFlag(hub->LoadScheduled, LoadScheduleFlag::MapLoad)) {
-        hub->LoadCurrentMap();
-    } else {
-        hub->LoadCurrent();
-    }
-    return hub->data->currentScene;
+    const bool loaded = HasFlag(hub->LoadScheduled, LoadScheduleFlag::MapLoad) ? hub->LoadCurrentMap() : hub->LoadCurrent();
+    return loaded ? hub->data->currentScene : NextLevelPath;
 }

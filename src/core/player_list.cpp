@@ -4,5 +4,5 @@
 
 std::vector<int> PlayerList::Indices() const {
     if (!everybody) return listed;
-    return Persistence::GetPData(0)->NumOfPlayers > 1 ? std::vector{0, 1} : std::vector{0};
+    return Persistence::GetNumPlayers() > 1 ? std::vector{0, 1} : std::vector{0};
 }

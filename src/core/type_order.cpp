@@ -19,6 +19,7 @@ const bool orderDeclared = [] {
         "InclinedPhysics",
         // Late in the frame the camera follows models that have already been snapped.
         "CameraParentBehavior",
+        "BackgroundCamera",
     });
     return true;
 }();

@@ -33,7 +33,7 @@ Ref<GameObject> SpawnAt(Ref<GameObject> original, const GameObject& point) {
 
 bool NeedsSecondPlayer(Ref<GameObject> point) {
     const auto marker = point ? point->GetComponent<EnemySpawnpoint>() : nullptr;
-    return marker && marker->TwoPlayersOnly && Persistence::GetPData(0)->NumOfPlayers < 2;
+    return marker && marker->TwoPlayersOnly && Persistence::GetNumPlayers() < 2;
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+class CharController;
+
+// Each of these sits beside an ActiveObject that names its handlers and has the SendObjectOn... switches off.
+
+class Script_BurningVolume : public Component {
+public:
+    static void Describe(TypeInfo<Script_BurningVolume>& type);
+
+    void BurnEvent(Ref<CharController> owner);
+};
+
+class Script_DeathVolume : public Component {
+public:
+    static void Describe(TypeInfo<Script_DeathVolume>& type);
+
+    void InstantDeathEvent(Ref<CharController> owner);
+};
+
+class Script_PressurePlate : public Component {
+public:
+    /// How far `obj` sinks under each character.
+    float offsetY = 0;
+    Ref<GameObject> obj;
+    Asset<AudioClip> sound;
+    /// Sends "PressurePlateDeath" with the character to the level.
+    bool death = false;
+
+    static void Describe(TypeInfo<Script_PressurePlate>& type);
+
+    void EvtOn(Ref<CharController> cc);
+    void EvtOff(Ref<CharController> cc);
+
+    void Validate() const override;
+};
