@@ -6,7 +6,8 @@
 #include "engine/render/camera.h"
 
 void BackgroundCamera::Describe(TypeInfo<BackgroundCamera>& type) {
-    type.Fields(MEMBER(startPos), MEMBER(endPos), MEMBER(pfxFog), MEMBER(layers), MEMBER(layerParams), MEMBER(RoundupFirst));
+    type.Fields(MEMBER(startPos), MEMBER(endPos), MEMBER(pfxFog), MEMBER(layers), MEMBER(layerParams),
+                MEMBER(RoundupFirst));
 }
 REGISTER_COMPONENT(BackgroundCamera);
 
@@ -19,7 +20,8 @@ void BackgroundCamera::OnStart() {
 void BackgroundCamera::OnLateFrame() {
     if (!CameraParentBehavior::Instance) return;
     const Vec3 progress = CameraParentBehavior::Instance->GetCameraLevelPos();
-    const Vec3 exact{Lerp(startPos.x, endPos.x, progress.x), Lerp(startPos.y, endPos.y, progress.y), startPos.z};
+    const Vec3 exact{Lerp(startPos.x, endPos.x, progress.x), Lerp(startPos.y, endPos.y, progress.y),
+                     startPos.z};
     const Vec3 snapped = PixelSnap::Floor(exact);
     Object().SetLocalPosition(snapped);
 

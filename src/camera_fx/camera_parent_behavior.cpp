@@ -27,7 +27,8 @@ void CheckRail(const std::vector<Ref<Waypoint>>& rail) {
             rail[i]->Complain("x must ascend with Index along a rail");
         }
     }
-    if (rail.back()->Blocker) rail.back()->Complain("the last waypoint is never passed: the rail must go on past a blocker");
+    if (rail.back()->Blocker)
+        rail.back()->Complain("the last waypoint is never passed: the rail must go on past a blocker");
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void CameraParentBehavior::OnCreate() {
     GUIDriver::SetGameCamera(childCamera);
     PixelSnap::UseGridOf(*childCamera);
 
-    for (const auto& point : World::FindComponents<FallRespawnPoint>()) respawnPoints.push_back(&point->Object());
+    for (const auto& point : World::FindComponents<FallRespawnPoint>())
+        respawnPoints.push_back(&point->Object());
     for (GameObject* child : Object().ChildView()) {
         if (child->name.find("BlockingPlane") == std::string::npos) continue;
         cameraPlaneColliders.push_back(child->GetComponent<BoxCollider>());
@@ -58,10 +60,12 @@ void CameraParentBehavior::OnCreate() {
     if (waypoints.contains(0)) ResetWaypoint(true);
 }
 
-std::map<int, CameraParentBehavior::Rail> CameraParentBehavior::SortIntoRails(const std::vector<Ref<Waypoint>>& all) {
+std::map<int, CameraParentBehavior::Rail> CameraParentBehavior::SortIntoRails(
+    const std::vector<Ref<Waypoint>>& all) {
     std::map<int, Rail> rails;
     for (const Ref<Waypoint>& waypoint : all) rails[waypoint->WPLayer].push_back(waypoint);
-    for (auto& [layer, rail] : rails) std::ranges::stable_sort(rail, {}, [](const auto& point) { return point->Index; });
+    for (auto& [layer, rail] : rails)
+        std::ranges::stable_sort(rail, {}, [](const auto& point) { return point->Index; });
     return rails;
 }
 
@@ -110,7 +114,8 @@ void CameraParentBehavior::SnapCamera() {
     // A shake's time stands still during a pause, and so does the picture.
     if (shaking && Clock::Delta() > 0) {
         for (int axis = 0; axis < 2; ++axis) {
-            position[axis] += static_cast<float>(Random::Range(-SHAKE_STEPS, SHAKE_STEPS)) * SHAKE_STEP_SIZE * shakingScale;
+            position[axis] +=
+                static_cast<float>(Random::Range(-SHAKE_STEPS, SHAKE_STEPS)) * SHAKE_STEP_SIZE * shakingScale;
         }
     }
     childCamera->Object().SetPosition(PixelSnap::Nearest(position));

@@ -102,7 +102,8 @@ void CameraParentBehavior::Follow(float wanted, float targetY) {
     const Waypoint& start = *StretchStart();
     const bool backward = wanted < prevWaypointDelta;
     const bool allowed = start.LeftWay ? backward : start.BothWays || !backward;
-    if (allowed) prevWaypointDelta = MoveTowards(prevWaypointDelta, wanted, Clock::Delta() * CamSpeedRelative);
+    if (allowed)
+        prevWaypointDelta = MoveTowards(prevWaypointDelta, wanted, Clock::Delta() * CamSpeedRelative);
     Object().SetPosition(PlaceOnRail(prevWaypointDelta, targetY));
 }
 

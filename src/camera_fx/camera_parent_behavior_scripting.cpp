@@ -43,7 +43,8 @@ void CameraParentBehavior::TweenOnRail(const Vec3& destination) {
         }
         tween->duration = distance / CamSpeedX;
     }
-    Object().SetPosition(Lerp(Vec3(tween->from, destination.z), destination, tween->elapsed / tween->duration));
+    Object().SetPosition(
+        Lerp(Vec3(tween->from, destination.z), destination, tween->elapsed / tween->duration));
 }
 
 void CameraParentBehavior::StepWithoutRail() {
@@ -85,9 +86,10 @@ void CameraParentBehavior::UpdatePlanes() {
 }
 
 bool CameraParentBehavior::AnyPlayerStrayed() const {
-    return std::ranges::any_of(PlayerSpawnpoint::GetCharControllers(), [&](const Ref<CharController>& player) {
-        return player && std::abs(player->Object().Position().x - Object().Position().x) > STRAY_DISTANCE;
-    });
+    return std::ranges::any_of(
+        PlayerSpawnpoint::GetCharControllers(), [&](const Ref<CharController>& player) {
+            return player && std::abs(player->Object().Position().x - Object().Position().x) > STRAY_DISTANCE;
+        });
 }
 
 std::optional<Vec3> CameraParentBehavior::GetRespawnCoordinates() {

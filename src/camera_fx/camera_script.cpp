@@ -5,7 +5,8 @@
 #include "engine/render/camera.h"
 
 void CameraScript::Describe(TypeInfo<CameraScript>& type) {
-    type.Fields(MEMBER(fadeSpeed), MEMBER(mat), MEMBER(matFilter), MEMBER(matScanline), MEMBER(matScanlineWarp));
+    type.Fields(MEMBER(fadeSpeed), MEMBER(mat), MEMBER(matFilter), MEMBER(matScanline),
+                MEMBER(matScanlineWarp));
 }
 REGISTER_COMPONENT(CameraScript);
 
@@ -36,10 +37,12 @@ void CameraScript::AdvanceFade() {
 }
 
 void CameraScript::Show() {
-    const GameOptionsExt options = Persistence::Instance ? Persistence::GetGameOptionsExt() : GameOptionsExt();
+    const GameOptionsExt options =
+        Persistence::Instance ? Persistence::GetGameOptionsExt() : GameOptionsExt();
     if (options.videoFilter != shownFilter) {
         shownFilter = options.videoFilter;
-        camera->ScreenMaterial = *std::array{&mat, &matFilter, &matScanline, &matScanlineWarp}.at(shownFilter);
+        camera->ScreenMaterial =
+            *std::array{&mat, &matFilter, &matScanline, &matScanlineWarp}.at(shownFilter);
     }
     camera->ScreenMaterial.SetFloat("_Fade", Fade);
     camera->ScreenMaterial.SetVector("_Scale", Vec4(options.scale, Picture::FitOn(Screen::Size()), 0));

@@ -26,7 +26,8 @@ void PixelPerfectSprite::OnStart() {
 
 void PixelPerfectSprite::OnSnapped(Vec2 ipos) {
     Vec3 position = Object().Position();
-    for (int axis = 0; axis < 2; ++axis) position[axis] = ipos[axis] + pixSize * Round((position[axis] - ipos[axis]) / pixSize);
+    for (int axis = 0; axis < 2; ++axis)
+        position[axis] = ipos[axis] + pixSize * Round((position[axis] - ipos[axis]) / pixSize);
     Object().SetPosition(position);
     SimpleSnapcamera::Instance->OnSnapped.Remove(this, &PixelPerfectSprite::OnSnapped);
 }

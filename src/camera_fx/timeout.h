@@ -5,9 +5,9 @@
 /// Destroys its object after so many seconds of simulation time.
 class Timeout : public Component {
 public:
-  float timeout = 1;
+    float timeout = 1;
 
-  static void Describe(TypeInfo<Timeout> &type);
+    static void Describe(TypeInfo<Timeout>& type);
 
-  void OnStep() override;
+    void OnStep() override;
 };

@@ -37,12 +37,14 @@ float CrystalShieldsFor(CharController& character) {
     float shields = CRYSTAL_SHIELDS;
     if (Persistence::Mode() == GameMode::Challenges) shields *= character.LifeMultiplicator;
     const auto item = Persistence::GetPData(character.GetPlayerID())->GetCurrentItemDesc();
-    if (item && item->Perk == ItemPerk::CrystalAbsorption) shields *= static_cast<float>(item->PerkValue) / 100 + 1;
+    if (item && item->Perk == ItemPerk::CrystalAbsorption)
+        shields *= static_cast<float>(item->PerkValue) / 100 + 1;
     return shields;
 }
 
 void TellExtension(std::string_view message, const CharAndObjectPair& pair) {
-    if (const auto extension = pair.cc->GetExt()) extension->Object().Send(message, pair.ao, Delivery::Optional);
+    if (const auto extension = pair.cc->GetExt())
+        extension->Object().Send(message, pair.ao, Delivery::Optional);
 }
 
 }  // namespace

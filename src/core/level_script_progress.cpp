@@ -45,7 +45,8 @@ void ScheduleReturnToCamp(Persistence& hub) {
 
 }  // namespace
 
-void LevelScript::ShowHintForSeconds(LocMID mid, const std::string& txt, float time, const PlayerList& players) {
+void LevelScript::ShowHintForSeconds(LocMID mid, const std::string& txt, float time,
+                                     const PlayerList& players) {
     const std::vector<int> indices = players.Indices();
     GUIDriver::ShowHint(mid, txt, indices);
     for (const int player : indices) {
@@ -63,7 +64,8 @@ void LevelScript::HideHints() {
 void LevelScript::SetJournalEntry(LocMID entry, LocMID quest) {
     const auto write = [entry, quest] {
         Persistence::AddJournalEntry(entry, quest);
-        PersistentUI::ShowNotification(LocMID::MM_UI_NewJournalEntry, "New journal entry", JOURNAL_NOTICE_SECONDS);
+        PersistentUI::ShowNotification(LocMID::MM_UI_NewJournalEntry, "New journal entry",
+                                       JOURNAL_NOTICE_SECONDS);
     };
     if (Instance) {
         Instance->NextFrameEvent(write);

@@ -28,8 +28,8 @@ void RollAndOffer(const PlayerList& players, bool discardAllowed, Attributes Per
     LevelScript::Descriptors rolled;
     for (const int player : players.Indices()) {
         const PersData& record = *Persistence::GetPData(player);
-        rolled.push_back(Desc::Roll(record.charClass, record.*attributes, level.LevelTier, level.minRarityDrop,
-                                    level.maxRarityDrop, limits...));
+        rolled.push_back(Desc::Roll(record.charClass, record.*attributes, level.LevelTier,
+                                    level.minRarityDrop, level.maxRarityDrop, limits...));
     }
     LevelScript::AddNewItem(players, rolled, discardAllowed);
 }
@@ -58,7 +58,8 @@ void LevelScript::RollNewArmor(const PlayerList& players, bool discardAllowed,
 }
 
 void LevelScript::RollNewItem(const PlayerList& players, bool discardAllowed,
-                              const std::vector<ItemSubtypes>& specific, const std::vector<ItemSubtypes>& except) {
+                              const std::vector<ItemSubtypes>& specific,
+                              const std::vector<ItemSubtypes>& except) {
     RollAndOffer<ItemFullDesc>(players, discardAllowed, &PersData::ItemRollAttributes, specific, except);
 }
 
@@ -92,7 +93,8 @@ void LevelScript::AddNewWeaponLights() {
 
 void LevelScript::AddLevelupLight(Ref<CharController> cc) {
     if (!cc) return;
-    const Ref<GameObject> light = World::Instantiate(QarnResources::GetFX(LibFX::NewWeaponLightFX), &cc->Object());
+    const Ref<GameObject> light =
+        World::Instantiate(QarnResources::GetFX(LibFX::NewWeaponLightFX), &cc->Object());
     // Undoes the character's turn to the side view, and stretches the glow into a column.
     light->SetLocalEulerAngles({0, -90, 0});
     light->SetLocalPosition(LIGHT_LIFT);

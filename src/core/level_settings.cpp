@@ -37,8 +37,8 @@ void LevelSettings::Describe(TypeInfo<LevelSettings>& type) {
                 MEMBER(DelayBackgroundLoad), MEMBER(TimeToWaitBeforeNextLevel), MEMBER(AllowCrystalDrop),
                 MEMBER(TimescaleOverride), MEMBER(characterAdditiveHighlight),
                 MEMBER(characterAdditiveHighlightDirection), MEMBER(ShowLoadingScreen),
-                MEMBER(CameraBoundsOverride), MEMBER(CameraBoundsOverrideMin), MEMBER(CameraBoundsOverrideMax),
-                MEMBER(DisablePaused), MEMBER(DebugHitboxVis));
+                MEMBER(CameraBoundsOverride), MEMBER(CameraBoundsOverrideMin),
+                MEMBER(CameraBoundsOverrideMax), MEMBER(DisablePaused), MEMBER(DebugHitboxVis));
     type.Handlers(MEMBER(FinishLevel));
 }
 REGISTER_COMPONENT(LevelSettings);

@@ -39,7 +39,8 @@ void LevelSettings::PlaySound(const Asset<AudioClip>& clip, float volume) {
 
 void LevelSettings::SmoothMusicVolOverTime(float targPerc, float time) {
     MusicVolPercTarget = targPerc;
-    MusicVolPercPerSecond = time > 0 ? std::abs(targPerc - MusicVolPercCurrent) / time : DEFAULT_MUSIC_FADE_RATE;
+    MusicVolPercPerSecond =
+        time > 0 ? std::abs(targPerc - MusicVolPercCurrent) / time : DEFAULT_MUSIC_FADE_RATE;
 }
 
 void LevelSettings::SetMusicVolumePerc(float perc, float time) {
@@ -62,6 +63,7 @@ void LevelSettings::FadeSound() {
     if (FinishingLevel && mySfxAudioSource) mySfxAudioSource->Volume = origVolumeSound * picture;
 
     if (MusicVolPercCurrent == MusicVolPercTarget && !FinishingLevel) return;
-    MusicVolPercCurrent = MoveTowards(MusicVolPercCurrent, MusicVolPercTarget, MusicVolPercPerSecond * Clock::STEP);
+    MusicVolPercCurrent =
+        MoveTowards(MusicVolPercCurrent, MusicVolPercTarget, MusicVolPercPerSecond * Clock::STEP);
     SetMusicVolumePercImpl(MusicVolPercCurrent * picture);
 }

@@ -74,6 +74,7 @@ Routine LevelSettings::ChangeLevel() {
 std::string LevelSettings::ChooseNextScene() const {
     const Ref<Persistence> hub = Persistence::Instance;
     if (!hub || hub->LoadScheduled == LoadScheduleFlag::None) return NextLevelPath;
-    const bool loaded = HasFlag(hub->LoadScheduled, LoadScheduleFlag::MapLoad) ? hub->LoadCurrentMap() : hub->LoadCurrent();
+    const bool loaded =
+        HasFlag(hub->LoadScheduled, LoadScheduleFlag::MapLoad) ? hub->LoadCurrentMap() : hub->LoadCurrent();
     return loaded ? hub->data->currentScene : NextLevelPath;
 }

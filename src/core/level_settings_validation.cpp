@@ -13,20 +13,23 @@ bool Lists(std::span<const std::string_view> scenes, std::string_view scene) {
 }
 
 bool IsOutsideTheStory(const LevelSettings& level) {
-    return Lists(OUTSIDE_THE_STORY, World::SceneName()) || Lists(ArenaPersistence::arenaLevels, World::SceneName()) ||
+    return Lists(OUTSIDE_THE_STORY, World::SceneName()) ||
+           Lists(ArenaPersistence::arenaLevels, World::SceneName()) ||
            level.GetComponent<ScalableLevelScript>();
 }
 
 /// Developers' scenes are not: they lead nowhere, or back to the menu.
 bool IsInTheStory(const LevelSettings& level) {
-    return World::SceneName() == "GlobalMap" || (!level.NextLevelPath.empty() && level.NextLevelPath != MAIN_MENU);
+    return World::SceneName() == "GlobalMap" ||
+           (!level.NextLevelPath.empty() && level.NextLevelPath != MAIN_MENU);
 }
 
 }  // namespace
 
 void LevelSettings::Validate() const {
     if (IsOutsideTheStory(*this)) {
-        if (!DontSaveOnLevelEnter) Complain("this scene would overwrite the story's save: set DontSaveOnLevelEnter");
+        if (!DontSaveOnLevelEnter)
+            Complain("this scene would overwrite the story's save: set DontSaveOnLevelEnter");
     } else if (IsInTheStory(*this) && DontSaveOnLevelEnter) {
         Complain("a story scene is a place to resume from: clear DontSaveOnLevelEnter");
     }

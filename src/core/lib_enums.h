@@ -1,87 +1,82 @@
 #pragma once
 
-// Each enum indexes one list of the resource library;
-// content/templates/kits/persistence.yaml keeps their order.
+// Each enum indexes one list of the resource library; content/templates/kits/persistence.yaml keeps their
+// order.
 
 enum class SpecialColor { MenuStd, MenuHighlighted };
 
 enum class LibSoundEffect {
-  LightningStrike,
-  Laughter,
-  CrystalHit,
-  Explosion,
-  Warhorn,
-  ElectricityCrackle,
-  ElectricityCrackleShort,
-  MagicWeirdfield,
-  MagicCrystalize,
-  CrystalCrack,
-  CrystalPickup,
-  MenuMove,
-  MenuSelect,
-  MenuMoveLight,
-  MenuPage,
-  LevelUp,
-  CriticalHit,
-  Money,
-  Writing,
-  LightningStrikeShortAlt,
-  WindGust,
-  NUM,
+    LightningStrike,
+    Laughter,
+    CrystalHit,
+    Explosion,
+    Warhorn,
+    ElectricityCrackle,
+    ElectricityCrackleShort,
+    MagicWeirdfield,
+    MagicCrystalize,
+    CrystalCrack,
+    CrystalPickup,
+    MenuMove,
+    MenuSelect,
+    MenuMoveLight,
+    MenuPage,
+    LevelUp,
+    CriticalHit,
+    Money,
+    Writing,
+    LightningStrikeShortAlt,
+    WindGust,
+    NUM,
 };
 
 enum class LibFX {
-  CharacterLightningStatusFX,
-  NewWeaponLightFX,
-  LightningFX,
-  GreenLightningFX,
-  StaminaAura,
-  AdrenalineAura,
-  ResurrectionFX,
-  DovirezizLightFX,
-  DovirezizAuraFX,
-  WaveDistortion,
-  MagicNova,
-  EliteAuraBlue,
-  EliteAuraRed,
-  EliteAuraYellow,
-  EliteAuraViolet,
-  MagicTrain,
-  NUM,
+    CharacterLightningStatusFX,
+    NewWeaponLightFX,
+    LightningFX,
+    GreenLightningFX,
+    StaminaAura,
+    AdrenalineAura,
+    ResurrectionFX,
+    DovirezizLightFX,
+    DovirezizAuraFX,
+    WaveDistortion,
+    MagicNova,
+    EliteAuraBlue,
+    EliteAuraRed,
+    EliteAuraYellow,
+    EliteAuraViolet,
+    MagicTrain,
+    NUM,
 };
 
 enum class LibParticlesystem {
-  FireParticleSystem,
-  HealParticleSystem,
-  BloodParticleSystem,
-  MetalParticleSystem,
-  ConfusionParticleSystem,
-  NUM,
+    FireParticleSystem,
+    HealParticleSystem,
+    BloodParticleSystem,
+    MetalParticleSystem,
+    ConfusionParticleSystem,
+    NUM,
 };
 
 /// Three weapon families per class, numbered like WeaponSkin.
 enum class LibSpecialStrikeAnimation {
-  WarriorSword,
-  WarriorAxe,
-  WarriorMace,
-  RogueBoomerang,
-  RogueSaber,
-  RogueKnife,
-  WizardStaff,
-  WizardWand,
-  WizardBook,
-  ArcherBow,
-  ArcherShortbow,
-  ArcherBladebow,
-  NUM,
+    WarriorSword,
+    WarriorAxe,
+    WarriorMace,
+    RogueBoomerang,
+    RogueSaber,
+    RogueKnife,
+    WizardStaff,
+    WizardWand,
+    WizardBook,
+    ArcherBow,
+    ArcherShortbow,
+    ArcherBladebow,
+    NUM,
 };
 
-enum class LibSpecialAnimation {
-  WarBlockAnimation1,
-  WarBlockAnimation2,
-  WarShortswordSuperstrike,
-  NUM
-};
+enum class LibSpecialAnimation { WarBlockAnimation1, WarBlockAnimation2, WarShortswordSuperstrike, NUM };
 
 enum class LibFinisherAnimation { Sword, Boomerang, Knife, Mace, Feet, NUM };
 

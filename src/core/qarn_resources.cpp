@@ -16,7 +16,12 @@ bool OneEntryEach(const Lists&... lists) {
 }  // namespace
 
 void QarnResources::Describe(TypeInfo<QarnResources>& type) {
-    type.Fields(MEMBER(TouchCanvasPrefab), MEMBER(ColorsSet), MEMBER(mLibSoundEffects), MEMBER(mLibMaleVoiceScreams), MEMBER(mLibMaleDeathScreams), MEMBER(mLibFX), MEMBER(mLibParticleSystems), MEMBER(mSpecialStrikes), MEMBER(mSpecialAnimations), MEMBER(mSpecialStrikesSpeed), MEMBER(mSpecialStrikesOffset), MEMBER(mSpecialStrikesSize), MEMBER(mFinisherAnims), MEMBER(mStances), MEMBER(mSpecialObjects), MEMBER(mLocFonts), MEMBER(mScalableNPCs));
+    type.Fields(MEMBER(TouchCanvasPrefab), MEMBER(ColorsSet), MEMBER(mLibSoundEffects),
+                MEMBER(mLibMaleVoiceScreams), MEMBER(mLibMaleDeathScreams), MEMBER(mLibFX),
+                MEMBER(mLibParticleSystems), MEMBER(mSpecialStrikes), MEMBER(mSpecialAnimations),
+                MEMBER(mSpecialStrikesSpeed), MEMBER(mSpecialStrikesOffset), MEMBER(mSpecialStrikesSize),
+                MEMBER(mFinisherAnims), MEMBER(mStances), MEMBER(mSpecialObjects), MEMBER(mLocFonts),
+                MEMBER(mScalableNPCs));
 }
 REGISTER_COMPONENT(QarnResources);
 
@@ -27,9 +32,11 @@ void QarnResources::OnCreate() {
 
 bool QarnResources::ListsFitTheirEnums() const {
     return OneEntryEach<LibSoundEffect>(mLibSoundEffects) && OneEntryEach<LibFX>(mLibFX) &&
-           OneEntryEach<LibParticlesystem>(mLibParticleSystems) && OneEntryEach<LibSpecialAnimation>(mSpecialAnimations) &&
+           OneEntryEach<LibParticlesystem>(mLibParticleSystems) &&
+           OneEntryEach<LibSpecialAnimation>(mSpecialAnimations) &&
            OneEntryEach<ScalableNPC>(mScalableNPCs) &&
-           OneEntryEach<LibSpecialStrikeAnimation>(mSpecialStrikes, mSpecialStrikesSpeed, mSpecialStrikesOffset, mSpecialStrikesSize, mStances);
+           OneEntryEach<LibSpecialStrikeAnimation>(mSpecialStrikes, mSpecialStrikesSpeed,
+                                                   mSpecialStrikesOffset, mSpecialStrikesSize, mStances);
 }
 
 void QarnResources::PlaySound(LibSoundEffect sound, float volume) {

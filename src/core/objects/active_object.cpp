@@ -27,10 +27,11 @@ void ActiveObject::Describe(TypeInfo<ActiveObject>& type) {
                 MEMBER(CurrentHealth), MEMBER(HealthType), MEMBER(Ico), MEMBER(hitPrefabOverride),
                 MEMBER(reactAsBlocked));
     type.Fields(MEMBER(Trigger), MEMBER(EventOnEntered), MEMBER(EventOnLeft), MEMBER(SendObjectOnEntered),
-                MEMBER(SendObjectOnLeft), MEMBER(ShowMsgOnTrigger), MEMBER(MsgOnTrigger), MEMBER(MsgOnTriggerText),
-                MEMBER(AllowNPC), MEMBER(OnlyFirstPlayer), MEMBER(allowedClasses));
-    type.Fields(MEMBER(Activatable), MEMBER(ActivatableOnce), MEMBER(DestroyOnActivate), MEMBER(EventOnActivate),
-                MEMBER(SendObjectOnActivate), MEMBER(ActivationType), MEMBER(DeactivateOnActivation));
+                MEMBER(SendObjectOnLeft), MEMBER(ShowMsgOnTrigger), MEMBER(MsgOnTrigger),
+                MEMBER(MsgOnTriggerText), MEMBER(AllowNPC), MEMBER(OnlyFirstPlayer), MEMBER(allowedClasses));
+    type.Fields(MEMBER(Activatable), MEMBER(ActivatableOnce), MEMBER(DestroyOnActivate),
+                MEMBER(EventOnActivate), MEMBER(SendObjectOnActivate), MEMBER(ActivationType),
+                MEMBER(DeactivateOnActivation));
 }
 REGISTER_COMPONENT(ActiveObject);
 
@@ -41,7 +42,8 @@ void ActiveObject::OnStart() {
 }
 
 void ActiveObject::OnStep() {
-    LifeInertia = MoveTowards(LifeInertia, static_cast<float>(CurrentHealth), LIFE_BAR_TRAIL_SPEED * Clock::STEP);
+    LifeInertia =
+        MoveTowards(LifeInertia, static_cast<float>(CurrentHealth), LIFE_BAR_TRAIL_SPEED * Clock::STEP);
 }
 
 void ActiveObject::OnDestroy() {
@@ -59,7 +61,8 @@ bool ActiveObject::ReceiveHit(int /*characterID*/, int /*weaponID*/, int attackI
 }
 
 bool ActiveObject::Counts(CharController& character) const {
-    const bool allowed = character.IsCharPlayer() ? !OnlyFirstPlayer || character.GetPlayerID() == 0 : AllowNPC;
+    const bool allowed =
+        character.IsCharPlayer() ? !OnlyFirstPlayer || character.GetPlayerID() == 0 : AllowNPC;
     return allowed && (allowedClasses.empty() || Contains(allowedClasses, character.CharacterClass));
 }
 

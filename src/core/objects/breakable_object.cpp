@@ -4,6 +4,7 @@
 #include "camera_fx/pixel_snap.h"
 #include "characters/char_controller.h"
 #include "characters/inclined_physics.h"
+#include "combat_data/attack_id.h"
 #include "combat_data/hit_flags.h"
 #include "core/level_events.h"
 #include "core/level_settings.h"
@@ -18,17 +19,17 @@ namespace {
 constexpr float TREMBLE_SECONDS = 0.15f;
 constexpr float TREMBLE_DISTANCE = 0.05f;
 constexpr float SHAKE_SECONDS = 0.2f;
-constexpr int NEVER_REFUSED = -1;
 
 }  // namespace
 
 void BreakableObject::Describe(TypeInfo<BreakableObject>& type) {
     type.Fields(MEMBER(brokenState), MEMBER(intactState), MEMBER(forceImpulse), MEMBER(forceTorque),
-                MEMBER(forceObjects), MEMBER(forceDirFactor), MEMBER(prefabsToSpawn), MEMBER(pointToSpawnPrefabs),
-                MEMBER(Active), MEMBER(EvtToCall), MEMBER(EvtToCallOnHit));
-    type.Fields(MEMBER(exploding), MEMBER(explodeTimer), MEMBER(doShakeOnExplode), MEMBER(explodeCollisionRadius),
-                MEMBER(explosionWeaponID), MEMBER(explosionAttackID), MEMBER(explosion), MEMBER(explosionVolume),
-                MEMBER(psToEmitAfterHit), MEMBER(prefabsToDeleteOnExplode));
+                MEMBER(forceObjects), MEMBER(forceDirFactor), MEMBER(prefabsToSpawn),
+                MEMBER(pointToSpawnPrefabs), MEMBER(Active), MEMBER(EvtToCall), MEMBER(EvtToCallOnHit));
+    type.Fields(MEMBER(exploding), MEMBER(explodeTimer), MEMBER(doShakeOnExplode),
+                MEMBER(explodeCollisionRadius), MEMBER(explosionWeaponID), MEMBER(explosionAttackID),
+                MEMBER(explosion), MEMBER(explosionVolume), MEMBER(psToEmitAfterHit),
+                MEMBER(prefabsToDeleteOnExplode));
 }
 REGISTER_COMPONENT(BreakableObject);
 
@@ -85,7 +86,8 @@ void BreakableObject::OnStep() {
 }
 
 void BreakableObject::Tremble() {
-    const float strength = 1 - Clamp01(std::abs(explodeTimerLeft - Round(explodeTimerLeft)) / TREMBLE_SECONDS);
+    const float strength =
+        1 - Clamp01(std::abs(explodeTimerLeft - Round(explodeTimerLeft)) / TREMBLE_SECONDS);
     if (strength == 0) return Object().SetPosition(initialPos);
     const float x = Random::Range(-TREMBLE_DISTANCE, TREMBLE_DISTANCE);
     const float y = Random::Range(-TREMBLE_DISTANCE, TREMBLE_DISTANCE);
@@ -109,10 +111,10 @@ void BreakableObject::HitSurroundings() {
         const int direction = initialPos.x > target.Position().x ? 1 : -1;
         if (const auto character = target.GetComponent<CharController>()) {
             HitReaction reaction = HitReaction::Hit;
-            character->ReceiveHit(nullptr, explosionWeaponID, explosionAttackID, NEVER_REFUSED,
-                                  static_cast<float>(direction), reaction, HitFlags::Magic);
+            character->ReceiveHit(nullptr, explosionWeaponID, explosionAttackID, UNNUMBERED_HIT,
+                                  static_cast<float>(direction), HitFlags::Magic, reaction);
         } else if (const auto breakable = target.GetComponent<BreakableObject>()) {
-            breakable->OnWpnHit(NEVER_REFUSED, direction);
+            breakable->OnWpnHit(UNNUMBERED_HIT, direction);
         }
     }
 }

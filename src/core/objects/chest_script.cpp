@@ -12,7 +12,8 @@ constexpr float REWARD_REACH = 3;
 }  // namespace
 
 void ChestScript::Describe(TypeInfo<ChestScript>& type) {
-    type.Fields(MEMBER(cap), MEMBER(FinalAngle), MEMBER(OpenTime), MEMBER(prefabsToSpawn), MEMBER(prefabSpawnPoint));
+    type.Fields(MEMBER(cap), MEMBER(FinalAngle), MEMBER(OpenTime), MEMBER(prefabsToSpawn),
+                MEMBER(prefabSpawnPoint));
     type.Handlers(MEMBER(ChestOpened));
     type.Handler("ScalableRewardChestEvent", &ChestScript::ChestOpened);
 }

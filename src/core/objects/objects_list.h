@@ -5,9 +5,9 @@
 /// On a template: spawning it makes one of the listed templates instead.
 class ObjectsList : public Component {
 public:
-  std::vector<Template> objectsList;
+    std::vector<Template> objectsList;
 
-  static void Describe(TypeInfo<ObjectsList> &type);
+    static void Describe(TypeInfo<ObjectsList>& type);
 
-  Ref<GameObject> PickRandom() const;
+    Ref<GameObject> PickRandom() const;
 };

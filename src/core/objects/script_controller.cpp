@@ -55,16 +55,12 @@ void ScriptController::OnStep() {
     if (scrTarget != ScriptTarget::Strike) character.InputStrike(NO_STRIKE);
     switch (scrTarget) {
         case ScriptTarget::Goto:
-        case ScriptTarget::Runto:
-            Approach();
-            break;
+        case ScriptTarget::Runto: Approach(); break;
         case ScriptTarget::Rotate:
             character.InputMoveRight(targetPos.x > 0 ? TURN : -TURN);
             scrTarget = ScriptTarget::None;
             break;
-        case ScriptTarget::Strike:
-            scrTarget = ScriptTarget::None;
-            break;
+        case ScriptTarget::Strike: scrTarget = ScriptTarget::None; break;
         case ScriptTarget::None:
             character.InputMoveRight(0);
             character.InputMoveUp(0);
@@ -88,6 +84,7 @@ void ScriptController::Arrive() {
     LevelSettings::SPT()->Broadcast(EventName(signalID), {}, Delivery::Optional);
 
     // The handler may have given a new order, and then the character faces that.
-    const bool right = scrTarget == ScriptTarget::Rotate ? targetPos.x > 0 : Object().LocalPosition().x < targetPos.x;
+    const bool right =
+        scrTarget == ScriptTarget::Rotate ? targetPos.x > 0 : Object().LocalPosition().x < targetPos.x;
     if (right != myCharController->TurnedRight) myCharController->InputMoveRight(right ? TURN : -TURN);
 }

@@ -17,8 +17,10 @@ REGISTER_COMPONENT(Script_HealingStation);
 
 void Script_HealingStation::OnStart() {
     SetPickupsReady(false);
-    for (const Ref<GameObject>& root : roots) rootsInitialPose.emplace_back(root->LocalPosition(), root->LocalRotation());
-    for (const Ref<GameObject>& pickup : healingRootsPrefabs) healingRootsInitialHeight.push_back(pickup->LocalPosition().y);
+    for (const Ref<GameObject>& root : roots)
+        rootsInitialPose.emplace_back(root->LocalPosition(), root->LocalRotation());
+    for (const Ref<GameObject>& pickup : healingRootsPrefabs)
+        healingRootsInitialHeight.push_back(pickup->LocalPosition().y);
 }
 
 void Script_HealingStation::OnStep() {
@@ -57,5 +59,6 @@ void Script_HealingStation::SetPickupsReady(bool ready) {
 }
 
 void Script_HealingStation::Validate() const {
-    if (roots.size() != rootsTargetTransforms.size()) Complain("expected one of rootsTargetTransforms for each root");
+    if (roots.size() != rootsTargetTransforms.size())
+        Complain("expected one of rootsTargetTransforms for each root");
 }

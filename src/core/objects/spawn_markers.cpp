@@ -21,5 +21,6 @@ REGISTER_COMPONENT(FallRespawnPoint);
 
 void FallRespawnPoint::Validate() const {
     const Ref<GameObject> parent = Object().Parent();
-    if (parent && !parent->GetComponent<LevelSettings>()) Complain("must be a direct child of the level root");
+    if (parent && !parent->GetComponent<LevelSettings>())
+        Complain("must be a direct child of the level root");
 }

@@ -1,6 +1,7 @@
 #include "core/objects/volumes.h"
 
 #include "characters/char_controller.h"
+#include "combat_data/attack_id.h"
 #include "combat_data/hit_flags.h"
 #include "core/level_events.h"
 #include "core/level_settings.h"
@@ -23,7 +24,8 @@ REGISTER_COMPONENT(Script_BurningVolume);
 
 void Script_BurningVolume::BurnEvent(Ref<CharController> owner) {
     if (owner->IsDead()) return;
-    owner->AddEffect(CharacterEffect::Burning, true, owner->IsCharPlayer() ? PLAYER_BURN_SECONDS : ENEMY_BURN_SECONDS);
+    owner->AddEffect(CharacterEffect::Burning, true,
+                     owner->IsCharPlayer() ? PLAYER_BURN_SECONDS : ENEMY_BURN_SECONDS);
 }
 
 void Script_DeathVolume::Describe(TypeInfo<Script_DeathVolume>& type) {
@@ -36,7 +38,7 @@ void Script_DeathVolume::InstantDeathEvent(Ref<CharController> owner) {
     owner->TempShields = 0;
     owner->CurrentLife = 1;
     HitReaction reaction = HitReaction::Hit;
-    owner->ReceiveHit(nullptr, DEATH_BLOW_WEAPON, DEATH_BLOW_ATTACK, -1, 1, reaction, HitFlags::None);
+    owner->ReceiveHit(nullptr, DEATH_BLOW_WEAPON, DEATH_BLOW_ATTACK, UNNUMBERED_HIT, 1, HitFlags::None, reaction);
     owner->CurrentLife = 0;
 }
 

@@ -39,10 +39,10 @@ bool NeedsSecondPlayer(Ref<GameObject> point) {
 }  // namespace
 
 void Waypoint::Describe(TypeInfo<Waypoint>& type) {
-    type.Fields(MEMBER(WPLayer), MEMBER(Index), MEMBER(ZExtents), MEMBER(Blocker), MEMBER(BothWays), MEMBER(LeftWay),
-                MEMBER(EventOnReach), MEMBER(EventIDOnReach), MEMBER(passWaypoint), MEMBER(ScriptBlocked),
-                MEMBER(EventOnBlockerResolved), MEMBER(EnemiesToSpawn), MEMBER(SpawnPoints), MEMBER(Difficulty),
-                MEMBER(DifficultyLevelOffset), MEMBER(Elite));
+    type.Fields(MEMBER(WPLayer), MEMBER(Index), MEMBER(ZExtents), MEMBER(Blocker), MEMBER(BothWays),
+                MEMBER(LeftWay), MEMBER(EventOnReach), MEMBER(EventIDOnReach), MEMBER(passWaypoint),
+                MEMBER(ScriptBlocked), MEMBER(EventOnBlockerResolved), MEMBER(EnemiesToSpawn),
+                MEMBER(SpawnPoints), MEMBER(Difficulty), MEMBER(DifficultyLevelOffset), MEMBER(Elite));
 }
 REGISTER_COMPONENT(Waypoint);
 
@@ -51,7 +51,8 @@ bool Waypoint::IsReady() const {
 }
 
 std::string Waypoint::ReachMessage() const {
-    return EventOnReach.empty() || EventIDOnReach < 0 ? EventOnReach : EventName(EventIDOnReach, EventOnReach);
+    return EventOnReach.empty() || EventIDOnReach < 0 ? EventOnReach
+                                                      : EventName(EventIDOnReach, EventOnReach);
 }
 
 void Waypoint::OnReach() {

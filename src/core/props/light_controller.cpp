@@ -24,7 +24,8 @@ void LightController::Wobble() {
     if (jitterTimer > jitterStep) {
         jitterTimer -= jitterStep;
         lastPos = targPos;
-        for (int axis = 0; axis < 3; ++axis) targPos[axis] = originalPos[axis] + Random::Range(-1.f, 1.f) * jitter[axis];
+        for (int axis = 0; axis < 3; ++axis)
+            targPos[axis] = originalPos[axis] + Random::Range(-1.f, 1.f) * jitter[axis];
     }
     Object().SetLocalPosition(Lerp(lastPos, targPos, jitterTimer / jitterStep));
 }
@@ -34,7 +35,8 @@ void LightController::CycleColors() {
     if (phase > 1) phase -= 1;
     for (size_t i = 0; i + 1 < colorTimes.size(); ++i) {
         if (phase < colorTimes[i] || phase >= colorTimes[i + 1]) continue;
-        myLight->Tint = Lerp(colors.at(i), colors.at(i + 1), InverseLerp(colorTimes[i], colorTimes[i + 1], phase));
+        myLight->Tint =
+            Lerp(colors.at(i), colors.at(i + 1), InverseLerp(colorTimes[i], colorTimes[i + 1], phase));
         return;
     }
 }

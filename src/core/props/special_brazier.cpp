@@ -61,5 +61,6 @@ void Special_Brazier::OnStep() {
 
 void Special_Brazier::Validate() const {
     const Ref<GameObject> parent = Object().Parent();
-    if (!parent || parent->GetComponent<LevelSettings>()) Complain("needs a parent of its own, which it destroys");
+    if (!parent || parent->GetComponent<LevelSettings>())
+        Complain("needs a parent of its own, which it destroys");
 }

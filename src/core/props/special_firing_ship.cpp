@@ -27,8 +27,9 @@ void SetGlow(Renderer& crystal, float power) {
 }  // namespace
 
 void SpecialFiringShip::Describe(TypeInfo<SpecialFiringShip>& type) {
-    type.Fields(MEMBER(wavesSprites), MEMBER(sprites), MEMBER(ps), MEMBER(lights), MEMBER(crystal), MEMBER(gun),
-                MEMBER(gunCrystal), MEMBER(fireSprite), MEMBER(fireProjectile), MEMBER(fireSound));
+    type.Fields(MEMBER(wavesSprites), MEMBER(sprites), MEMBER(ps), MEMBER(lights), MEMBER(crystal),
+                MEMBER(gun), MEMBER(gunCrystal), MEMBER(fireSprite), MEMBER(fireProjectile),
+                MEMBER(fireSound));
 }
 REGISTER_COMPONENT(SpecialFiringShip);
 
