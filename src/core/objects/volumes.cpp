@@ -38,7 +38,8 @@ void Script_DeathVolume::InstantDeathEvent(Ref<CharController> owner) {
     owner->TempShields = 0;
     owner->CurrentLife = 1;
     HitReaction reaction = HitReaction::Hit;
-    owner->ReceiveHit(nullptr, DEATH_BLOW_WEAPON, DEATH_BLOW_ATTACK, UNNUMBERED_HIT, 1, HitFlags::None, reaction);
+    owner->ReceiveHit(nullptr, DEATH_BLOW_WEAPON, DEATH_BLOW_ATTACK, UNNUMBERED_HIT, 1, HitFlags::None,
+                      reaction);
     owner->CurrentLife = 0;
 }
 
