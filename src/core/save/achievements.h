@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the game reports to an achievement service. None is connected; the hooks are in `Persistence`.
 
 // clang-format off
@@ -23,3 +25,7 @@ enum class SteamStats {
     COUNT,
 };
 // clang-format on
+
+/// The names under which the service knows them.
+std::string KeyOf(SteamAchievments achievement);
+std::string KeyOf(SteamStats statistic);

@@ -2,7 +2,6 @@
 
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
-#include "engine/base/phase.h"
 #include "items/armor_full_desc.h"
 #include "items/weapon_full_desc.h"
 #include "players/my_action_input.h"
@@ -11,8 +10,6 @@ namespace {
 
 constexpr std::string_view BOOT_SCENE = "LangSelect";
 constexpr std::string_view MAIN_MENU_SCENE = "MainMenuScene";
-
-const PhaseHook resetHook(Phase::Reset, [] { Persistence::Instance = nullptr; });
 
 /// A late-game magus with something of everything, so that any scene can be tried on its own.
 void FillDebugRecord(PersData& record) {
@@ -117,23 +114,4 @@ void Persistence::LoadDebugProfile() {
     gameMode = GameMode::Classic;
     Log::Info("DEBUG: Filling up data!");
     FillDebugRecord(*data);
-}
-
-bool Persistence::UpdateLeaderboardAndGetScores(std::string_view, int score, Ref<GameObject>) {
-    Instance->LeaderboardDownloadPending = true;
-    Instance->LeaderboardUploadPending = true;
-    Instance->LeaderboardScoreUpload = score;
-    return false;
-}
-
-void Persistence::OnLeaderboardFailed() {
-    if (LeaderboardReceiver) LeaderboardReceiver->Send("OnLeaderboardFailed");
-    LeaderboardClean();
-}
-
-void Persistence::LeaderboardClean() {
-    LeaderboardReceiver = nullptr;
-    LeaderboardDownloadPending = false;
-    LeaderboardUploadPending = false;
-    LeaderboardScoreUpload = 0;
 }

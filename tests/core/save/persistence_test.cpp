@@ -20,11 +20,14 @@ using testing::ElementsAre;
 class PersistenceTest : public GameTest {
 protected:
     PersistenceTest() {
-        const std::string screen =
-            "base: kits/screen\nroot: {LevelScript: {}, LevelSettings: {NextLevelPath: ";
-        AddContent("scenes/LangSelect.yaml", screen + "MainMenuScene}}");
-        AddContent("scenes/MainMenuScene.yaml", screen + "Hall}}");
-        AddContent("scenes/Hall.yaml", screen + "MainMenuScene, TimeToWaitBeforeNextLevel: 0}}");
+        AddScene("LangSelect", "MainMenuScene");
+        AddScene("MainMenuScene", "Hall");
+        AddScene("Hall", "MainMenuScene");
+    }
+
+    void AddScene(const std::string& name, const std::string& next) {
+        const std::string settings = "{DontSaveOnLevelEnter: true, NextLevelPath: " + next + "}";
+        AddContent("scenes/" + name + ".yaml", "base: kits/screen\nroot: {LevelSettings: " + settings + "}");
     }
 
     /// Starts the program anew, over the same storage folder.
