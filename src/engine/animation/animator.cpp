@@ -186,6 +186,11 @@ Asset<AnimationClip> Animator::ClipIn(Name slot) {
     return replaced != Overrides.end() && replaced->second ? replaced->second : user->clip;
 }
 
+Name Animator::SlotOf(Name wanted) {
+    const std::optional<size_t> index = GetMachine().FindState(wanted);
+    return index ? machine->states[*index].slot : Name();
+}
+
 std::vector<Animator::Slot> Animator::Slots() {
     std::vector<Slot> slots;
     for (const StateMachine::State& each : GetMachine().states) {

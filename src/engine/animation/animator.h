@@ -62,6 +62,8 @@ public:
     void SetOverride(Name slot, const Asset<AnimationClip>& clip);
     /// What the slot plays now; unset when the machine has no such slot.
     Asset<AnimationClip> ClipIn(Name slot);
+    /// Empty when there is no such state.
+    Name SlotOf(Name state);
     /// In the order of the machine's states. A state that names no slot has one of its own name.
     std::vector<Slot> Slots();
 
