@@ -2,6 +2,9 @@
 
 #include "engine/scene/component.h"
 
+class DrawList;
+class Graphic;
+
 /// `Picture` is the low-resolution picture that the world is drawn into. `Screen` is the window, in its own
 /// pixels, over everything else; only there do pointers hit anything.
 NAMED_ENUM(CanvasSpace, Picture, Screen);
@@ -19,9 +22,13 @@ public:
     void OnFrame() override;
 
     Vec2 Size() const;
+    static void DrawAll(CanvasSpace space, DrawList& list);
+    /// The topmost pointer target at a point of the window.
+    static Ref<Graphic> TargetAt(Vec2 point);
+
+private:
     /// The running canvases of a space, bottom first.
     static std::vector<Ref<Canvas>> Stack(CanvasSpace space);
 
-private:
     Vec2 settledSize;
 };

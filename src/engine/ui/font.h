@@ -5,12 +5,14 @@
 
 #include "engine/base/math.h"
 
+class Texture;
+
 /// A character at one size: one-bit pixels on a page of the glyph atlas.
 struct Glyph {
     int advance = 0;
     /// Around the pen on the baseline, y up. Empty for a blank.
     Rect box;
-    int page = 0;
+    const Texture* page = nullptr;
     Rect uv;
     /// The same shape grown by a pixel on every side.
     Rect outlineUv;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
+#include "engine/render/material.h"
 #include "engine/ui/graphic.h"
 
-class Material;
 class Sprite;
 
 /// `Stretch` fills the rectangle, sparing the sprite's border. `Native` keeps the sprite's own size, centred,
-/// and cuts off what does not fit; an empty rectangle cuts nothing. `Solid` needs no sprite.
+/// and cuts off what does not fit. `Solid` needs no sprite. Without a size a sprite is drawn whole at the pivot.
 NAMED_ENUM(ImageFit, Stretch, Native, Solid);
 
 /// A tinted sprite. One that is not set or cannot be loaded draws nothing.
@@ -16,7 +14,7 @@ class Image : public Graphic {
 public:
     Asset<Sprite> sprite;
     ImageFit fit = ImageFit::Stretch;
-    Asset<Material> material;
+    Material material;
 
     static void Describe(TypeInfo<Image>& type);
     void Paint(Painter& painter, const Rect& area) const override;
@@ -24,9 +22,4 @@ public:
     void SetSprite(std::string path) { sprite = Asset<Sprite>(std::move(path)); }
     /// Gives the rectangle the sprite's size.
     void SetNativeSize();
-    /// This image's own copy of `material`, made on first use.
-    Material& OwnMaterial();
-
-private:
-    std::shared_ptr<Material> ownMaterial;
 };

@@ -1,0 +1,5 @@
+#include "engine/ui/graphic.h"
+
+void Graphic::Describe(TypeInfo<Graphic>& type) {
+    type.Fields(MEMBER(color), MEMBER(pointerTarget));
+}

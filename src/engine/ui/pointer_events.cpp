@@ -1,0 +1,110 @@
+#include "engine/ui/pointer_events.h"
+
+#include <map>
+
+#include "engine/base/guard.h"
+#include "engine/base/phase.h"
+#include "engine/input/pointers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace {
+
+// In window pixels. A press that wanders less is no drag.
+constexpr float DRAG_THRESHOLD = 5;
+
+using Operation = void (PointerHandler::*)(const PointerEvent&);
+
+Ref<GameObject> HandlingObjectAt(Vec2 point) {
+    const Ref<Graphic> target = Canvas::TargetAt(point);
+    const Ref<PointerHandler> handler = target ? target->Object().GetComponentInParent<PointerHandler>() : nullptr;
+    return handler ? &handler->Object() : nullptr;
+}
+
+/// Turns what one mouse or finger does into the events of the objects under it.
+class Pointer {
+public:
+    explicit Pointer(const PointerInput& first) : event{first.pointerId, first.position} {}
+
+    void Take(const PointerInput& input) {
+        if (input.kind == PointerInput::Kind::Leave) {
+            Hover(nullptr);
+            return Release();
+        }
+        event = {input.pointerId, input.position, input.position - event.position, input.scroll};
+        Hover(HandlingObjectAt(input.position));
+        switch (input.kind) {
+            case PointerInput::Kind::Move: return Drag();
+            case PointerInput::Kind::Down: return Press();
+            case PointerInput::Kind::Up: return Release();
+            default: return Tell(hovered, &PointerHandler::OnScroll);
+        }
+    }
+
+private:
+    void Hover(Ref<GameObject> object) {
+        if (object == hovered) return;
+        Tell(std::exchange(hovered, object), &PointerHandler::OnPointerExit);
+        Tell(hovered, &PointerHandler::OnPointerEnter);
+    }
+
+    void Press() {
+        pressed = hovered;
+        pressedAt = event.position;
+        dragging = false;
+        Tell(pressed, &PointerHandler::OnPointerDown);
+    }
+
+    void Drag() {
+        if (!pressed) return;
+        if (!dragging && Length(event.position - pressedAt) >= DRAG_THRESHOLD) {
+            dragging = true;
+            Tell(pressed, &PointerHandler::OnBeginDrag);
+        }
+        if (dragging) Tell(pressed, &PointerHandler::OnDrag);
+    }
+
+    void Release() {
+        const Ref<GameObject> released = std::exchange(pressed, nullptr);
+        Tell(released, &PointerHandler::OnPointerUp);
+        if (released == hovered) Tell(released, &PointerHandler::OnPointerClick);
+        if (std::exchange(dragging, false)) Tell(released, &PointerHandler::OnEndDrag);
+    }
+
+    void Tell(Ref<GameObject> object, Operation operation) const {
+        if (!object || object->IsDoomed()) return;
+        for (const Ref<PointerHandler>& handler : object->GetComponents<PointerHandler>()) {
+            if (!handler || !handler->IsRunning()) continue;
+            Guarded(handler->Type().name, "pointer event", [&] { (*handler.*operation)(event); });
+        }
+    }
+
+    PointerEvent event;
+    Ref<GameObject> hovered;
+    Ref<GameObject> pressed;
+    Vec2 pressedAt;
+    bool dragging = false;
+};
+
+std::map<int, Pointer> pointers;
+Vec2 lastPosition;
+
+const PhaseHook pointerHook(Phase::Pointer, [] {
+    for (const PointerInput& input : Pointers::Events()) {
+        const bool gone = input.kind == PointerInput::Kind::Leave;
+        if (!gone) lastPosition = input.position;
+        pointers.try_emplace(input.pointerId, input).first->second.Take(input);
+        if (gone) pointers.erase(input.pointerId);
+    }
+});
+
+const PhaseHook resetHook(Phase::Reset, [] {
+    pointers.clear();
+    lastPosition = {};
+});
+
+}  // namespace
+
+Vec2 PointerEvents::Position() {
+    return lastPosition;
+}
