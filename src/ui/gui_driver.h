@@ -29,7 +29,7 @@ enum class PopupReturnCode;
 struct AbstractFullDesc;
 struct DialogueOptionData;
 struct PausePane;
-struct PlayerDisplay;
+class PlayerDisplay;
 struct ZubEvent;
 
 /// A pause-menu move that waits while a page asks whether its changes stay.
@@ -66,6 +66,7 @@ public:
     void OnStart() override;
     void OnStep() override;
     void OnFrame() override;
+    void Validate() const override;
 
     // Popups pause the game. The answer is the message "Event<number>" to `sender`, unless that is absent or
     // the number negative. A popup opened over another takes its place.
@@ -133,7 +134,7 @@ public:
     static bool IsEquipmentActive();
 
     /// The letterbox of script mode, which hides the players' displays.
-    static void ShowLines(bool set, bool processToggled);
+    static void ShowLines(bool set);
     /// A bubble that follows the player; `type` 0 adds the icon of the action key.
     static void ShowPlayerTip(int type, int id, LocMID mid, const std::string& text);
     static void HidePlayerTip(int id);
@@ -153,7 +154,7 @@ public:
 private:
     static constexpr int NO_POPUP = -1, POPUP_SLOT = 0, NOTE_SLOT = 1, CUSTOM_SLOT = 2;
 
-    Ref<GameObject> Required(std::string_view name) const;
+    static int PointerPlayer();
 
     void BeginPopup(int slot, float lockSeconds);
     UIPopup& BeginStandardPopup(int slot, Ref<GameObject> sender, int eventIDAccept, int eventIDDecline);
@@ -166,26 +167,27 @@ private:
     void CustomPopupButton(const ZubEvent& evt, PopupReturnCode (UICustomPopup::*operation)(const ZubEvent&));
 
     void PrepareDialogueWindow();
+    void AddDialogueRow(const DialogueOptionData& option);
+    void LayOutDialogue(const std::string& introtext);
     void DialogueKey(MenuKey key);
-    bool PointerMayChoose(int option) const;
+    bool MayChoose(int player, int option) const;
     void ChooseOption(int option);
 
     void BindPanes();
+    bool IsPaneOpen(int id) const;
     PausePane& Pane(int id) const { return *panes.at(id); }
-    bool IsPauseMenuOpen() const;
     bool IsMenuCovered() const { return popupActive != NO_POPUP || optionsActive || fullhelpActive; }
     bool JumpToDirectPage(DirectMenu menu);
     void ShowCurrencies();
-    void ColorTabs(int id);
+    Color TabColor(const PausePane& pane, int tab) const;
     void CloseOptions();
     void CloseFullhelp();
     void PauseMenuKey(int playerID, MenuKey key);
     void CountDownArrowFlashes();
     void ClickPauseFrame(int number, int player);
     void ClickPausePage(int number, int player);
-    void ClickOptions(int number);
-    void ClickFullhelp(int number);
-    void HighlightTab(int number, bool entered);
+    void ClickOverlay(int number);
+    void HighlightTab(int number, int player, bool entered);
     void ScrollJournal(int number, int lines);
     template <class Page>
     Ref<Page> ShownPage(int player) const;
@@ -197,6 +199,7 @@ private:
     void BindDisplays();
     PlayerDisplay& Display(int index) const { return *displays[index == 0 ? 0 : 1]; }
     void OnCameraSnapped() { UpdateScreenSpaceUI(); }
+    void PlaceTip(int index, const Vec3& world, Vec2 offset);
     void StartBlink(bool reverse);
     Routine Blink(bool reverse);
 
@@ -255,6 +258,7 @@ private:
     Ref<Text> LoadingTip;
     bool equipmentActive = false;
     int NewItemReadyNum = 0;
+    int nextFrameUpdateMirror = 0;
 
     // The players' displays
     Ref<Image> screenspaceOvertext, screenspaceOvertext_P2;
@@ -268,7 +272,6 @@ private:
     std::array<std::unique_ptr<PlayerDisplay>, 2> displays;
     Ref<GameObject> horizontalLines;
     Ref<Image> goSprite;
-    bool showLinesToggled = false;
     bool cameraSnapInited = false;
     bool nowBlinking = false;
 };
