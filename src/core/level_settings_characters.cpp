@@ -58,7 +58,7 @@ void LevelSettings::BeginScript(bool ishowLines) {
 
 void LevelSettings::SwitchToScript() {
     scheduleScriptSwitch = false;
-    GUIDriver::ShowLines(showLines, true);
+    GUIDriver::ShowLines(showLines);
     HandOverToPuppets(true);
 }
 
@@ -67,7 +67,7 @@ void LevelSettings::EndScript() {
     // A switch still pending would leave the puppets in charge with nobody to dismiss them.
     Instance->scheduleScriptSwitch = false;
     HandOverToPuppets(false);
-    if (Instance->showLines) GUIDriver::ShowLines(false, true);
+    if (Instance->showLines) GUIDriver::ShowLines(false);
 }
 
 bool LevelSettings::IsScriptActive() {

@@ -13,11 +13,11 @@ void dovirezizEffectDriver::Describe(TypeInfo<dovirezizEffectDriver>&) {}
 REGISTER_COMPONENT(dovirezizEffectDriver);
 
 void dovirezizEffectDriver::OnFrame() {
-const float time = TURNS_PER_SECOND * Clock::RealNow();
-const float turn = std::floor(time);
-const float from = RADIANS_PER_TURN * turn;
-const float to = RADIANS_PER_TURN * (turn + 1);
-Material& material = GetComponent<Image>()->material;
-material.SetVector("_Params", {std::sin(from), std::cos(from), std::sin(to), std::cos(to)});
-material.SetVector("_Params2", {time - turn, time, 0, 0});
+    const float time = TURNS_PER_SECOND * Clock::RealNow();
+    const float turn = std::floor(time);
+    const float from = RADIANS_PER_TURN * turn;
+    const float to = RADIANS_PER_TURN * (turn + 1);
+    Material& material = GetComponent<Image>()->material;
+    material.SetVector("_Params", {std::sin(from), std::cos(from), std::sin(to), std::cos(to)});
+    material.SetVector("_Params2", {time - turn, time, 0, 0});
 }

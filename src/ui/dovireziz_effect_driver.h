@@ -5,6 +5,6 @@
 /// Keeps the shader of the Image beside it drifting from one direction to the next, also during a pause.
 class dovirezizEffectDriver : public Component {
 public:
-static void Describe(TypeInfo<dovirezizEffectDriver>& type);
-void OnFrame() override;
+    static void Describe(TypeInfo<dovirezizEffectDriver>& type);
+    void OnFrame() override;
 };

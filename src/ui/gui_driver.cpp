@@ -36,9 +36,10 @@ void GUIDriver::Describe(TypeInfo<GUIDriver>& type) {
     type.Fields(MEMBER(DisablePlayersUIOverride), MEMBER(screenspaceOvertext), MEMBER(screenspaceOvertext_P2),
                 MEMBER(p1Lifebar), MEMBER(p2Lifebar), MEMBER(p1EnemyLifebar), MEMBER(p2EnemyLifebar),
                 MEMBER(p1Adrenal), MEMBER(p2Adrenal), MEMBER(p1DovirezizBar), MEMBER(p2DovirezizBar),
-                MEMBER(p1DovirezizBegin), MEMBER(p2DovirezizBegin), MEMBER(p1SpellSprite), MEMBER(p2SpellSprite),
-                MEMBER(p1Wheel), MEMBER(p2Wheel), MEMBER(manaStaminaSprite), MEMBER(arrowStaminaSprite),
-                MEMBER(eagleIcon), MEMBER(statusPrefabs), MEMBER(blinkingSwordSound));
+                MEMBER(p1DovirezizBegin), MEMBER(p2DovirezizBegin), MEMBER(p1SpellSprite),
+                MEMBER(p2SpellSprite), MEMBER(p1Wheel), MEMBER(p2Wheel), MEMBER(manaStaminaSprite),
+                MEMBER(arrowStaminaSprite), MEMBER(eagleIcon), MEMBER(statusPrefabs),
+                MEMBER(blinkingSwordSound));
     type.Handlers(MEMBER(OnBtnClick), MEMBER(OnBtnEnter), MEMBER(OnBtnLeave), MEMBER(OnBtnScroll),
                   MEMBER(OnBtnBeginDrag), MEMBER(OnBtnDrag), MEMBER(OnBtnEndDrag));
 }

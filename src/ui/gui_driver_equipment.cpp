@@ -15,7 +15,8 @@ constexpr int FRAMES_UNTIL_DIALOG_SETTLES = 2;
 }  // namespace
 
 void GUIDriver::AddNewItemDialog(const std::vector<int>& playerIndices,
-                                 const std::vector<std::shared_ptr<AbstractFullDesc>>& dsc, bool allowDiscard) {
+                                 const std::vector<std::shared_ptr<AbstractFullDesc>>& dsc,
+                                 bool allowDiscard) {
     if (playerIndices.empty()) return;
     GUIDriver& driver = *Instance;
     const Ref<RectTransform> panel = RectTransform::Of(driver.p1Equipment->Object());
@@ -27,7 +28,8 @@ void GUIDriver::AddNewItemDialog(const std::vector<int>& playerIndices,
     LevelSettings::SetPause(true);
     LevelSettings::EnableMouseCursor(true);
     for (size_t i = 0; i < playerIndices.size(); ++i) {
-        UIEquipmentSelectWithReplace& dialog = playerIndices[i] == 0 ? *driver.p1Equipment : *driver.p2Equipment;
+        UIEquipmentSelectWithReplace& dialog =
+            playerIndices[i] == 0 ? *driver.p1Equipment : *driver.p2Equipment;
         dialog.Object().SetActive(true);
         dialog.SetNewObject(dsc.at(i), allowDiscard);
     }

@@ -32,12 +32,12 @@ void GUIDriver::BindDisplays() {
     const PlayerDisplay::Art art{manaStaminaSprite, arrowStaminaSprite, eagleIcon, statusPrefabs};
     displays[0] = std::make_unique<PlayerDisplay>(
         0, Object(), art,
-        PlayerDisplay::Links{p1Lifebar, p1EnemyLifebar, p1Adrenal, p1DovirezizBar, p1DovirezizBegin, p1SpellSprite,
-                             p1Wheel});
+        PlayerDisplay::Links{p1Lifebar, p1EnemyLifebar, p1Adrenal, p1DovirezizBar, p1DovirezizBegin,
+                             p1SpellSprite, p1Wheel});
     displays[1] = std::make_unique<PlayerDisplay>(
         1, Object(), art,
-        PlayerDisplay::Links{p2Lifebar, p2EnemyLifebar, p2Adrenal, p2DovirezizBar, p2DovirezizBegin, p2SpellSprite,
-                             p2Wheel});
+        PlayerDisplay::Links{p2Lifebar, p2EnemyLifebar, p2Adrenal, p2DovirezizBar, p2DovirezizBegin,
+                             p2SpellSprite, p2Wheel});
     horizontalLines = Object().FindDescendant("HorizontalLines");
     horizontalLines->SetActive(false);
     goSprite = Object().FindChild("GoSprite")->GetComponent<Image>();
@@ -99,7 +99,8 @@ void GUIDriver::ShowPlayerTip(int type, int id, LocMID mid, const std::string& t
     } else if (id == 0 || id == 1) {
         bubble.SetEnabled(true);
     }
-    bubble.Object().Child(0)->GetComponent<Text>()->text = G::Loc(mid, text, KeyLocalizationType::Remappable, id);
+    bubble.Object().Child(0)->GetComponent<Text>()->text =
+        G::Loc(mid, text, KeyLocalizationType::Remappable, id);
     bubble.Object().SetActive(true);
 }
 

@@ -96,7 +96,8 @@ void GUIDriver::ClickOverlay(int number) {
 
 void GUIDriver::ClickPauseFrame(int number, int player) {
     if (number == CLOSE_MENU[player]) {
-        if (!IsMenuCovered() && LevelSettings::IsPaused() && TryToCloseMenu(player)) LevelSettings::SetPause(false);
+        if (!IsMenuCovered() && LevelSettings::IsPaused() && TryToCloseMenu(player))
+            LevelSettings::SetPause(false);
     } else if (number == PREVIOUS_TAB[player]) {
         UserInput(player, MenuKey::PrevTab);
     } else if (NEXT_TAB[player].Has(number)) {
@@ -114,7 +115,8 @@ void GUIDriver::ClickPausePage(int number, int player) {
         if (DOVIREZIZ_SKILLS.Has(number)) skills->DirectSelect(number - DOVIREZIZ_SKILLS.first);
         if (DOVIREZIZ_ANSWERS.Has(number)) skills->UserInput(AnswerOf(DOVIREZIZ_ANSWERS, number));
     } else if (const Ref<UIInventory> inventory = ShownPage<UIInventory>(player)) {
-        if (INVENTORY_SLOTS[player].Has(number)) inventory->DirectSelect(number - INVENTORY_SLOTS[player].first);
+        if (INVENTORY_SLOTS[player].Has(number))
+            inventory->DirectSelect(number - INVENTORY_SLOTS[player].first);
     } else if (const Ref<UIHelp> menu = ShownPage<UIHelp>(player)) {
         if (player == 0 && MENU_LINES.Has(number)) menu->DirectApply(number - MENU_LINES.first);
     }

@@ -46,10 +46,12 @@ void GUIDriver::ShowLevelCompleted(bool status, int expGained, int healthExp, in
     std::string lines;
     if (expGained > 0) lines = fmt::format("{} {} XP", G::Loc(LocMID::MM_UI_Gained, "Gained"), expGained);
     if (healthExp > 0) {
-        lines += fmt::format("\n + {} {}", healthExp, G::Loc(LocMID::MM_UI_RemHealth, "XP for remaining health"));
+        lines +=
+            fmt::format("\n + {} {}", healthExp, G::Loc(LocMID::MM_UI_RemHealth, "XP for remaining health"));
     }
     if (shieldsExp > 0) {
-        lines += fmt::format("\n + {} {}", shieldsExp, G::Loc(LocMID::MM_UI_RemShields, "XP for remaining shields"));
+        lines += fmt::format("\n + {} {}", shieldsExp,
+                             G::Loc(LocMID::MM_UI_RemShields, "XP for remaining shields"));
     }
     Instance->LevelCompletedText->Child(0)->GetComponent<Text>()->text = lines;
 }

@@ -36,7 +36,8 @@ std::string TitleOf(ScheduledAction page, int player) {
         case MenuDovireziz: return G::Loc(LocMID::MM_UI_DovIreziz, "DOV'IREZIZ");
         default: break;
     }
-    return player == 0 ? G::Loc(LocMID::MM_UI_Help, "MENU") : G::Loc(LocMID::MM_UI_TwoPlayerMode, "TWO PLAYER MODE");
+    return player == 0 ? G::Loc(LocMID::MM_UI_Help, "MENU")
+                       : G::Loc(LocMID::MM_UI_TwoPlayerMode, "TWO PLAYER MODE");
 }
 
 ScheduledAction PageOf(DirectMenu menu) {
@@ -57,13 +58,17 @@ void GUIDriver::BindPanes() {
                                   {MenuInventory, LeftInventory},
                                   {MenuControls, LeftMenu},
                                   {MenuDovireziz, LeftDovireziz}},
-                                 LeftSmallIcons, LeftMenuTitle, LeftCloseIcon});
+                                 LeftSmallIcons,
+                                 LeftMenuTitle,
+                                 LeftCloseIcon});
     panes[1].reset(new PausePane{{{MenuHelp, RightHelp},
                                   {MenuSkilltree, RightSkillTree},
                                   {MenuInventory, RightInventory},
                                   {MenuControls, RightMenu},
                                   {MenuDovireziz, RightVozadirize}},
-                                 RightSmallIcons, RightMenuTitle, RightSmallIcon});
+                                 RightSmallIcons,
+                                 RightMenuTitle,
+                                 RightSmallIcon});
     pauseMenuParent = Object().FindDescendant("PauseMenuParent");
     pauseMenuParent->SetActive(false);
 }
@@ -109,8 +114,8 @@ void GUIDriver::RefreshPauseMenu(int id) {
 }
 
 void GUIDriver::ShowCurrencies() {
-    coinsText->text =
-        fmt::format("{}: {}", G::Loc(LocMID::MM_UI_Inventory_Coins, "coins"), Persistence::GetPData(0)->coins);
+    coinsText->text = fmt::format("{}: {}", G::Loc(LocMID::MM_UI_Inventory_Coins, "coins"),
+                                  Persistence::GetPData(0)->coins);
     inventoryDiamondDeco->SetEnabled(!InChallenges());
     for (size_t i = 0; i < currencies.size(); ++i) {
         currencies[i]->text = std::to_string(RoundToInt(Persistence::GetVar(CURRENCY_VARS[i])));

@@ -59,7 +59,8 @@ void GUIDriver::BeginPopup(int slot, float lockSeconds) {
     if (!LevelSettings::IsPaused()) LevelSettings::SetPause(true);
 }
 
-UIPopup& GUIDriver::BeginStandardPopup(int slot, Ref<GameObject> sender, int eventIDAccept, int eventIDDecline) {
+UIPopup& GUIDriver::BeginStandardPopup(int slot, Ref<GameObject> sender, int eventIDAccept,
+                                       int eventIDDecline) {
     UIPopup& panel = *Popups[slot];
     BeginPopup(slot, INPUT_LOCK);
     popupEvtReciever = sender;

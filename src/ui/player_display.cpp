@@ -92,7 +92,8 @@ void PlayerDisplay::InitStamina(CharClass charClass) {
     }
     for (int i = 1; i < layout.count; ++i) {
         x += (layout.width + 1) * Direction();
-        const Ref<Image> pip = World::Instantiate(&first.Object(), first.Object().Parent())->GetComponent<Image>();
+        const Ref<Image> pip =
+            World::Instantiate(&first.Object(), first.Object().Parent())->GetComponent<Image>();
         pip->Transform().SetAnchoredX(x);
         staminaSprites.push_back(pip);
     }
@@ -148,7 +149,9 @@ void PlayerDisplay::DrawHealingItem(const CharController& player, const PersData
 
 void PlayerDisplay::DrawStamina(const CharController& player) {
     for (int i = 0; i < std::ssize(staminaSprites); ++i) {
-        const float fill = i < player.CurrentStamina ? 1 : i == player.CurrentStamina ? player.GetStaminaProgress() : 0;
+        const float fill = i < player.CurrentStamina    ? 1
+                           : i == player.CurrentStamina ? player.GetStaminaProgress()
+                                                        : 0;
         staminaSprites[i]->SetEnabled(fill > 0);
         if (const auto bar = staminaSprites[i]->GetComponent<UIBarController>()) bar->SetProgress(fill);
     }
@@ -198,7 +201,8 @@ void PlayerDisplay::DrawStatuses(const CharController& player) {
     };
     size_t shown = 0;
     for (const CharacterEffectParams& effect : player.GetCharacterEffects()) {
-        const int kind = static_cast<int>(std::ranges::find(SHOWN_EFFECTS, effect.effect) - SHOWN_EFFECTS.begin());
+        const int kind =
+            static_cast<int>(std::ranges::find(SHOWN_EFFECTS, effect.effect) - SHOWN_EFFECTS.begin());
         if (kind == std::ssize(SHOWN_EFFECTS)) continue;
         if (shown == statusIcons.size() || statusIcons[shown].kind != kind) {
             dropIconsFrom(shown);

@@ -5,22 +5,22 @@
 #include "modes/challenges/cgm.h"
 
 void UIAdrenalineBar::Describe(TypeInfo<UIAdrenalineBar>& type) {
-type.Fields(MEMBER(DovirezizBar));
+    type.Fields(MEMBER(DovirezizBar));
 }
 REGISTER_COMPONENT(UIAdrenalineBar);
 
 void UIAdrenalineBar::OnCreate() {
-myImg = GetComponent<Image>();
+    myImg = GetComponent<Image>();
 }
 
 void UIAdrenalineBar::OnStep() {
-if (!myCC) return;
-const int points = DovirezizBar ? myCC->DovirezizBar : myCC->hitStreak;
-const float full = DovirezizBar ? CGM::MAX_DOVIREZIZ_BAR : static_cast<float>(myCC->GetAdrenalineMax());
-myImg->material.SetVector("_Params", {InverseLerp(0, full, static_cast<float>(points)), 0, 0, 0});
+    if (!myCC) return;
+    const int points = DovirezizBar ? myCC->DovirezizBar : myCC->hitStreak;
+    const float full = DovirezizBar ? CGM::MAX_DOVIREZIZ_BAR : static_cast<float>(myCC->GetAdrenalineMax());
+    myImg->material.SetVector("_Params", {InverseLerp(0, full, static_cast<float>(points)), 0, 0, 0});
 }
 
 void UIAdrenalineBar::UpdateCC(Ref<CharController> cc) {
-myCC = cc;
-myImg->SetEnabled(static_cast<bool>(cc));
+    myCC = cc;
+    myImg->SetEnabled(static_cast<bool>(cc));
 }

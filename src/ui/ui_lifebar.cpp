@@ -82,7 +82,9 @@ void UILifebar::LayOut(const CharController& cc) {
     // Magic and shields always lie to the right of life, so a bar that grows to the left makes way for them.
     const bool leftwards = Direction < 0;
     const bool makesWay = leftwards && (bigplayer || badge == 0);
-    LayOutPart(myImage, initialXOffset + badge * static_cast<float>(Direction) - (makesWay ? magic + shields : 0), life);
+    LayOutPart(myImage,
+               initialXOffset + badge * static_cast<float>(Direction) - (makesWay ? magic + shields : 0),
+               life);
     LayOutPart(magicbar, leftwards ? magic : life, magic);
     LayOutPart(shieldsBar, magic + (leftwards ? shields : life), shields);
     if (hitText) {
@@ -144,8 +146,10 @@ void UILifebar::FillFrom(const CharController& cc) {
 
     Fill(myImage, scaled(blocks), scaled(cc.CurrentLife), scaled(cc.GetLifeInertia()));
     const int belowShields = blocks - cc.ShieldPoints;
-    myImage->material.SetVector("_Params3", {scaled(belowShields), scaled(belowShields - cc.ArmorPoints), 0, 0});
-    Fill(magicbar, scaled(WholeBlocks(cc.MagicLife)), scaled(cc.CurrentMagicLife), scaled(cc.GetMagicLifeInertia()));
+    myImage->material.SetVector("_Params3",
+                                {scaled(belowShields), scaled(belowShields - cc.ArmorPoints), 0, 0});
+    Fill(magicbar, scaled(WholeBlocks(cc.MagicLife)), scaled(cc.CurrentMagicLife),
+         scaled(cc.GetMagicLifeInertia()));
     const float shields = scaled(cc.GetTempShieldsInertia());
     Fill(shieldsBar, std::ceil(Blocks(shields)), scaled(cc.TempShields), shields);
     if (hitText) ShowLastDamage(cc);

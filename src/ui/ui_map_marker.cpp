@@ -12,19 +12,19 @@ constexpr Vec2 SMALL{5, 5};
 }  // namespace
 
 void UIMapMarker::Describe(TypeInfo<UIMapMarker>& type) {
-type.Fields(MEMBER(step), MEMBER(timer), MEMBER(arrow));
+    type.Fields(MEMBER(step), MEMBER(timer), MEMBER(arrow));
 }
 REGISTER_COMPONENT(UIMapMarker);
 
 void UIMapMarker::OnFrame() {
-timer += Clock::RealDelta();
-if (timer <= (arrow ? BOB_SECONDS : PULSE_SECONDS)) return;
-RectTransform& rect = *RectTransform::Of(Object());
-if (arrow) {
-rect.SetAnchoredY(rect.AnchoredPosition().y + (step == 0 ? -1.f : 1.f));
-} else {
-rect.SetSize(step == 0 ? LARGE : SMALL);
-}
-step = 1 - step;
-timer = 0;
+    timer += Clock::RealDelta();
+    if (timer <= (arrow ? BOB_SECONDS : PULSE_SECONDS)) return;
+    RectTransform& rect = *RectTransform::Of(Object());
+    if (arrow) {
+        rect.SetAnchoredY(rect.AnchoredPosition().y + (step == 0 ? -1.f : 1.f));
+    } else {
+        rect.SetSize(step == 0 ? LARGE : SMALL);
+    }
+    step = 1 - step;
+    timer = 0;
 }

@@ -5,9 +5,9 @@
 /// Spins a piece of interface, also during a pause.
 class UISpriteRotator : public Component {
 public:
-/// Degrees per second.
-float rate = 1;
+    /// Degrees per second.
+    float rate = 1;
 
-static void Describe(TypeInfo<UISpriteRotator>& type);
-void OnFrame() override;
+    static void Describe(TypeInfo<UISpriteRotator>& type);
+    void OnFrame() override;
 };

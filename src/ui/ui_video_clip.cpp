@@ -6,31 +6,33 @@ void UIVideoClip::Describe(TypeInfo<UIVideoClip>&) {}
 REGISTER_COMPONENT(UIVideoClip);
 
 void UIVideoClip::OnCreate() {
-GetComponent<FlipBook>()->OnPrepared.Add(this, &UIVideoClip::OnPrepared);
+    GetComponent<FlipBook>()->OnPrepared.Add(this, &UIVideoClip::OnPrepared);
 }
 
 void UIVideoClip::Play() {
-FlipBook& player = *GetComponent<FlipBook>();
-player.color = Colors::Clear;
-player.Prepare();
+    FlipBook& player = *GetComponent<FlipBook>();
+    player.color = Colors::Clear;
+    player.Prepare();
 }
 
 void UIVideoClip::OnPrepared() {
-FlipBook& player = *GetComponent<FlipBook>();
-player.color = Colors::White;
-player.Play();
+    FlipBook& player = *GetComponent<FlipBook>();
+    player.color = Colors::White;
+    player.Play();
 }
 
 void UIVideoClip::Stop() {
-FlipBook& player = *GetComponent<FlipBook>();
-player.color = Colors::Clear;
-player.Stop();
+    FlipBook& player = *GetComponent<FlipBook>();
+    player.color = Colors::Clear;
+    player.Stop();
 }
 
 void UIVideoClip::PlayAll(const GameObject& object) {
-for (const auto& clip : object.GetComponentsInChildren<UIVideoClip>(Search::IncludeInactive)) clip->Play();
+    for (const auto& clip : object.GetComponentsInChildren<UIVideoClip>(Search::IncludeInactive))
+        clip->Play();
 }
 
 void UIVideoClip::StopAll(const GameObject& object) {
-for (const auto& clip : object.GetComponentsInChildren<UIVideoClip>(Search::IncludeInactive)) clip->Stop();
+    for (const auto& clip : object.GetComponentsInChildren<UIVideoClip>(Search::IncludeInactive))
+        clip->Stop();
 }

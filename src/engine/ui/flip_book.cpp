@@ -19,7 +19,8 @@ std::optional<Bitmap> LoadPng(const std::string& file) {
     if (!bytes) return std::nullopt;
     const auto* topFirst = reinterpret_cast<const Pixel*>(bytes.get());
     Bitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y) std::copy_n(topFirst + (height - 1 - y) * width, width, &bitmap.At(0, y));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(topFirst + (height - 1 - y) * width, width, &bitmap.At(0, y));
     return bitmap;
 }
 

@@ -108,7 +108,8 @@ std::shared_ptr<const Font> Font::Load(const std::string& path) {
 
     const std::string& name = node.Require("file").Text();
     const std::string file = Content::Locate("fonts/" + name).value_or(std::string(SYSTEM_FONTS) + name);
-    if (FT_Init_FreeType(&face.library) != 0 || FT_New_Face(face.library, file.c_str(), 0, &face.typeface) != 0) {
+    if (FT_Init_FreeType(&face.library) != 0 ||
+        FT_New_Face(face.library, file.c_str(), 0, &face.typeface) != 0) {
         node["file"].Fail("cannot open the typeface " + file);
     }
     return font;

@@ -6,7 +6,8 @@
 class Sprite;
 
 /// `Stretch` fills the rectangle, sparing the sprite's border. `Native` keeps the sprite's own size, centred,
-/// and cuts off what does not fit. `Solid` needs no sprite. Without a size a sprite is drawn whole at the pivot.
+/// and cuts off what does not fit. `Solid` needs no sprite. Without a size a sprite is drawn whole at the
+/// pivot.
 NAMED_ENUM(ImageFit, Stretch, Native, Solid);
 
 /// A tinted sprite. One that is not set or cannot be loaded draws nothing.

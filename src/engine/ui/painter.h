@@ -13,7 +13,8 @@ public:
     void Quad(const Rect& rect, const Rect& uv, const Color& color, const Texture* texture = nullptr,
               const Material* material = nullptr);
     /// Stretches the sprite over `rect`, sparing its border.
-    void Frame(const Sprite& sprite, const Rect& rect, const Color& color, const Material* material = nullptr);
+    void Frame(const Sprite& sprite, const Rect& rect, const Color& color,
+               const Material* material = nullptr);
 
 private:
     DrawList& list;

@@ -17,7 +17,8 @@ using Operation = void (PointerHandler::*)(const PointerEvent&);
 
 Ref<GameObject> HandlingObjectAt(Vec2 point) {
     const Ref<Graphic> target = Canvas::TargetAt(point);
-    const Ref<PointerHandler> handler = target ? target->Object().GetComponentInParent<PointerHandler>() : nullptr;
+    const Ref<PointerHandler> handler =
+        target ? target->Object().GetComponentInParent<PointerHandler>() : nullptr;
     return handler ? &handler->Object() : nullptr;
 }
 

@@ -15,11 +15,13 @@ constexpr Anchors At(float x, float y) {
 }
 
 constexpr NamedAnchors NAMED_ANCHORS[] = {
-    {"TopLeft", At(0, 1)},           {"Top", At(0.5f, 1)},             {"TopRight", At(1, 1)},
-    {"Left", At(0, 0.5f)},           {"Center", At(0.5f, 0.5f)},       {"Right", At(1, 0.5f)},
-    {"BottomLeft", At(0, 0)},        {"Bottom", At(0.5f, 0)},          {"BottomRight", At(1, 0)},
-    {"Fill", {{0, 0}, {1, 1}}},      {"FillTop", {{0, 1}, {1, 1}}},    {"FillBottom", {{0, 0}, {1, 0}}},
-    {"FillLeft", {{0, 0}, {0, 1}}},  {"FillRight", {{1, 0}, {1, 1}}},
+    {"TopLeft", At(0, 1)},          {"Top", At(0.5f, 1)},
+    {"TopRight", At(1, 1)},         {"Left", At(0, 0.5f)},
+    {"Center", At(0.5f, 0.5f)},     {"Right", At(1, 0.5f)},
+    {"BottomLeft", At(0, 0)},       {"Bottom", At(0.5f, 0)},
+    {"BottomRight", At(1, 0)},      {"Fill", {{0, 0}, {1, 1}}},
+    {"FillTop", {{0, 1}, {1, 1}}},  {"FillBottom", {{0, 0}, {1, 0}}},
+    {"FillLeft", {{0, 0}, {0, 1}}}, {"FillRight", {{1, 0}, {1, 1}}},
 };
 
 void SettleChildren(const GameObject& object) {

@@ -12,6 +12,6 @@ struct RichCharacter {
     std::optional<Color> color;
 };
 
-/// Decodes UTF-8 and takes out the colour tags, which may nest. Anything else in angle brackets is text, and a
-/// broken byte becomes a question mark.
+/// Decodes UTF-8 and takes out the colour tags, which may nest. Anything else in angle brackets is text, and
+/// a broken byte becomes a question mark.
 std::vector<RichCharacter> ParseRichText(std::string_view text);

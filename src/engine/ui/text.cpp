@@ -43,8 +43,9 @@ struct Text::Cache {
 
 void Text::Describe(TypeInfo<Text>& type) {
     type.Inherits<Graphic>();
-    type.Fields(MEMBER(text), MEMBER(font), MEMBER(fontSize), MEMBER(lineSpacing), MEMBER(align), MEMBER(wrap),
-                MEMBER(shrink), MEMBER(outline), MEMBER(shadow), MEMBER(backdrop), MEMBER(backdropMargin));
+    type.Fields(MEMBER(text), MEMBER(font), MEMBER(fontSize), MEMBER(lineSpacing), MEMBER(align),
+                MEMBER(wrap), MEMBER(shrink), MEMBER(outline), MEMBER(shadow), MEMBER(backdrop),
+                MEMBER(backdropMargin));
 }
 REGISTER_COMPONENT(Text);
 
@@ -80,7 +81,9 @@ void Text::Paint(Painter& painter, const Rect& area) const {
     const TextLayout& layout = LaidOut(area.Size());
     const Vec2 leaning = Leaning(align);
     const float top = area.max.y - std::floor((area.Size().y - layout.size.y) * leaning.y);
-    const auto leftOf = [&](float width) { return area.min.x + std::floor((area.Size().x - width) * leaning.x); };
+    const auto leftOf = [&](float width) {
+        return area.min.x + std::floor((area.Size().x - width) * leaning.x);
+    };
     const auto faded = [&](const Color& part) { return part.WithAlpha(part.a * color.a); };
 
     if (const Sprite* frame = backdrop.Get()) {
@@ -92,7 +95,8 @@ void Text::Paint(Painter& painter, const Rect& area) const {
     const auto paintLetters = [&](Vec2 offset, bool grown, const Color* flat) {
         const Vec2 margin(grown ? 1 : 0);
         for (const TextLayout::Line& line : layout.lines) {
-            const Vec2 start = offset + Vec2(leftOf(static_cast<float>(line.width)), top - static_cast<float>(line.baseline));
+            const Vec2 start = offset + Vec2(leftOf(static_cast<float>(line.width)),
+                                             top - static_cast<float>(line.baseline));
             for (const auto& [glyph, x, tagged] : line.letters) {
                 const Vec2 pen = start + Vec2(x, 0);
                 const Color ink = flat ? faded(*flat) : tagged ? faded(*tagged) : color;

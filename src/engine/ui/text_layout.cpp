@@ -41,7 +41,8 @@ TextLayout::Line MakeLine(Characters characters, const Font& font, int fontSize)
 
 }  // namespace
 
-TextLayout TextLayout::Of(std::string_view text, const Font& font, int fontSize, float lineSpacing, float width) {
+TextLayout TextLayout::Of(std::string_view text, const Font& font, int fontSize, float lineSpacing,
+                          float width) {
     TextLayout layout;
     const std::vector<RichCharacter> characters = ParseRichText(text);
     if (characters.empty()) return layout;

@@ -24,5 +24,6 @@ struct TextLayout {
     Vec2 size;
 
     /// Lines break at blanks, or inside a word that is too long by itself. A `width` of 0 never breaks them.
-    static TextLayout Of(std::string_view text, const Font& font, int fontSize, float lineSpacing, float width);
+    static TextLayout Of(std::string_view text, const Font& font, int fontSize, float lineSpacing,
+                         float width);
 };
