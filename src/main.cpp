@@ -1,1 +1,35 @@
-int main() {}
+#include <CLI/CLI.hpp>
+
+#include "engine/base/log.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/game_loop.h"
+#include "engine/platform/storage.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Greenward, a side-scrolling action role-playing game for one or two players.");
+    Window::Options windowOptions{.title = "Greenward"};
+    std::string dataFolder;
+    std::string contentFolder;
+    std::string scene = "LangSelect";
+    app.add_flag("--fullscreen", windowOptions.fullscreen, "Start in full screen; F11 switches");
+    app.add_option("--data-dir", dataFolder, "Where saves and options are kept (default: your data folder)");
+    app.add_option("--content", contentFolder, "The content folder");
+    app.add_option("--scene", scene, "Start in this scene, with the developers' test profile");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Storage::SetFolder(dataFolder);
+        MountContent(contentFolder);
+        if (!World::SceneExists(scene)) throw std::runtime_error("there is no scene called " + scene);
+        Window window(windowOptions);
+        World::LoadScene(scene);
+        RunGameLoop(window);
+        World::Reset();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
