@@ -133,6 +133,7 @@ children: [{name: Off, Probe: {enabled: false}}, {name: Hidden, active: false, P
     off->during = [&](std::string_view) { root->Send("Count", 1); };
     off->Object().Send("Ping");
     EXPECT_EQ(Probe::Journal(), "Off.Ping Root.Count1");
+    off->during = nullptr;
 
     EXPECT_FALSE(root->Send("Event000"));
     EXPECT_TRUE(TookError("Event000"));
