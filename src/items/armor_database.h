@@ -23,13 +23,18 @@ struct ArmorRollableParamsSetup {
     std::array<RollAttr, NUM_ARMOR_ATTRIBUTES> Roll;
 };
 
-/// A row of the armour catalogue. Its model is the template "Armors/<ModelPath>_<class number>".
+/// A row of the armour catalogue.
 struct ArmorSubtype : AbstractSubtype {
     ArmorRollableParamsSetup RollableParamsSetup;
     /// Get the bottom of their range when the roll passes them over.
     std::vector<ArmorAttribute> MandatoryAttributes = {};
     /// Replace a rolled perk.
     std::vector<ArmorPerk> MandatoryPerks = {};
+
+    /// Each class wears its own cut.
+    std::string TemplateFor(CharClass wearer) const {
+        return "Armors/" + ModelPath + "_" + std::to_string(ToInt(wearer));
+    }
 };
 
 class ArmorDatabase {

@@ -1,5 +1,22 @@
 #include "items/weapons_database.h"
 
+#include <sstream>
+
+#include "engine/base/log.h"
+
+std::array<std::string, 4> WeaponSubtype::PartTemplates() const {
+    if (std::ranges::count(ModelPath, ';') != 3) Log::Warning("Wrong weapon model format! {}", ModelPath);
+
+    std::array<std::string, 4> paths = {"Weapons/Hilt/", "Weapons/Blade/", "Weapons/Fx/", "Weapons/Aura/"};
+    std::istringstream names(ModelPath);
+    for (std::string& path : paths) {
+        std::string name;
+        const bool present = std::getline(names, name, ';') && name != "none";
+        path = present ? path + name : "";
+    }
+    return paths;
+}
+
 const std::map<CGMWeaponClass, CGMWeaponParams> WeaponsDatabase::AllCGM = [] {
     std::map<CGMWeaponClass, CGMWeaponParams> factors;
     for (int id = ToInt(CGMWeaponClass::Sword); id <= ToInt(CGMWeaponClass::Bladebow); ++id)

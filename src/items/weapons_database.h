@@ -51,6 +51,10 @@ struct WeaponSubtype : AbstractSubtype {
     CGMWeaponClass cgmClass;
     /// `NUM` keeps the family's own superstrike.
     LibSpecialAnimation superstrikeAnimationOverride;
+
+    static constexpr size_t BLADE_PART = 1;
+    /// The templates of the hilt, blade, effect and aura; an empty path for a part that it does not have.
+    std::array<std::string, 4> PartTemplates() const;
 };
 
 /// The catalogue of weapons, and the fixed weapons that the story hands out.

@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "characters/char_controller.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
@@ -11,30 +9,15 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> PART_FOLDERS = {"Weapons/Hilt/", "Weapons/Blade/", "Weapons/Fx/",
-                                                     "Weapons/Aura/"};
-constexpr size_t BLADE = 1;
-constexpr const char* NO_PART = "none";
-
-/// One name for each of `PART_FOLDERS`.
-std::vector<std::string> SplitModelPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::istringstream stream(path);
-    for (std::string part; std::getline(stream, part, ';');) parts.push_back(part);
-    if (parts.size() != PART_FOLDERS.size()) Log::Warning("Wrong weapon model format! {}", path);
-    parts.resize(PART_FOLDERS.size(), NO_PART);
-    return parts;
-}
-
 void AddParts(Ref<GameObject> weapon, const WeaponFullDesc& desc) {
-    const std::vector<std::string> parts = SplitModelPath(WeaponsDatabase::GetSubtype(desc).ModelPath);
-    if (parts[BLADE] == NO_PART) Log::Info("Error! Weapon doesn't have a blade");
+    const auto parts = WeaponsDatabase::GetSubtype(desc).PartTemplates();
+    if (parts[WeaponSubtype::BLADE_PART].empty()) Log::Info("Error! Weapon doesn't have a blade");
     for (size_t slot = 0; slot < parts.size(); ++slot) {
-        if (parts[slot] == NO_PART) continue;
-        const Ref<GameObject> original = Template(PART_FOLDERS[slot] + parts[slot]).Get();
+        if (parts[slot].empty()) continue;
+        const Ref<GameObject> original = Template(parts[slot]).Get();
         if (!original) continue;
         const Ref<GameObject> part = World::Instantiate(original, weapon);
-        if (slot != BLADE) continue;
+        if (slot != WeaponSubtype::BLADE_PART) continue;
         const Vec3 stretch(1, 1, desc.UnrollableParams->Get(WeaponAttribute::Reach));
         part->SetLocalScale(part->LocalScale() * stretch);
         part->SetLocalPosition(part->LocalPosition() * stretch);
@@ -62,8 +45,7 @@ Ref<GameObject> PlayerSpawnpoint::AssembleWeapon(CharController& cc, int index) 
 void PlayerSpawnpoint::AssembleArmor(CharController& cc, int index) {
     cc.UnregisterArmor();
     if (const auto desc = Persistence::GetPData(index)->GetCurrentArmorDesc()) {
-        AddArmor(&cc, fmt::format("Armors/{}_{}", ArmorDatabase::GetSubtype(*desc).ModelPath,
-                                  ToInt(cc.CharacterClass)));
+        AddArmor(&cc, ArmorDatabase::GetSubtype(*desc).TemplateFor(cc.CharacterClass));
     }
 }
 

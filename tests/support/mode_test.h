@@ -4,17 +4,19 @@
 #include "modes/scalable/arena_persistence.h"
 #include "support/game_test.h"
 
-/// A world with nothing but the saved state, for rules that depend on the game mode.
+/// An empty world for testing rules that depend on the game mode.
 class ModeTest : public GameTest {
 protected:
-    ModeTest() { World::CreateObject("Persistence")->AddComponent<Persistence>(); }
+    ModeTest() { Persistence::Instance = Dormant<Persistence>(); }
 
     static void SetMode(GameMode mode) { Persistence::Instance->gameMode = mode; }
+    static void BeginArenaRun() { ArenaPersistence::Instance = Dormant<ArenaPersistence>(); }
 
-    static void BeginArenaRun() {
-        // Never activated, since it would end the run on finding itself outside an arena scene.
-        const Ref<GameObject> holder = World::CreateObject("Arena");
+    /// A component that only holds values: none of its hooks ever runs.
+    template <class T>
+    static Ref<T> Dormant() {
+        const Ref<GameObject> holder = World::CreateObject("Dormant");
         holder->SetActive(false);
-        ArenaPersistence::Instance = holder->AddComponent<ArenaPersistence>();
+        return holder->AddComponent<T>();
     }
 };

@@ -11,13 +11,6 @@ using Skill = CGM::VezidevudaSkills;
 class CGMTest : public ModeTest {
 protected:
     CGMTest() { SetMode(GameMode::Challenges); }
-
-    /// Only its numbers are wanted, so it never comes to life.
-    static Ref<CharController> DormantFighter() {
-        const Ref<GameObject> object = World::CreateObject("Fighter");
-        object->SetActive(false);
-        return object->AddComponent<CharController>();
-    }
 };
 
 TEST_F(CGMTest, TheMultiplierStepsUpWithEveryStage) {
@@ -31,8 +24,8 @@ TEST_F(CGMTest, TheMultiplierStepsUpWithEveryStage) {
 }
 
 TEST_F(CGMTest, APlayersDefencesCutAHitButNeverToNothing) {
-    const Ref<CharController> attacker = DormantFighter();
-    const Ref<CharController> victim = DormantFighter();
+    const Ref<CharController> attacker = Dormant<CharController>();
+    const Ref<CharController> victim = Dormant<CharController>();
     attacker->CalculatedLevel = 60;
     victim->CalculatedChanceToBlock = 10;
     victim->CalculatedArrowProtection = 5;
