@@ -70,7 +70,7 @@ float PatternTone(int pattern) {
 
 float Sunlight(vec3 position, vec3 normal) {
     float facing = dot(normal, uToSun);
-    float level = facing > 0.66 ? 1.0 : facing > 0.36 ? 0.62 : facing > 0.08 ? 0.25 : 0.0;
+    float level = facing > 0.56 ? 1.0 : facing > 0.3 ? 0.62 : facing > 0.06 ? 0.25 : 0.0;
     vec3 point = (uViewToShadow * vec4(position + (normal + uToSun * 0.5) * uShadowOffset, 1.0)).xyz;
     float open = min(textureLod(uStillShadows, point, 0.0), textureLod(uMovingShadows, point, 0.0));
     bool mapped = all(lessThan(abs(point - 0.5), vec3(0.5)));

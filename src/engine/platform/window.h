@@ -15,7 +15,7 @@ int Height();
 void SetSize(int width, int height);
 }  // namespace Screen
 
-/// The one window and its OpenGL ES 3 context.
+/// The window and its OpenGL ES 3 context. A process opens one at most.
 class Window {
 public:
     struct Options {
@@ -34,6 +34,7 @@ public:
     ~Window();
 
     static bool IsOpen();
+    static bool IsOffscreen();
     /// For tools and tests that want pictures: opens an offscreen window for the rest of the process, unless
     /// one is open. It follows Screen::SetSize.
     static void EnsureOffscreen();

@@ -5,7 +5,7 @@
 
 /// Sun, ambient light and fog. Directions and distances are in the frame of the object that carries it.
 struct Lighting {
-    Vec3 ToSun{-0.62f, 0.62f, -0.48f};
+    Vec3 ToSun{-0.6f, 0.59f, -0.54f};
     Color Sun{0.72f, 0.56f, 0.26f};
     Color Ambient{0.42f, 0.44f, 0.66f};
     /// Added on figures, so that they stand out.

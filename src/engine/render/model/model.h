@@ -16,11 +16,14 @@ public:
 
     /// Built once for each palette.
     const Mesh& MeshWith(const Palette& overrides = {}) const;
+    /// Whether its material is the one that merged scenery is drawn with.
+    bool IsPlainScenery() const { return plainScenery; }
 
     /// The file's own; else "figure" for a model with bones and "scenery" for one without.
     Material material;
 
 private:
     const ContentNode* definition = nullptr;
+    bool plainScenery = false;
     mutable std::map<std::string, Mesh> meshes;
 };

@@ -10,6 +10,8 @@ class ContentNode;
 
 /// What a named colour stands for. Whatever it leaves open comes from the palette underneath.
 struct Paint {
+    /// Another paint that this one starts from.
+    std::string alias;
     std::optional<Color> color;
     std::optional<std::string> pattern;
     std::optional<float> glow;
@@ -21,12 +23,11 @@ struct Paint {
 struct Palette {
     std::map<std::string, Paint, std::less<>> paints;
 
-    /// content/palettes/common, which lies underneath every model's and sprite's own.
-    static const Palette& Common();
-
     void Overlay(const Palette& top);
-    /// A "#rrggbb" colour or a name; fails on an unknown one.
+    /// A "#rrggbb" colour or a name, here or in content/palettes/common; fails on an unknown one.
     Paint Resolve(const ContentNode& node) const;
+    /// `user` is blamed for an unknown name.
+    Paint Named(const std::string& name, const ContentNode& user) const;
     /// Equal for equal palettes.
     std::string Signature() const;
 };

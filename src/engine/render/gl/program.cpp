@@ -1,0 +1,164 @@
+#include "engine/render/gl/program.h"
+
+#include <GLES3/gl3.h>
+
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/render/gl/gl_objects.h"
+#include "engine/resources/content.h"
+
+namespace {
+
+/// A shader's text with its includes filled in. In the compiler's messages "2:14" is line 14 of files[2].
+class ShaderSource {
+public:
+    ShaderSource(const std::string& file, bool skinned) {
+        // Pattern positions are stored without a sign, from SURFACE_ORIGIN units before the model's origin.
+        text = fmt::format(
+            "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+            "precision highp sampler2DShadow;\n#define SURFACE_ORIGIN 64.0\n#define FIGURE_OUTLINE 0.5\n"
+            "#define MAX_BONES {}\n#define MAX_LIGHTS {}\n{}",
+            Mesh::MAX_BONES, Program::MAX_LIGHTS, skinned ? "#define SKINNED\n" : "");
+        Append(file);
+    }
+
+    GLuint Compile(GLenum stage) const {
+        const GLuint shader = glCreateShader(stage);
+        const char* source = text.c_str();
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        GLint compiled = 0;
+        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+        if (compiled) return shader;
+
+        char log[1024] = "";
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        glDeleteShader(shader);
+        const std::string_view message(log);
+        const size_t file = std::min<size_t>(std::strtoul(log, nullptr, 10), files.size() - 1);
+        throw ContentError(fmt::format("{}: {}", files[file], message.substr(0, message.find('\n'))));
+    }
+
+private:
+    void Append(const std::string& file) {
+        constexpr std::string_view INCLUDE = "#include \"";
+        if (std::ranges::find(files, file) != files.end()) return;
+        const size_t index = files.size();
+        files.push_back(file);
+        text += fmt::format("#line 1 {}\n", index);
+        std::istringstream lines(Content::ReadFile(file));
+        int number = 1;
+        for (std::string line; std::getline(lines, line); ++number) {
+            if (line.starts_with(INCLUDE)) {
+                Append("shaders/" + line.substr(INCLUDE.size(), line.rfind('"') - INCLUDE.size()) + ".glsl");
+                line = fmt::format("#line {} {}", number + 1, index);
+            }
+            text += line + '\n';
+        }
+    }
+
+    std::string text;
+    std::vector<std::string> files;
+};
+
+}  // namespace
+
+const Program* Program::Get(Geometry geometry, Name fragmentShader) {
+    static std::map<std::pair<uint64_t, Geometry>, std::unique_ptr<Program>> programs;
+    if (fragmentShader.Empty()) return nullptr;
+    const auto [entry, isNew] = programs.try_emplace({fragmentShader.Hash(), geometry});
+    if (isNew) {
+        try {
+            entry->second.reset(new Program(geometry, fragmentShader));
+        } catch (const ContentError& error) {
+            Log::Error("Shader '{}' cannot be used: {}", fragmentShader.View(), error.what());
+        }
+    }
+    return entry->second.get();
+}
+
+Program::Program(Geometry geometry, Name fragmentShader) {
+    const bool skinned = geometry == Geometry::SkinnedMesh;
+    const char* vertexFile =
+        geometry == Geometry::Quads ? "shaders/engine/quad.vert" : "shaders/engine/mesh.vert";
+    const GLuint shaders[] = {
+        ShaderSource("shaders/" + fragmentShader.Text() + ".frag", false).Compile(GL_FRAGMENT_SHADER),
+        ShaderSource(vertexFile, skinned).Compile(GL_VERTEX_SHADER)};
+    id = glCreateProgram();
+    for (GLuint shader : shaders) {
+        glAttachShader(id, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(id);
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = "";
+        glGetProgramInfoLog(id, sizeof(log), nullptr, log);
+        glDeleteProgram(id);
+        throw ContentError(log);
+    }
+    for (GLuint shader : shaders) glDetachShader(id, shader);
+    ListUniforms();
+}
+
+void Program::ListUniforms() {
+    Use();
+    GLint count = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    int nextUnit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char text[128] = "";
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id, i, sizeof(text), nullptr, &size, &type, text);
+        const std::string_view name(text);
+        const bool sampler = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW;
+        uniforms.push_back({name.substr(0, name.find('[')), glGetUniformLocation(id, text), type,
+                            sampler ? nextUnit++ : -1});
+        if (sampler) glUniform1i(uniforms.back().location, uniforms.back().textureUnit);
+    }
+}
+
+void Program::Use() const {
+    glUseProgram(id);
+}
+
+const Program::Uniform* Program::Find(Name uniform) const {
+    const auto found = std::ranges::find(uniforms, uniform, &Uniform::name);
+    return found != uniforms.end() ? &*found : nullptr;
+}
+
+void Program::Set(Name uniform, const Vec4& value) const {
+    const Uniform* found = Find(uniform);
+    if (!found) return;
+    switch (found->type) {
+        case GL_INT: return glUniform1i(found->location, static_cast<GLint>(value.x));
+        case GL_FLOAT: return glUniform1f(found->location, value.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(found->location, 1, &value.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(found->location, 1, &value.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(found->location, 1, &value.x);
+    }
+}
+
+void Program::Set(Name uniform, const Mat4& value) const {
+    if (const Uniform* found = Find(uniform)) glUniformMatrix4fv(found->location, 1, GL_FALSE, &value[0].x);
+}
+
+void Program::Set(Name uniform, const glm::mat3& value) const {
+    if (const Uniform* found = Find(uniform)) glUniformMatrix3fv(found->location, 1, GL_FALSE, &value[0].x);
+}
+
+void Program::Set(Name uniform, std::span<const Vec4> values) const {
+    const Uniform* found = Find(uniform);
+    if (found && !values.empty())
+        glUniform4fv(found->location, static_cast<GLsizei>(values.size()), &values[0].x);
+}
+
+void Program::Set(Name uniform, const GlTexture& texture) const {
+    const Uniform* found = Find(uniform);
+    if (!found || found->textureUnit < 0) return;
+    glActiveTexture(GL_TEXTURE0 + found->textureUnit);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+}

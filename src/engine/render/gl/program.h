@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/name.h"
+
+class GlTexture;
+
+/// What is being drawn, which decides the vertex shader.
+enum class Geometry { Quads, Mesh, SkinnedMesh };
+
+/// A linked pair of shaders. Setting a uniform that it does not have does nothing.
+class Program {
+public:
+    static constexpr int MAX_LIGHTS = 16;
+
+    struct Uniform {
+        Name name;
+        int location;
+        unsigned type;
+        /// Negative unless it is a sampler.
+        int textureUnit;
+    };
+
+    /// Compiled on first use. Null when that fails, which is logged once.
+    static const Program* Get(Geometry geometry, Name fragmentShader);
+
+    void Use() const;
+    bool Has(Name uniform) const { return Find(uniform) != nullptr; }
+    std::span<const Uniform> Uniforms() const { return uniforms; }
+
+    /// Takes as many of the numbers as the uniform holds.
+    void Set(Name uniform, const Vec4& value) const;
+    void Set(Name uniform, const Vec3& value) const { Set(uniform, Vec4(value, 0)); }
+    void Set(Name uniform, const Vec2& value) const { Set(uniform, Vec4(value, 0, 0)); }
+    void Set(Name uniform, float value) const { Set(uniform, Vec4(value)); }
+    void Set(Name uniform, const Color& value) const { Set(uniform, value.ToVec4()); }
+    void Set(Name uniform, const Mat4& value) const;
+    void Set(Name uniform, const glm::mat3& value) const;
+    void Set(Name uniform, std::span<const Vec4> values) const;
+    void Set(Name uniform, const GlTexture& texture) const;
+
+private:
+    Program(Geometry geometry, Name fragmentShader);
+
+    void ListUniforms();
+    const Uniform* Find(Name uniform) const;
+
+    unsigned id = 0;
+    std::vector<Uniform> uniforms;
+};

@@ -1,0 +1,176 @@
+#include "engine/render/passes/render_target.h"
+
+#include "engine/render/model/patterns.h"
+#include "engine/render/passes/painter.h"
+#include "engine/render/passes/render_queue.h"
+#include "engine/render/passes/shadow_maps.h"
+
+namespace {
+
+const GlTexture& PatternTable() {
+    static const GlTexture table(TextureFormat::Table, sizeof(Pattern) / sizeof(Vec4),
+                                 static_cast<int>(Patterns::All().size()), Patterns::All().data());
+    return table;
+}
+
+void SetAtmosphere(const Program& program, const RenderQueue& queue) {
+    const Lighting& lighting = queue.lighting;
+    program.Set("uToSun", glm::mat3(queue.view.worldToView) * queue.toSun);
+    program.Set("uSun", lighting.Sun);
+    program.Set("uAmbient", lighting.Ambient);
+    program.Set("uFigureLight", lighting.FigureLight);
+    program.Set("uOutline", lighting.Outline);
+    program.Set("uFog", lighting.Fog);
+    const Vec4 frameZ = glm::transpose(glm::inverse(queue.view.worldToView * queue.lightFrame))[2];
+    program.Set("uFogPlane", (frameZ - Vec4(0, 0, 0, lighting.FogRange.x)) /
+                                 std::max(lighting.FogRange.y - lighting.FogRange.x, 0.01f));
+}
+
+void SetPointLights(const Program& program, const RenderQueue& queue) {
+    std::array<Vec4, Program::MAX_LIGHTS> places, colors;
+    size_t count = 0;
+    for (const PointLight& light : queue.lights) {
+        places[count] = Vec4(queue.view.ToView(light.position), 1 / light.range);
+        colors[count++] = light.color.ToVec4();
+    }
+    program.Set("uLightCount", static_cast<float>(count));
+    program.Set("uLightPlaces", std::span<const Vec4>(places.data(), count));
+    program.Set("uLightColors", std::span<const Vec4>(colors.data(), count));
+}
+
+void Prepare(const MeshDraw& draw) {
+    Painter::Prepare(*draw.material, draw.bones.count > 0 ? Geometry::SkinnedMesh : Geometry::Mesh);
+}
+
+void Prepare(const RenderQueue& queue) {
+    Painter::Prepare(queue.quads);
+    for (const MeshDraw& draw : queue.opaque) Prepare(draw);
+    for (const DecalDraw& decal : queue.decals) Painter::Prepare(*decal.material, Geometry::Quads);
+    for (const BlendedDraw& draw : queue.blended)
+        if (draw.mesh) Prepare(*draw.mesh);
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height)
+    : colors(TextureFormat::Color, width, height),
+      copy(TextureFormat::Color, width, height),
+      paint(TextureFormat::Color, width, height),
+      facing(TextureFormat::Color, width, height),
+      surface(TextureFormat::Color, width, height),
+      depth(TextureFormat::Depth, width, height) {}
+
+void RenderTarget::Clear(const Color& fill) const {
+    colorBuffer.Bind();
+    Painter::Clear(fill);
+}
+
+void RenderTarget::Draw(RenderQueue& queue, const Backdrop& backdrop, const ShadowMaps* shadows) const {
+    queue.Sort();
+    Prepare(queue);
+    if (backdrop.sky) Painter::Prepare(*backdrop.sky, Geometry::Quads);
+    const Painter painter(queue.view, &copy);
+    DrawSurfaces(painter, queue);
+    DrawDecals(painter, queue);
+    DrawBackdrop(painter, backdrop);
+    if (!queue.opaque.empty()) DrawLighting(painter, queue, shadows);
+    DrawBlended(painter, queue);
+}
+
+void RenderTarget::DrawSurfaces(const Painter& painter, const RenderQueue& queue) const {
+    surfaceBuffer.Bind();
+    Painter::Clear(Colors::Clear);
+    Painter::ClearDepth();
+    Painter::SetDepthUse(DepthUse::TestAndWrite);
+    for (const MeshDraw& draw : queue.opaque)
+        painter.DrawMesh(draw, *draw.material, draw.shown, queue.boneRows);
+}
+
+void RenderTarget::DrawDecals(const Painter& painter, const RenderQueue& queue) const {
+    if (queue.decals.empty()) return;
+    paintBuffer.Bind();
+    Painter::SetDepthUse(DepthUse::Ignore);
+    const View& view = queue.view;
+    const Mat4 pixelToWorld = glm::inverse(view.worldToView) * view.PixelToView();
+    for (const DecalDraw& decal : queue.decals) {
+        const Program* program = painter.Use(Geometry::Quads, *decal.material);
+        if (!program) continue;
+        if (decal.material->Blending() == Blend::Alpha) Painter::BlendKeepingAlpha();
+        program->Set("uDepth", depth);
+        program->Set("uFacing", facing);
+        program->Set("uPixelToProjector", decal.worldToVolume * pixelToWorld);
+        program->Set("uSeed", decal.seed);
+        const Bounds seen = decal.bounds.Transformed(view.worldToView);
+        painter.Cover(*program, {Vec2(seen.min - view.volume.min) / view.pixelSize,
+                                 Vec2(seen.max - view.volume.min) / view.pixelSize});
+    }
+}
+
+void RenderTarget::DrawBackdrop(const Painter& painter, const Backdrop& backdrop) const {
+    static const Material copying("engine/copy");
+    depthTestedBuffer.Bind();
+    if (backdrop.color) Painter::Clear(*backdrop.color);
+    const Material* material = backdrop.picture ? &copying : backdrop.sky;
+    const Program* program = material ? painter.Use(Geometry::Quads, *material) : nullptr;
+    if (!program) return;
+    if (backdrop.picture) program->Set("uTexture", *backdrop.picture);
+    Painter::SetDepthUse(DepthUse::Test);
+    painter.Cover(*program);
+}
+
+void RenderTarget::DrawLighting(const Painter& painter, const RenderQueue& queue,
+                                const ShadowMaps* shadows) const {
+    static const Material lighting("engine/lighting");
+    colorBuffer.Bind();
+    const Program* program = painter.Use(Geometry::Quads, lighting);
+    if (!program) return;
+    program->Set("uPaint", paint);
+    program->Set("uFacing", facing);
+    program->Set("uSurface", surface);
+    program->Set("uDepth", depth);
+    program->Set("uPatterns", PatternTable());
+    if (shadows)
+        shadows->Apply(*program, queue.view);
+    else
+        ShadowMaps::ApplyNone(*program);
+    SetAtmosphere(*program, queue);
+    SetPointLights(*program, queue);
+    Painter::SetDepthUse(DepthUse::Ignore);
+    Painter::BlendPremultiplied();
+    painter.Cover(*program);
+}
+
+void RenderTarget::DrawBlended(const Painter& painter, const RenderQueue& queue) const {
+    depthTestedBuffer.Bind();
+    Painter::Upload(queue.quads);
+    for (const BlendedDraw& draw : queue.blended) {
+        if (!draw.mesh) {
+            painter.DrawRuns(queue.quads, draw.runs, true);
+            continue;
+        }
+        const Material& material = *draw.mesh->material;
+        Painter::SetDepthUse(material.DepthTested() ? DepthUse::Test : DepthUse::Ignore);
+        painter.DrawMesh(*draw.mesh, material, draw.mesh->shown, queue.boneRows);
+    }
+}
+
+void RenderTarget::ApplyEffect(const Material& effect, const View& view) const {
+    Painter::Prepare(effect, Geometry::Quads);
+    colorBuffer.Bind();
+    copy.CopyFromFramebuffer();
+    const Painter painter(view);
+    const Program* program = painter.Use(Geometry::Quads, effect);
+    if (!program) return;
+    program->Set("uTexture", copy);
+    program->Set("uDepth", depth);
+    Painter::SetDepthUse(DepthUse::Ignore);
+    painter.Cover(*program);
+}
+
+void RenderTarget::DrawOverlay(const DrawList& list) const {
+    Painter::Prepare(list);
+    colorBuffer.Bind();
+    Painter::Upload(list);
+    Painter(View::Flat(Vec2(colors.width, colors.height)), &copy)
+        .DrawRuns(list, {0, static_cast<int>(list.Runs().size())}, false);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/gl/gl_objects.h"
+
+class Material;
+class Painter;
+class RenderQueue;
+class ShadowMaps;
+struct View;
+
+/// What lies behind everything that a view draws: the first of these that is given.
+struct Backdrop {
+    const GlTexture* picture = nullptr;
+    const Material* sky = nullptr;
+    std::optional<Color> color;
+};
+
+/// A picture and the buffers needed to draw a world into it.
+///
+/// Opaque models only write down their surfaces. Patterns, light and outlines then cost the same for every
+/// pixel however many triangles cover it, which is what keeps a software renderer fast.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height);
+
+    void Clear(const Color& fill) const;
+    void Draw(RenderQueue& queue, const Backdrop& backdrop, const ShadowMaps* shadows) const;
+    /// Passes the picture through a material; `view` is that of the last Draw.
+    void ApplyEffect(const Material& effect, const View& view) const;
+    void DrawOverlay(const DrawList& list) const;
+
+    const GlTexture& Result() const { return colors; }
+    Bitmap ReadPixels() const { return colorBuffer.ReadPixels(); }
+
+private:
+    void DrawSurfaces(const Painter& painter, const RenderQueue& queue) const;
+    void DrawDecals(const Painter& painter, const RenderQueue& queue) const;
+    void DrawBackdrop(const Painter& painter, const Backdrop& backdrop) const;
+    void DrawLighting(const Painter& painter, const RenderQueue& queue, const ShadowMaps* shadows) const;
+    void DrawBlended(const Painter& painter, const RenderQueue& queue) const;
+
+    GlTexture colors, copy, paint, facing, surface, depth;
+    GlFramebuffer colorBuffer{{&colors}, nullptr};
+    GlFramebuffer depthTestedBuffer{{&colors}, &depth};
+    GlFramebuffer surfaceBuffer{{&paint, &facing, &surface}, &depth};
+    GlFramebuffer paintBuffer{{&paint}, nullptr};
+};

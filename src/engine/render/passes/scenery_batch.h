@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl/gl_objects.h"
+#include "engine/scene/game_object.h"
+
+class ModelRenderer;
+
+/// Static models that are drawn as one.
+struct SceneryBatch {
+    /// A renderer as it was when it joined.
+    struct Member {
+        ModelRenderer* renderer;
+        const Mesh* mesh;
+        /// In the anchor's space.
+        Mat4 transform;
+        bool castsShadows;
+    };
+
+    /// Builds `mesh` and its ranges from the members.
+    void Build();
+
+    /// Absent for a batch in world space.
+    Ref<GameObject> anchor;
+    SceneKind scene{};
+    int layer = 0;
+    std::vector<Member> members;
+    Bounds bounds;
+
+    std::unique_ptr<GlMesh> mesh;
+    IndexRange all;
+    IndexRange casters;
+    /// Enough for a view along the batch's +z.
+    IndexRange facingCamera;
+    int lastUsed = 0;
+};

@@ -1,0 +1,204 @@
+#include "engine/render/rendering.h"
+
+#include "engine/base/guard.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/noise.h"
+#include "engine/render/passes/painter.h"
+#include "engine/render/passes/render_target.h"
+#include "engine/render/passes/scenery.h"
+#include "engine/render/passes/shadow_maps.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+struct Overlay {
+    OverlayStage stage;
+    void (*draw)(DrawList&);
+};
+
+std::multimap<int, Overlay>& Overlays() {
+    static std::multimap<int, Overlay> overlays;
+    return overlays;
+}
+
+bool InBackground(const Camera& camera) {
+    return camera.Object().Scene() == SceneKind::Background;
+}
+
+void CollectLights(const Camera& camera, RenderQueue& queue) {
+    constexpr float FLICKERS_PER_SECOND = 9;
+    for (const Light* light : Light::All()) {
+        if (light->Intensity <= 0 || light->Range <= 0 || !camera.Draws(light->Object())) continue;
+        const float waver = LatticeNoise(FloorToInt(Clock::Now() * FLICKERS_PER_SECOND), 0, light->Id().slot);
+        const PointLight shining{light->Object().Position(),
+                                 light->Range * (1 - Clamp01(light->Flicker) * waver),
+                                 light->Tint * light->Intensity};
+        if (queue.view.Sees(Bounds::Around(shining.position, Vec3(2 * shining.range))))
+            queue.lights.push_back(shining);
+    }
+}
+
+/// What is kept from one frame to the next.
+class Pipeline {
+public:
+    static Pipeline& Get() {
+        static Pipeline pipeline;
+        return pipeline;
+    }
+
+    const RenderTarget& DrawPicture() {
+        Painter::statistics = {};
+        Scenery::Update();
+        cameras.assign(Camera::All().begin(), Camera::All().end());
+        std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
+            return std::pair(!InBackground(*camera), camera->Order);
+        });
+        hasBackdrop = false;
+        if (!Camera::Main()) picture.Clear(Colors::Black);
+        for (const Camera* camera : cameras) Guarded("Camera", "drawing", [&] { DrawCamera(*camera); });
+        picture.DrawOverlay(OverlayList(OverlayStage::Picture));
+        return picture;
+    }
+
+    /// Into the window, or into a stand-in for it, which is returned.
+    const GlFramebuffer* DrawScreen(bool intoWindow) {
+        DrawPicture();
+        const DrawList& list = OverlayList(OverlayStage::Screen);
+        const Material& filter = ScreenMaterial();
+        Painter::Prepare(list);
+        Painter::Prepare(filter, Geometry::Quads);
+        if (intoWindow)
+            GlFramebuffer::BindWindow(Screen::Width(), Screen::Height());
+        else
+            StandIn().Bind();
+
+        const Painter painter(View::Flat(Screen::Size()));
+        Painter::Clear(Colors::Black);
+        Painter::SetDepthUse(DepthUse::Ignore);
+        ShowPicture(painter, filter);
+        Painter::Upload(list);
+        painter.DrawRuns(list, {0, static_cast<int>(list.Runs().size())}, false);
+        return intoWindow ? nullptr : &StandIn();
+    }
+
+private:
+    struct Offscreen {
+        Offscreen(int width, int height) : texture(TextureFormat::Color, width, height) {}
+        GlTexture texture;
+        GlFramebuffer buffer{{&texture}, nullptr};
+    };
+
+    void Collect(const Camera& camera, Ref<Atmosphere> atmosphere) {
+        const GameObject& eye = camera.Object();
+        Lighting lighting = atmosphere ? *atmosphere : Lighting();
+        lighting.Shadows = lighting.Shadows && !InBackground(camera) && !camera.Replacement;
+        queue.Begin(
+            View(eye.Position(), eye.Rotation(), camera.Size, {camera.Near, camera.Far}, Picture::SIZE),
+            lighting, atmosphere ? atmosphere->Object().WorldMatrix() : Mat4());
+        Scenery::Submit(queue, camera);
+        for (const Renderer* renderer : Renderer::Unmerged())
+            if (camera.Draws(renderer->Object())) renderer->Submit(queue);
+        CollectLights(camera, queue);
+        if (camera.Replacement) queue.Replace(camera.ReplacementTag, camera.Replacement);
+    }
+
+    Backdrop BackdropOf(const Camera& camera, Ref<Atmosphere> atmosphere) const {
+        if (!camera.Clears) return {};
+        if (camera.ShowsBackdrop && hasBackdrop && !InBackground(camera))
+            return {.picture = &backdrop->Result()};
+        return {.sky = atmosphere && atmosphere->Sky ? &atmosphere->Sky : nullptr,
+                .color = camera.Background};
+    }
+
+    void DrawCamera(const Camera& camera) {
+        const Ref<Atmosphere> atmosphere = Atmosphere::Of(camera.Object().Scene());
+        Collect(camera, atmosphere);
+        const bool shadowed = queue.lighting.Shadows && !queue.opaque.empty();
+        if (shadowed && !shadows) shadows.emplace();
+        if (shadowed) shadows->Update(queue, camera);
+        if (InBackground(camera) && !backdrop) backdrop.emplace(Picture::WIDTH, Picture::HEIGHT);
+
+        const RenderTarget& target = InBackground(camera) ? *backdrop : picture;
+        target.Draw(queue, BackdropOf(camera, atmosphere), shadowed ? &*shadows : nullptr);
+        if (camera.Effect) target.ApplyEffect(camera.Effect, queue.view);
+        hasBackdrop = hasBackdrop || InBackground(camera);
+    }
+
+    const DrawList& OverlayList(OverlayStage stage) {
+        overlay.Clear();
+        OverlayHook::Run(stage, overlay);
+        return overlay;
+    }
+
+    const Material& ScreenMaterial() const {
+        for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera)
+            if ((*camera)->ScreenMaterial) return (*camera)->ScreenMaterial;
+        return plainFilter;
+    }
+
+    void ShowPicture(const Painter& painter, const Material& filter) const {
+        const Program* program = painter.Use(Geometry::Quads, filter);
+        if (!program) program = painter.Use(Geometry::Quads, plainFilter);
+        if (!program) return;
+        const Vec4 scale = filter.GetVector("_Scale");
+        const Vec2 fit = scale.y > 0 && scale.z > 0 ? Vec2(scale.y, scale.z) : Picture::FitOn(Screen::Size());
+        Rect place = Picture::PlaceOn(Screen::Size(), fit, scale.x > 0 ? scale.x : 1);
+        place = {glm::round(place.min), glm::round(place.max)};
+        picture.Result().SetSmooth(true);
+        program->Set("uTexture", picture.Result());
+        program->Set("uPictureSize", Picture::SIZE);
+        program->Set("uMagnification", glm::max(place.Size() / Picture::SIZE, 1.f));
+        painter.Cover(*program, place);
+    }
+
+    const GlFramebuffer& StandIn() {
+        if (!offscreen || offscreen->texture.width != Screen::Width() ||
+            offscreen->texture.height != Screen::Height())
+            offscreen.emplace(Screen::Width(), Screen::Height());
+        return offscreen->buffer;
+    }
+
+    const Material plainFilter{"PostProcessMat"};
+    RenderTarget picture{Picture::WIDTH, Picture::HEIGHT};
+    std::optional<RenderTarget> backdrop;
+    std::optional<ShadowMaps> shadows;
+    std::optional<Offscreen> offscreen;
+    std::vector<Camera*> cameras;
+    RenderQueue queue;
+    DrawList overlay;
+    bool hasBackdrop = false;
+};
+
+}  // namespace
+
+void Rendering::DrawFrame() {
+    Pipeline::Get().DrawScreen(!Window::IsOffscreen());
+    // With nothing to present, nothing else would make the driver do the work.
+    if (Window::IsOffscreen()) GlFramebuffer::Finish();
+}
+
+Bitmap Rendering::CapturePicture() {
+    return Pipeline::Get().DrawPicture().ReadPixels();
+}
+
+Bitmap Rendering::CaptureScreen() {
+    return Pipeline::Get().DrawScreen(false)->ReadPixels();
+}
+
+Rendering::Statistics Rendering::LastFrame() {
+    return Painter::statistics;
+}
+
+OverlayHook::OverlayHook(OverlayStage stage, void (*draw)(DrawList&), int order) {
+    Overlays().insert({order, {stage, draw}});
+}
+
+void OverlayHook::Run(OverlayStage stage, DrawList& list) {
+    for (const auto& entry : Overlays()) {
+        if (entry.second.stage != stage) continue;
+        list.SetClip(std::nullopt);
+        Guarded("Overlay", "drawing", [&] { entry.second.draw(list); });
+    }
+}
