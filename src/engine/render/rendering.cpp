@@ -13,16 +13,6 @@
 
 namespace {
 
-struct Overlay {
-    OverlayStage stage;
-    void (*draw)(DrawList&);
-};
-
-std::multimap<int, Overlay>& Overlays() {
-    static std::multimap<int, Overlay> overlays;
-    return overlays;
-}
-
 bool InBackground(const Camera& camera) {
     return camera.Object().Scene() == SceneKind::Background;
 }
@@ -189,16 +179,4 @@ Bitmap Rendering::CaptureScreen() {
 
 Rendering::Statistics Rendering::LastFrame() {
     return Painter::statistics;
-}
-
-OverlayHook::OverlayHook(OverlayStage stage, void (*draw)(DrawList&), int order) {
-    Overlays().insert({order, {stage, draw}});
-}
-
-void OverlayHook::Run(OverlayStage stage, DrawList& list) {
-    for (const auto& entry : Overlays()) {
-        if (entry.second.stage != stage) continue;
-        list.SetClip(std::nullopt);
-        Guarded("Overlay", "drawing", [&] { entry.second.draw(list); });
-    }
 }
