@@ -39,7 +39,7 @@ void PlayerController::OnFrame() {
     const bool scripted = LevelSettings::IsScriptActive();
     const bool mayPause = !scripted && !interrupter && !IsScreenUp();
     const bool inMenu =
-        LevelSettings::IsPaused() || GUIDriver::IsDialogueActive() || GUIDriver::IsEquipmentActive();
+        LevelSettings::IsPaused() || IsScreenUp();
 
     if ((inMenu || scripted || interrupter) && !ReassignControlsMode) AbsorbFightingKeys();
     if (interrupter) {

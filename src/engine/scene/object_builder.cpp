@@ -104,7 +104,8 @@ void ObjectBuilder::ApplyKey(GameObject& object, const ContentNode& entry, const
     } else if (key == "name") {
         object.name = entry.Text();
     } else if (key == "at") {
-        object.SetLocalPosition(ReadAs<Vec3>(entry));
+        const bool flat = entry.IsList() && entry.Items().size() == 2;
+        object.SetLocalPosition(flat ? Vec3(ReadAs<Vec2>(entry), 0) : ReadAs<Vec3>(entry));
     } else if (key == "turn") {
         object.SetLocalRotation(ReadAs<Quat>(entry));
     } else if (key == "scale") {
