@@ -38,8 +38,7 @@ void PlayerController::OnFrame() {
     const Ref<GameObject> interrupter = LevelSettings::Instance->inputInterrupter;
     const bool scripted = LevelSettings::IsScriptActive();
     const bool mayPause = !scripted && !interrupter && !IsScreenUp();
-    const bool inMenu =
-        LevelSettings::IsPaused() || IsScreenUp();
+    const bool inMenu = LevelSettings::IsPaused() || IsScreenUp();
 
     if ((inMenu || scripted || interrupter) && !ReassignControlsMode) AbsorbFightingKeys();
     if (interrupter) {

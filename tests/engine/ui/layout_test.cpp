@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr size_t VERTICES_PER_QUAD = 6;
+
 class InterfaceLayoutTest : public GameTest {
 protected:
     static Vec4 BoundsOf(std::string_view name) {
@@ -18,7 +20,7 @@ protected:
         DrawList list;
         Canvas::DrawAll(CanvasSpace::Picture, list);
         std::vector<Vec4> quads;
-        for (size_t i = 0; i < list.Vertices().size(); i += 4) {
+        for (size_t i = 0; i < list.Vertices().size(); i += VERTICES_PER_QUAD) {
             quads.emplace_back(Vec2(list.Vertices()[i].position), Vec2(list.Vertices()[i + 2].position));
         }
         return quads;

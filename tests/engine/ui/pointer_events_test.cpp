@@ -51,7 +51,11 @@ children:
 };
 
 TEST_F(PointerEventsTest, ATapClicksTheTopmostTarget) {
-    EXPECT_EQ(After({{Down, 0, {70, 10}}, {Move, 0, {71, 11}}, {Scroll, 0, {71, 11}, 2}, {Up, 0, {71, 11}}, {Leave, 0}}),
+    EXPECT_EQ(After({{Down, 0, {70, 10}},
+                     {Move, 0, {71, 11}},
+                     {Scroll, 0, {71, 11}, 2},
+                     {Up, 0, {71, 11}},
+                     {Leave, 0}}),
               "B:enter B:down B:scroll2 B:up B:click B:exit ");
     EXPECT_EQ(After({{Down, 0, {300, 10}}, {Up, 0, {300, 10}}}), "");
 }
