@@ -58,7 +58,7 @@ void TextTable::AddRow(const ContentNode& entry) {
 }
 
 void TextTable::AddLine(const ContentNode& item) {
-    item.AllowKeys({"id", "speaker", "clip", "en", "ru"});
+    item.AllowKeys({"id", "speaker", "voice", "clip", "en", "ru"});
     const VoicedLine line{IdNamed(item.Require("id").Text(), item), item.Require("speaker").Text(),
                           item.Require("clip").Text(), item.Require("en").Text(),
                           ReadOr<std::string>(item["ru"], "")};
