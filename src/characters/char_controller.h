@@ -7,7 +7,6 @@
 #include "combat_data/attack_collision.h"
 #include "core/save/pers_data.h"
 #include "engine/scene/component.h"
-#include "engine/scene/layers.h"
 #include "items/equipment_types.h"
 #include "items/perks.h"
 
@@ -121,6 +120,8 @@ public:
     void InvulnerableEvent(int type);
     /// Throws it into the air, away from the side `dir`.
     void ForceKnockdown(int dir, float forceMult);
+    /// Sends it flying with an upward `force` and a `speed` along x, back first or face first.
+    void Launch(float force, float speed, bool backFirst);
     void OnKnockdown();
     CharStatus GetStatus() const { return status; }
     float GetStatusTimer() const { return statusTimer; }
@@ -173,6 +174,8 @@ public:
     void InstantYOffsetEvent(float offset);
     bool CanJump() const;
     bool HasJumped() const;
+    /// Whether it looks toward the side `dir`.
+    bool Faces(float dir) const { return Sign(dir) == Facing(); }
     /// +1 to the right, -1 to the left.
     float Facing() const { return TurnedRight ? 1.f : -1.f; }
     bool IsTurnedRight() const { return TurnedRight; }
@@ -284,7 +287,8 @@ public:
     Ref<Component> GetLastTarget() const;
     /// `type` is a BattleSound.
     void PlayBattleSound(int id, int type);
-    void PlaySound(const Asset<AudioClip>& clp);
+    /// Its pitch varies by up to `pitchSpread` either way.
+    void PlaySound(const Asset<AudioClip>& clp, float pitchSpread = 0.1f);
 
     // ---- Throws and finishers ----
 
@@ -424,6 +428,10 @@ public:
     void ApplyEffectsVisuals();
     void SpawnBloodstain(Ref<CharController> targCC, int hitRand);
     void SpawnHeadBloodfountain(Ref<GameObject> headSocket);
+    /// Makes an effect at a point in the world, pointing the way that it faces.
+    void SpawnFacingEffect(Ref<GameObject> effect, const Vec3& position) const;
+    /// Makes an effect that stays with it, turned to the camera.
+    void SpawnAura(Ref<GameObject> aura);
 
     // ---- Stamina, items and adrenaline ----
 
@@ -505,6 +513,8 @@ private:
 
     // Status
     bool AdmitsStatus(CharStatus inStatus, bool force) const;
+    /// Bypasses the rules of SetStatus.
+    void ImposeStatus(CharStatus inStatus);
     /// Returns the speed that the state machine should see.
     float MoveByStatus();
     float MoveFreely();
@@ -524,7 +534,6 @@ private:
     /// It may act, and no jump is under way.
     bool CanActOnGround() const;
     void ProbeAhead(const Vec3& center, float radius, float straightLength);
-    LayerMask GroundLayers() const;
 
     // Animation
     void ApplyScheduledOverrides();
@@ -533,6 +542,7 @@ private:
     // Throws
     void Grab(Ref<CharController> victim);
     void BreakInterruptedThrow();
+    void DropVictim();
 
     // Death
     Routine Scream(bool applyVoicePitch);
@@ -550,6 +560,7 @@ private:
 
     // Dov'Ireziz
     bool MayUsePower(int id) const;
+    void BeginStorm();
     void ForwardStrikeToBody(int id);
     void AdvanceDovirezizTimers();
     Vec3 StrikeWithLightning();

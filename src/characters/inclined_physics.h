@@ -36,6 +36,7 @@ public:
     Vec3 GetAddedForce() const { return addedForce; }
     void SetVelocityX(float x) { velocityX = Multiplier() * x; }
     void SetVelocityZ(float z) { velocityZ = Multiplier() * z; }
+    void SetVelocityXZ(float x, float z);
     float GetVelocityX() const;
     float GetVelocityZ() const;
     /// Replaces the whole velocity.

@@ -19,6 +19,8 @@ inline constexpr int Protection = 3;
 /// The mage: stamina is mana, and a spell takes effect and is paid for when its clip says so.
 class SpecialCharacterMage : public CharExtension {
 public:
+    static constexpr int FULL_MANA = 4;
+
     Asset<AnimationClip> finisherMageOverride;
     /// For a staff, a wand, a book.
     std::vector<Template> augmentPrefabs;
