@@ -1,6 +1,16 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "engine/scene/component.h"
+
+class LineRenderer;
+
+/// One straight piece of a lightning line, in the level root's frame.
+struct FXLightningSegmentDesc {
+    Vec3 start;
+    Vec3 target;
+    int numSteps = 0;
+};
 
 /// A flickering jagged line: between two points, through a chain of objects, or along a character's body.
 /// Its creator sets the fields before it starts.
@@ -25,4 +35,18 @@ public:
     /// After `start` or `target` has moved.
     void UpdatePositions();
     void Stop() { lifetime = -100; }
+
+    void OnStart() override;
+    void OnStep() override;
+
+private:
+    FXLightningSegmentDesc Segment(const Vec3& from, const Vec3& to) const;
+    FXLightningSegmentDesc TwoPointSegment() const;
+    void Redraw();
+
+    Ref<LineRenderer> myLineRenderer;
+    std::vector<FXLightningSegmentDesc> segments;
+    Ref<GameObject> hips;
+    Ref<GameObject> head;
+    RandomGenerator flicker;
 };

@@ -98,10 +98,10 @@ void CharController::TakeComponents() {
 }
 
 void CharController::TakeClipTimings() {
-    hurtSpeedMultiplier = myAnimator->BaseClip("TestCharacter-Hurt1")->Length / TimeHurt;
+    hurtSpeedMultiplier = myAnimator->ClipIn("TestCharacter-Hurt1")->length / TimeHurt;
     if (AverageGetupSpeed != 0) return;
-    const auto getup = GetupAnimationOverride ? GetupAnimationOverride : myAnimator->BaseClip("TestCharacter-Getup");
-    AverageGetupSpeed = getup->Length - GETUP_LEAD + (IsPlayer ? PLAYER_GETUP_BONUS : 0);
+    const auto getup = GetupAnimationOverride ? GetupAnimationOverride : myAnimator->ClipIn("TestCharacter-Getup");
+    AverageGetupSpeed = getup->length - GETUP_LEAD + (IsPlayer ? PLAYER_GETUP_BONUS : 0);
 }
 
 void CharController::OnStart() {

@@ -66,9 +66,6 @@ private:
     void TakeEmitters();
     bool HoldsLastPose();
     void AdvanceWholePoses();
-    void AdvanceAnimator(float time);
-    template <class Visit>
-    void ForEachEmittingTrail(Visit visit);
     void UpdateTrail(float time);
     void AddTrailPoint();
 
@@ -84,7 +81,7 @@ private:
     void DisableSlideEvent();
     void SetStatusEvent(int status);
     void CharFXEvent(int effect);
-    void AIThrowEvent(const AnimationEvent& event);
+    void AIThrowEvent(Ref<GameObject> parameters);
     void AITurnEvent();
     void CustomEvent(const std::string& name);
     void CustomLevelEvent(const std::string& name);

@@ -46,6 +46,8 @@ public:
     void RestoreTrial();
     void MagicTrapEvent(Ref<CharController> target, float dir);
     void WrathOfNatureHitEvent(Ref<CharController> target);
+    /// False for somebody whom players may not attack.
+    bool HitWithSpell(Ref<CharController> target, int attackID, float dir, HitFlags flags, const AttackCollision::AdditionalInfo& rules);
 
     using CharExtension::ExtEvent;
     void ExtEvent(int id) override;

@@ -7,6 +7,5 @@ class ProjectileExtender : public Component {
 public:
     /// At the end of each of the projectile's steps.
     virtual void OnAfterUpdateEvent() {}
-    /// Not called for a projectile that is released before it has started.
     virtual void OnAfterDetachEvent() {}
 };

@@ -60,6 +60,7 @@ public:
     void Deflect(Ref<GameObject> newOwner);
     int GetNumBounces() const { return static_cast<int>(oldTargets.size()); }
 
+    void OnCreate() override;
     void OnStart() override;
     void OnStep() override;
     void OnLateFrame() override;
@@ -82,7 +83,6 @@ private:
     void StickInto(CharController& target);
 
     float lastStepPos = 9'999'999;
-    bool detachProc = false;
     float detachPos = 0;
     std::vector<Ref<CharController>> oldTargets;
     /// Above 0 while it slides into the hand of the archer who caught it.
