@@ -25,7 +25,17 @@ Ref<GameObject> NearestPlayer(const GameObject& from) {
 }  // namespace
 
 void AIController::Describe(TypeInfo<AIController>& type) {
-    type.Fields(MEMBER(attackType), MEMBER(AttackRange), MEMBER(AttackRangeZ), MEMBER(StayAtSpotTime), MEMBER(DelayBetweenAttacks), MEMBER(BlockingEnabled), MEMBER(BlockingEfficiency), MEMBER(BlockTackleAlways), MEMBER(DodgingEnabled), MEMBER(DodgeJumpsChance), MEMBER(GetupDodge), MEMBER(JumpstrikesEnabled), MEMBER(SuperstrikesEnabled), MEMBER(SuperstrikeParams), MEMBER(TackleEnabled), MEMBER(TackleDistance), MEMBER(ShortDistanceStrikeEnabled), MEMBER(ShortDistanceStrikeLimit), MEMBER(ShortDistanceStrikeDelay), MEMBER(ShortDistanceStrikeInterval), MEMBER(ShortDistanceStrikeIgnoreAttackTimer), MEMBER(InstaShotIgnoresZ), MEMBER(MeleeCanRangeattack), MEMBER(MeleeRangeattackMinDist), MEMBER(MeleeRangeattackDelay), MEMBER(IsFriendly), MEMBER(AggroOnAttack), MEMBER(PlayerCompanion), MEMBER(lineguardTarget), MEMBER(PossessCanBlock), MEMBER(PossessCanJumpattack), MEMBER(CanBlockReds));
+    type.Fields(MEMBER(attackType), MEMBER(AttackRange), MEMBER(AttackRangeZ), MEMBER(StayAtSpotTime),
+                MEMBER(DelayBetweenAttacks), MEMBER(BlockingEnabled), MEMBER(BlockingEfficiency),
+                MEMBER(BlockTackleAlways), MEMBER(DodgingEnabled), MEMBER(DodgeJumpsChance),
+                MEMBER(GetupDodge), MEMBER(JumpstrikesEnabled), MEMBER(SuperstrikesEnabled),
+                MEMBER(SuperstrikeParams), MEMBER(TackleEnabled), MEMBER(TackleDistance),
+                MEMBER(ShortDistanceStrikeEnabled), MEMBER(ShortDistanceStrikeLimit),
+                MEMBER(ShortDistanceStrikeDelay), MEMBER(ShortDistanceStrikeInterval),
+                MEMBER(ShortDistanceStrikeIgnoreAttackTimer), MEMBER(InstaShotIgnoresZ),
+                MEMBER(MeleeCanRangeattack), MEMBER(MeleeRangeattackMinDist), MEMBER(MeleeRangeattackDelay),
+                MEMBER(IsFriendly), MEMBER(AggroOnAttack), MEMBER(PlayerCompanion), MEMBER(lineguardTarget),
+                MEMBER(PossessCanBlock), MEMBER(PossessCanJumpattack), MEMBER(CanBlockReds));
     type.Handlers(MEMBER(ParentCharacterIsHurt));
 }
 REGISTER_COMPONENT(AIController);
@@ -58,7 +68,8 @@ void AIController::AITurnEvent() {
 
     const Vec3 toTarget = target->LocalPosition() - Object().LocalPosition();
     charCtrl->TurnedRight = toTarget.x > 0;
-    if (GetupDodge && std::abs(toTarget.x) < DODGE_WITHIN_X && std::abs(toTarget.z) < DODGE_WITHIN_Z) charCtrl->InputDodge();
+    if (GetupDodge && std::abs(toTarget.x) < DODGE_WITHIN_X && std::abs(toTarget.z) < DODGE_WITHIN_Z)
+        charCtrl->InputDodge();
     currentSubDir = SubDirectives::None;
     currentDirective = toTarget.x > 0 ? AIDirectives::Closeup_Left : AIDirectives::Closeup_Right;
 }

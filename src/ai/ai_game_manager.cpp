@@ -18,5 +18,6 @@ void AIGameManager::DestroyAI(Ref<AIController> ai) {
 }
 
 bool AIGameManager::IsFighting() {
-    return std::ranges::any_of(activeAI, [](const Ref<AIController>& ai) { return !ai->IsFriendly && !ai->IsDead(); });
+    return std::ranges::any_of(activeAI,
+                               [](const Ref<AIController>& ai) { return !ai->IsFriendly && !ai->IsDead(); });
 }

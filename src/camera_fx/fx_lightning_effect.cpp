@@ -16,8 +16,8 @@ Vec3 InLevel(Ref<GameObject> object) {
 }  // namespace
 
 void FXLightningEffect::Describe(TypeInfo<FXLightningEffect>& type) {
-    type.Fields(MEMBER(start), MEMBER(target), MEMBER(lifetime), MEMBER(variation), MEMBER(step), MEMBER(useAvatar),
-                MEMBER(avatarTransform), MEMBER(usePoints), MEMBER(points));
+    type.Fields(MEMBER(start), MEMBER(target), MEMBER(lifetime), MEMBER(variation), MEMBER(step),
+                MEMBER(useAvatar), MEMBER(avatarTransform), MEMBER(usePoints), MEMBER(points));
 }
 REGISTER_COMPONENT(FXLightningEffect);
 
@@ -28,7 +28,8 @@ FXLightningSegmentDesc FXLightningEffect::Segment(const Vec3& from, const Vec3& 
 FXLightningSegmentDesc FXLightningEffect::TwoPointSegment() const {
     if (start != target) return Segment(start, target);
     const Vec3 end = InLevel(&Object());
-    return Segment(end - DEFAULT_LENGTH * LevelSettings::SPT()->InverseTransformDirection(Object().Right()), end);
+    return Segment(end - DEFAULT_LENGTH * LevelSettings::SPT()->InverseTransformDirection(Object().Right()),
+                   end);
 }
 
 void FXLightningEffect::OnStart() {
@@ -39,7 +40,8 @@ void FXLightningEffect::OnStart() {
         head = avatarTransform->FindDescendant("mixamorig:Head");
         segments.push_back(Segment(InLevel(hips), InLevel(head)));
     } else if (usePoints) {
-        for (size_t i = 1; i < points.size(); ++i) segments.push_back(Segment(InLevel(points[i - 1]), InLevel(points[i])));
+        for (size_t i = 1; i < points.size(); ++i)
+            segments.push_back(Segment(InLevel(points[i - 1]), InLevel(points[i])));
     } else {
         segments.push_back(TwoPointSegment());
     }
@@ -66,7 +68,8 @@ void FXLightningEffect::Redraw() {
         const Vec3 sideways = Normalized(glm::cross(to - from, Axis::Forward));
         const int last = segment.numSteps - 1;
         for (int i = 0; i < last; ++i) {
-            myLineRenderer->Points.push_back(Lerp(from, to, float(i) / last) + sideways * flicker.Range(-variation, variation));
+            myLineRenderer->Points.push_back(Lerp(from, to, float(i) / last) +
+                                             sideways * flicker.Range(-variation, variation));
         }
         myLineRenderer->Points.push_back(to);
     }

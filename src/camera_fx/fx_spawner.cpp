@@ -19,7 +19,8 @@ void FXSpawner::SpawnFXEvent(const FXParams& param) {
     const int number = replacement != overrides.end() ? replacement->second : param.intParam;
     if (number < 0 || number >= std::ssize(fxToSpawn) || !fxToSpawn[number]) return;
 
-    const auto socket = owner && !param.stringParam.empty() ? owner->Object().FindDescendant(param.stringParam) : nullptr;
+    const auto socket =
+        owner && !param.stringParam.empty() ? owner->Object().FindDescendant(param.stringParam) : nullptr;
     const auto effect = World::Instantiate(fxToSpawn[number], socket ? socket : &Object());
     const auto script = effect->GetComponent<BaseFXScript>();
     if (script) {

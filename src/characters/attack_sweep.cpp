@@ -41,7 +41,8 @@ float SoftenShortReach(float reach) {
 
 }  // namespace
 
-AttackSweep::AttackSweep(CharController& attacker, int attackID, const AttackOverride& colOverride, HitFlags hitFlags)
+AttackSweep::AttackSweep(CharController& attacker, int attackID, const AttackOverride& colOverride,
+                         HitFlags hitFlags)
     : attacker(attacker),
       colOverride(colOverride),
       entry(colOverride ? *colOverride : DataSet::GetAttack(attacker.CurrentWeapon, attackID)),
@@ -74,8 +75,8 @@ void AttackSweep::Run(bool processRange) {
 
 void AttackSweep::FitBoxToWeapon() {
     const WeaponFullDesc* weapon = attacker.Weapon();
-    const bool withWeapon =
-        weapon && !IsOneOf(id, {AttackId::Strike4, AttackId::FallStrike, AttackId::Tackle, AttackId::ThrownBody});
+    const bool withWeapon = weapon && !IsOneOf(id, {AttackId::Strike4, AttackId::FallStrike, AttackId::Tackle,
+                                                    AttackId::ThrownBody});
     const bool fromWeapon = withWeapon && entry.IsAffectReach() &&
                             (!HasFlag(flags, HitFlags::AdvanceStrike) || attacker.RangeAffectsAdvanceStrike);
     if (withWeapon && id == AttackId::Superstrike) {
@@ -94,7 +95,8 @@ void AttackSweep::Offer(GameObject& object) {
     const float attackDir = Sign(attacker.Object().Position().x - object.Position().x);
     if (const auto active = object.GetComponent<ActiveObject>(); active && active->Hittable) {
         HitObject(*active, attackDir);
-    } else if (const auto breakable = object.GetComponent<BreakableObject>(); breakable && attacker.IsPlayer) {
+    } else if (const auto breakable = object.GetComponent<BreakableObject>();
+               breakable && attacker.IsPlayer) {
         hitSomething |= breakable->OnWpnHit(attacker.currentAttackGlobalID, static_cast<int>(attackDir));
     } else if (const auto target = object.GetComponent<CharController>(); target && MayHit(*target)) {
         HitCharacter(*target, attackDir);
@@ -103,7 +105,8 @@ void AttackSweep::Offer(GameObject& object) {
 
 void AttackSweep::HitObject(ActiveObject& object, float attackDir) {
     HitReaction reaction = HitReaction::Hit;
-    if (object.ReceiveHit(attacker.ID, attacker.CurrentWeapon, id, attacker.currentAttackGlobalID, attackDir, reaction)) {
+    if (object.ReceiveHit(attacker.ID, attacker.CurrentWeapon, id, attacker.currentAttackGlobalID, attackDir,
+                          reaction)) {
         attacker.ForceSetLastTarget(&object);
         if (IsOneOf(reaction, {HitReaction::Blocked, HitReaction::TackleDeactivate})) Recoil(attackDir, {});
     } else if (!hitSomething) {
@@ -119,8 +122,8 @@ bool AttackSweep::MayHit(const CharController& target) const {
 
 void AttackSweep::HitCharacter(CharController& target, float attackDir) {
     HitReaction reaction = HitReaction::Hit;
-    if (!target.ReceiveHit(&attacker, attacker.CurrentWeapon, id, attacker.currentAttackGlobalID, attackDir, flags,
-                           reaction, colOverride)) {
+    if (!target.ReceiveHit(&attacker, attacker.CurrentWeapon, id, attacker.currentAttackGlobalID, attackDir,
+                           flags, reaction, colOverride)) {
         return;
     }
     if (attacker.CharacterClass == CharClass::Rogue) RewardRogue();
@@ -129,7 +132,8 @@ void AttackSweep::HitCharacter(CharController& target, float attackDir) {
     ShowHit(target.Object(), reaction, target.hitPrefabOverride);
     if (reaction != HitReaction::Hit) return;
 
-    if (id == AttackId::JumpStrike && attacker.IsPlayer) Persistence::SteamIncreaseStat(SteamStats::Airstrikes, 1);
+    if (id == AttackId::JumpStrike && attacker.IsPlayer)
+        Persistence::SteamIncreaseStat(SteamStats::Airstrikes, 1);
     const int roll = Random::Range(0, STAIN_ROLLS);
     if (roll < STAINING_ROLLS && target.bloodstainDecal) attacker.SpawnBloodstain(&target, roll);
 }
@@ -143,7 +147,8 @@ void AttackSweep::RewardRogue() {
 
 void AttackSweep::Recoil(float attackDir, Ref<CharController> target) {
     if (attacker.currentAttackGlobalID == attacker.lastBlockedGlobalAttackID) return;
-    Log::Info("Last blocked {}, current {}", attacker.lastBlockedGlobalAttackID, attacker.currentAttackGlobalID);
+    Log::Info("Last blocked {}, current {}", attacker.lastBlockedGlobalAttackID,
+              attacker.currentAttackGlobalID);
     attacker.lastBlockedGlobalAttackID = attacker.currentAttackGlobalID;
     blocked = true;
     if (target && attacker.Wields(WeaponSkin::Book)) {
@@ -156,8 +161,9 @@ void AttackSweep::Recoil(float attackDir, Ref<CharController> target) {
 void AttackSweep::ShowHit(const GameObject& target, HitReaction reaction, const Template& ownEffect) {
     hitSomething = true;
     if (reaction == HitReaction::Blocked) {
-        return attacker.SpawnFacingEffect(QarnResources::GetParticleSystem(LibParticlesystem::MetalParticleSystem),
-                                          (attacker.Object().Position() + target.Position()) / 2.f);
+        return attacker.SpawnFacingEffect(
+            QarnResources::GetParticleSystem(LibParticlesystem::MetalParticleSystem),
+            (attacker.Object().Position() + target.Position()) / 2.f);
     }
     const bool showsOwn = ownEffect && IsOneOf(reaction, {HitReaction::Hit, HitReaction::TackleDeactivate});
     attacker.SpawnFacingEffect(
@@ -168,7 +174,8 @@ void AttackSweep::ShowHit(const GameObject& target, HitReaction reaction, const 
 void AttackSweep::Finish() {
     if (!hitSomething) {
         // These two are swept in every step, and have no swing to hear.
-        if (id != AttackId::FallStrike && id != AttackId::Tackle) attacker.PlayBattleSound(id, BattleSound::Air);
+        if (id != AttackId::FallStrike && id != AttackId::Tackle)
+            attacker.PlayBattleSound(id, BattleSound::Air);
         return;
     }
 

@@ -100,7 +100,8 @@ void CharController::TakeComponents() {
 void CharController::TakeClipTimings() {
     hurtSpeedMultiplier = myAnimator->ClipIn("TestCharacter-Hurt1")->length / TimeHurt;
     if (AverageGetupSpeed != 0) return;
-    const auto getup = GetupAnimationOverride ? GetupAnimationOverride : myAnimator->ClipIn("TestCharacter-Getup");
+    const auto getup =
+        GetupAnimationOverride ? GetupAnimationOverride : myAnimator->ClipIn("TestCharacter-Getup");
     AverageGetupSpeed = getup->length - GETUP_LEAD + (IsPlayer ? PLAYER_GETUP_BONUS : 0);
 }
 

@@ -32,12 +32,13 @@ void CharController::UpdateAnimationHash() {
 }
 
 bool CharController::IsAttackPrepare() const {
-    return InState({AnimationHash_Strike1_prepare, AnimationHash_Strike2_prepare, AnimationHash_Strike3_prepare,
-                    AnimationHash_Strike4_prepare});
+    return InState({AnimationHash_Strike1_prepare, AnimationHash_Strike2_prepare,
+                    AnimationHash_Strike3_prepare, AnimationHash_Strike4_prepare});
 }
 
 bool CharController::IsComboStriking() const {
-    return InState({AnimationHash_Strike1, AnimationHash_Strike2, AnimationHash_Strike3, AnimationHash_Strike4});
+    return InState(
+        {AnimationHash_Strike1, AnimationHash_Strike2, AnimationHash_Strike3, AnimationHash_Strike4});
 }
 
 bool CharController::IsAttacking() const {
@@ -59,19 +60,22 @@ void CharController::UpdateSpeedMultipliers() {
     animator.SetFloat(sStrikeAttackSpeedMultiplier2, AttackSpeedMultiplier2 * WpnDrivenSpeedMultiplier);
     animator.SetFloat(sStrikeAttackSpeedMultiplier3, AttackSpeedMultiplier3 * WpnDrivenSpeedMultiplier);
     animator.SetFloat(sStrikeAttackSpeedMultiplier4, AttackSpeedMultiplier4);
-    animator.SetFloat(sStrikeAttackSpeedMultiplier5,
-                      weapon ? QarnResources::GetSpecialStrikeAnimationSpeed(weapon->Skin) : AttackSpeedMultiplier5);
+    animator.SetFloat(
+        sStrikeAttackSpeedMultiplier5,
+        weapon ? QarnResources::GetSpecialStrikeAnimationSpeed(weapon->Skin) : AttackSpeedMultiplier5);
     animator.SetFloat(sBlockSpeedMultiplier1, BlockSpeedMultiplier1);
     animator.SetFloat(sBlockSpeedMultiplier2, BlockSpeedMultiplier2);
     animator.SetFloat(sFinisherSpeedMultiplier, FinisherSpeedMultiplier);
 }
 
 float CharController::GetCurrentTimeStretching() const {
-    if (InState({AnimationHash_Strike1, AnimationHash_Strike2, AnimationHash_Strike3})) return WpnDrivenSpeedMultiplier;
+    if (InState({AnimationHash_Strike1, AnimationHash_Strike2, AnimationHash_Strike3}))
+        return WpnDrivenSpeedMultiplier;
     if (CurrentAnimationHash == AnimationHash_StrikeRiposte) return RIPOSTE_STRETCH;
     if (CurrentAnimationHash == AnimationHash_DoubleStrike) return DOUBLE_STRIKE_STRETCH;
     if (CurrentAnimationHash == AnimationHash_Superstrike) return AnimationSuperstrikeTimestretch;
-    if (CurrentAnimationHash == AnimationHash_StrikeAdvance && CharacterClass == CharClass::Rogue) return DASH_STRETCH;
+    if (CurrentAnimationHash == AnimationHash_StrikeAdvance && CharacterClass == CharClass::Rogue)
+        return DASH_STRETCH;
     if (CurrentAnimationHash == AnimationHash_Slide && slideSpeedMultiplier > 0) return DASH_STRETCH;
     return 1;
 }
@@ -82,7 +86,8 @@ void CharController::ApplyAnimationsOverrides() {
     }
 }
 
-void CharController::ForceAnimationOverride(const std::string& state, const Asset<AnimationClip>& overrideClip) {
+void CharController::ForceAnimationOverride(const std::string& state,
+                                            const Asset<AnimationClip>& overrideClip) {
     scheduledAnimationOverrides.push_back({state, overrideClip});
     ApplyScheduledOverrides();
 }
@@ -105,8 +110,8 @@ void CharController::UpdateWeapon(const WeaponFullDesc& wpnDesc) {
     }
     // Whatever still waits belongs to the previous weapon.
     std::erase_if(scheduledAnimationOverrides, [](const AnimationOverride& change) {
-        return IsOneOf<std::string_view>(change.name,
-                                         {ClipSlot::Idle, ClipSlot::Walk, ClipSlot::Superstrike, ClipSlot::Finisher});
+        return IsOneOf<std::string_view>(
+            change.name, {ClipSlot::Idle, ClipSlot::Walk, ClipSlot::Superstrike, ClipSlot::Finisher});
     });
     if (style) {
         style->ApplyOverrides(*this, *myAnimator, GetAnimationsOverrides());
@@ -126,10 +131,12 @@ void CharController::UpdateWeapon(const WeaponFullDesc& wpnDesc) {
 void CharController::ApplyFamilyClips(const WeaponFullDesc& wpnDesc) {
     const WeaponSubtype& subtype = WeaponsDatabase::GetSubtype(wpnDesc);
     const LibSpecialAnimation special = subtype.superstrikeAnimationOverride;
-    ForceAnimationOverride(ClipSlot::Superstrike, special < LibSpecialAnimation::NUM
-                                                      ? QarnResources::GetSpecialAnimation(special)
-                                                      : QarnResources::GetSpecialStrikeAnimation(wpnDesc.Skin));
-    ForceAnimationOverride(ClipSlot::Finisher, QarnResources::GetFinisherAnimation(subtype.finisherAnimationOverride));
+    ForceAnimationOverride(ClipSlot::Superstrike,
+                           special < LibSpecialAnimation::NUM
+                               ? QarnResources::GetSpecialAnimation(special)
+                               : QarnResources::GetSpecialStrikeAnimation(wpnDesc.Skin));
+    ForceAnimationOverride(ClipSlot::Finisher,
+                           QarnResources::GetFinisherAnimation(subtype.finisherAnimationOverride));
     ForceAnimationOverride(ClipSlot::Idle, QarnResources::GetStanceAnimation(wpnDesc.Skin));
     ForceAnimationOverride(ClipSlot::Walk, WalkAnimationOverride);
 }

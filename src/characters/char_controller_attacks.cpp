@@ -24,7 +24,8 @@ void CharController::InputStrike(int id) {
 
 void CharController::ForceBlock() {
     if (IsAttackPrepare()) {
-        const bool followsFirst = timeSinceLastAttack < FORCED_SECOND_BLOCK_SECONDS && lastAttackID == AttackId::Block1;
+        const bool followsFirst =
+            timeSinceLastAttack < FORCED_SECOND_BLOCK_SECONDS && lastAttackID == AttackId::Block1;
         timeSinceLastAttack = 0;
         attackID = followsFirst ? AttackId::Block2 : AttackId::Block1;
         if (const int replacement = OnPerformBlock ? OnPerformBlock(attackID) : -1; replacement >= 0) {
@@ -71,7 +72,8 @@ void CharController::FakeAttackEvent(int id, bool tickGlobal) {
     if (!Wields(WeaponSkin::Book) || id < AttackId::Strike1 || id > AttackId::Strike3) return;
 
     // A syllable costs a fraction of a point, so the progress toward the next point counts as mana too.
-    const float mana = CurrentStamina + StaminaTimer - SpecialCharacterMage::GetSyllableStaminaCost(*Weapon());
+    const float mana =
+        CurrentStamina + StaminaTimer - SpecialCharacterMage::GetSyllableStaminaCost(*Weapon());
     StaminaTimer = std::fmod(mana, 1.f);
     CurrentStamina = RoundToInt(mana - StaminaTimer);
     StaminaNormalize();

@@ -16,25 +16,32 @@ constexpr float DAMAGE_NUMBER_SECONDS = 1.5f;
 
 }  // namespace
 
-bool CharController::ReceiveHit(Ref<CharController> charCtrl, int weaponID, int id, int gAttackID, float attackDir,
-                                HitFlags hitflags, HitReaction& reaction, const AttackOverride& attackCollisionOverride) {
-    return ReceiveHitInternal(charCtrl, weaponID, id, gAttackID, attackDir, hitflags, reaction, 0, attackCollisionOverride);
+bool CharController::ReceiveHit(Ref<CharController> charCtrl, int weaponID, int id, int gAttackID,
+                                float attackDir, HitFlags hitflags, HitReaction& reaction,
+                                const AttackOverride& attackCollisionOverride) {
+    return ReceiveHitInternal(charCtrl, weaponID, id, gAttackID, attackDir, hitflags, reaction, 0,
+                              attackCollisionOverride);
 }
 
 bool CharController::ReceiveHitProjectile(Ref<CharController> charCtrl, int projTypeID, int weaponID, int id,
-                                          int gAttackID, float attackDir, HitFlags hitflags, HitReaction& reaction) {
-    return ReceiveHitInternal(charCtrl, weaponID, id, gAttackID, attackDir, hitflags, reaction, projTypeID, {});
+                                          int gAttackID, float attackDir, HitFlags hitflags,
+                                          HitReaction& reaction) {
+    return ReceiveHitInternal(charCtrl, weaponID, id, gAttackID, attackDir, hitflags, reaction, projTypeID,
+                              {});
 }
 
-bool CharController::ReceiveHitProjectile(Ref<CharController> charCtrl, const ProjectileScript& proj, int weaponID,
-                                          int id, int gAttackID, float attackDir, HitFlags hitflags, HitReaction& reaction) {
-    return ReceiveHitProjectile(charCtrl, proj.ProjectileTypeID, weaponID, id, gAttackID, attackDir, hitflags, reaction);
+bool CharController::ReceiveHitProjectile(Ref<CharController> charCtrl, const ProjectileScript& proj,
+                                          int weaponID, int id, int gAttackID, float attackDir,
+                                          HitFlags hitflags, HitReaction& reaction) {
+    return ReceiveHitProjectile(charCtrl, proj.ProjectileTypeID, weaponID, id, gAttackID, attackDir, hitflags,
+                                reaction);
 }
 
 bool CharController::ReceiveHitInternal(Ref<CharController> charCtrl, int weaponID, int id, int gAttackID,
-                                        float attackDir, HitFlags hitflags, HitReaction& reaction, int projTypeID,
-                                        const AttackOverride& attackCollisionOverride) {
-    const IncomingHit hit{charCtrl, weaponID, id, gAttackID, attackDir, hitflags, projTypeID, attackCollisionOverride};
+                                        float attackDir, HitFlags hitflags, HitReaction& reaction,
+                                        int projTypeID, const AttackOverride& attackCollisionOverride) {
+    const IncomingHit hit{charCtrl,  weaponID, id,         gAttackID,
+                          attackDir, hitflags, projTypeID, attackCollisionOverride};
     return HitResolver(*this, hit, reaction).Resolve();
 }
 
@@ -76,12 +83,14 @@ void CharController::Heal(int points, bool doEffect) {
     DoDmg(IsPlayer && LevelSettings::IsChallenge(CGMChallenges::NoHeal) ? points : -points);
     CurrentLife = std::min(CurrentLife, MaxLife);
     if (doEffect) {
-        SpawnFacingEffect(QarnResources::GetParticleSystem(LibParticlesystem::HealParticleSystem), Object().Position());
+        SpawnFacingEffect(QarnResources::GetParticleSystem(LibParticlesystem::HealParticleSystem),
+                          Object().Position());
     }
 }
 
 void CharController::AddShield(int points) {
-    TempShields = std::min(TempShields + points, RoundToInt(MAX_SHIELD_UNITS * LifeMultiplicator * G::LIFE_MULT));
+    TempShields =
+        std::min(TempShields + points, RoundToInt(MAX_SHIELD_UNITS * LifeMultiplicator * G::LIFE_MULT));
     TempShieldsInertia = TempShields;
 }
 

@@ -22,12 +22,14 @@ void CharController::ProcessDeath() {
     Object().Broadcast("OnDieEvent", {}, Delivery::Optional);
     OnDie();
     physComp->LevitateEffect = false;
-    if (!IsPlayer && LevelSettings::Instance->AllowCrystalDrop && Random::Range(0, 100) <= CrystalDropChance) DropCrystal();
+    if (!IsPlayer && LevelSettings::Instance->AllowCrystalDrop && Random::Range(0, 100) <= CrystalDropChance)
+        DropCrystal();
     RemoveAllEffects();
 }
 
 void CharController::DropCrystal() {
-    const auto crystal = World::Instantiate(QarnResources::GetSpecialObject(LibSpecialObject::CrystalShard), &Object());
+    const auto crystal =
+        World::Instantiate(QarnResources::GetSpecialObject(LibSpecialObject::CrystalShard), &Object());
     crystal->SetParent(LevelSettings::SPT());
     crystal->SetLocalPosition(crystal->LocalPosition() + CRYSTAL_LIFT * Axis::Up);
 }
@@ -80,7 +82,8 @@ Routine CharController::Scream(bool applyVoicePitch) {
     // A source of its own, because the fight sounds keep changing the pitch of the usual one.
     const auto voice = Object().AddComponent<AudioSource>();
     if (applyVoicePitch) voice->Pitch = Random::Range(VoicePitchRange.x, VoicePitchRange.y);
-    voice->PlayOneShot(deathScreamOverride ? deathScreamOverride : QarnResources::GetRandomMaleDeathScream(), SCREAM_VOLUME);
+    voice->PlayOneShot(deathScreamOverride ? deathScreamOverride : QarnResources::GetRandomMaleDeathScream(),
+                       SCREAM_VOLUME);
     co_await WaitSeconds(SCREAM_SECONDS);
     World::DestroyComponent(voice);
 }

@@ -46,7 +46,9 @@ bool CharController::MayUsePower(int id) const {
     if (pdata->proc.DovirezizSkills.at(ToInt(storm ? Skill::MagAOE : Skill::MagATK)) == 0) return false;
     if (IsIncappedStatus() && (storm || status != CharStatus::Tackle)) return false;
 
-    if (storm) return bCanControl || InState({AnimationHash_JumpStrike, AnimationHash_JumpUp, AnimationHash_JumpDown});
+    if (storm)
+        return bCanControl ||
+               InState({AnimationHash_JumpStrike, AnimationHash_JumpUp, AnimationHash_JumpDown});
     if (tackleActive && statusTimer > DASH_FROM_TACKLE_SECONDS) return false;
     return bCanControl || CurrentAnimationHash == AnimationHash_Tackle;
 }
@@ -106,7 +108,8 @@ void CharController::DovirezizCastLightning() {
 
 Vec3 CharController::StrikeWithLightning() {
     std::vector<Ref<CharController>> candidates = LevelSettings::GetActiveEnemies();
-    std::erase_if(candidates, [](const auto& enemy) { return enemy->IsDead() || enemy->CantBeAttackedByPlayer; });
+    std::erase_if(candidates,
+                  [](const auto& enemy) { return enemy->IsDead() || enemy->CantBeAttackedByPlayer; });
     if (candidates.empty()) return Object().LocalPosition() + STRAY_BOLT_LENGTH * RandomDirection();
 
     const Ref<CharController> target = Random::Pick(candidates);
@@ -117,8 +120,10 @@ Vec3 CharController::StrikeWithLightning() {
     } else {
         HitReaction reaction = HitReaction::Hit;
         target->ReceiveHit(this, CurrentWeapon, AttackId::Strike1, UNNUMBERED_HIT,
-                           Sign(target->Object().Position().x - Object().Position().x), HitFlags::None, reaction,
-                           AttackCollision::WithRules({.ForceKnockdown = true, .Unblockable = true, .BaseDmgOverride = damage}));
+                           Sign(target->Object().Position().x - Object().Position().x), HitFlags::None,
+                           reaction,
+                           AttackCollision::WithRules(
+                               {.ForceKnockdown = true, .Unblockable = true, .BaseDmgOverride = damage}));
         ForceSetLastTarget(target);
     }
     Persistence::SteamSetAchievment(SteamAchievments::Lightning);
@@ -170,8 +175,10 @@ void CharController::DovirezizPossess(Ref<CharController> target) {
     target->DovirezizPossessed = true;
 
     DovirezizPossessTimer = CGM::GetDovirezizSkillBonus(*pdata, Skill::MagATK);
-    AddEffect(CharacterEffect::Possessing, false, DovirezizPossessTimer, {}, CharacterEffectFlag::Everlasting);
-    target->AddEffect(CharacterEffect::Possessed, true, DovirezizPossessTimer, {}, CharacterEffectFlag::Everlasting);
+    AddEffect(CharacterEffect::Possessing, false, DovirezizPossessTimer, {},
+              CharacterEffectFlag::Everlasting);
+    target->AddEffect(CharacterEffect::Possessed, true, DovirezizPossessTimer, {},
+                      CharacterEffectFlag::Everlasting);
 }
 
 void CharController::DovirezizPossessEnd() {
@@ -209,7 +216,8 @@ bool CharController::CanTackle() const {
 }
 
 bool CharController::CanBlock() const {
-    return !DovirezizPossessing || DovirezizPossessorAC->BlockingEnabled || DovirezizPossessorAC->PossessCanBlock;
+    return !DovirezizPossessing || DovirezizPossessorAC->BlockingEnabled ||
+           DovirezizPossessorAC->PossessCanBlock;
 }
 
 bool CharController::CanSuperstrike() const {
@@ -218,5 +226,6 @@ bool CharController::CanSuperstrike() const {
 }
 
 bool CharController::CanJumpattack() const {
-    return !DovirezizPossessing || DovirezizPossessorAC->JumpstrikesEnabled || DovirezizPossessorAC->PossessCanJumpattack;
+    return !DovirezizPossessing || DovirezizPossessorAC->JumpstrikesEnabled ||
+           DovirezizPossessorAC->PossessCanJumpattack;
 }

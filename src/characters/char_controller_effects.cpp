@@ -27,7 +27,8 @@ CharacterEffectImmunity ImmunityTo(CharacterEffect kind) {
 }
 
 float TickDamage(CharacterEffect kind) {
-    if (Persistence::Mode() == GameMode::Challenges) return kind == Burning ? CGM::CalcFireDmg() : CGM::CalcPoisonDmg();
+    if (Persistence::Mode() == GameMode::Challenges)
+        return kind == Burning ? CGM::CalcFireDmg() : CGM::CalcPoisonDmg();
     return kind == Burning ? BURN_DAMAGE : POISON_DAMAGE;
 }
 
@@ -73,13 +74,15 @@ void CharController::StartEffect(CharacterEffectParams& entry, Ref<CharControlle
         VelocityAddMultiplier = POISON_SLOWDOWN;
     } else if (kind == Burning) {
         const auto spine = Object().FindDescendant("mixamorig:Spine");
-        const auto fire = World::Instantiate(QarnResources::GetParticleSystem(LibParticlesystem::FireParticleSystem),
-                                             spine ? spine : &Object());
+        const auto fire =
+            World::Instantiate(QarnResources::GetParticleSystem(LibParticlesystem::FireParticleSystem),
+                               spine ? spine : &Object());
         fire->SetLocalPosition({});
         fire->SetLocalEulerAngles({-90, 0, 0});
         spawnedEffects[kind] = fire;
     } else if (kind == Electrocuted) {
-        const auto sparks = World::Instantiate(QarnResources::GetFX(LibFX::CharacterLightningStatusFX), &Object());
+        const auto sparks =
+            World::Instantiate(QarnResources::GetFX(LibFX::CharacterLightningStatusFX), &Object());
         sparks->SetLocalPosition({});
         sparks->SetLocalRotation({});
         spawnedEffects[kind] = sparks;
@@ -122,7 +125,8 @@ void CharController::RemoveAllEffects(std::initializer_list<CharacterEffect> kee
 
 void CharController::CutShort(CharacterEffect kind) {
     const auto running = Find(characterEffects, kind);
-    if (running != characterEffects.end() && running->flags != CharacterEffectFlag::Everlasting) running->timeLeft = -1;
+    if (running != characterEffects.end() && running->flags != CharacterEffectFlag::Everlasting)
+        running->timeLeft = -1;
 }
 
 void CharController::UpdateEffects() {

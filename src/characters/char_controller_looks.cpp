@@ -32,7 +32,8 @@ void CharController::TakeMaterials() {
 
 void CharController::RegisterArmor(Ref<GameObject> armor) {
     GeneratedArmor = armor;
-    for (const auto& renderer : armor->GetComponentsInChildren<ModelRenderer>()) subjMaterials.push_back(renderer);
+    for (const auto& renderer : armor->GetComponentsInChildren<ModelRenderer>())
+        subjMaterials.push_back(renderer);
     RefreshMaterialParams();
 }
 
@@ -45,8 +46,9 @@ void CharController::UnregisterArmor() {
 }
 
 void CharController::DriveMaterials() {
-    const float unbloodied = BloodThresholdParamOverride >= 0 ? BloodThresholdParamOverride
-                                                              : Clamp01(static_cast<float>(CurrentLife) / MaxLife);
+    const float unbloodied = BloodThresholdParamOverride >= 0
+                                 ? BloodThresholdParamOverride
+                                 : Clamp01(static_cast<float>(CurrentLife) / MaxLife);
     const bool sendHighlight = !std::exchange(materialParamsSet, true);
     std::erase(subjMaterials, nullptr);
     for (const Ref<Renderer>& renderer : subjMaterials) {
@@ -88,17 +90,19 @@ void CharController::ApplyEffectsVisuals() {
 void CharController::SpawnBloodstain(Ref<CharController> targCC, int hitRand) {
     const float angle = Random::Range(0.f, 2 * PI);
     const float distance = Random::Range(0.f, STAIN_SCATTER);
-    const float height = STAIN_HEIGHT + Random::Range(-0.1f, 0.1f) + (hitRand < RAISED_STAIN_ROLLS ? RAISED_STAIN_LIFT : 0);
+    const float height =
+        STAIN_HEIGHT + Random::Range(-0.1f, 0.1f) + (hitRand < RAISED_STAIN_ROLLS ? RAISED_STAIN_LIFT : 0);
 
     const auto stain = World::Instantiate(targCC->bloodstainDecal, &targCC->Object());
-    stain->SetLocalPosition(stain->LocalPosition() + Vec3(distance * std::cos(angle), height, distance * std::sin(angle)));
+    stain->SetLocalPosition(stain->LocalPosition() +
+                            Vec3(distance * std::cos(angle), height, distance * std::sin(angle)));
     stain->SetLocalEulerAngles({90, 0, Random::Range(0.f, 360.f)});
     stain->SetParent(LevelSettings::SPT());
 }
 
 void CharController::SpawnHeadBloodfountain(Ref<GameObject> headSocket) {
-    World::Instantiate(QarnResources::GetParticleSystem(LibParticlesystem::BloodParticleSystem), headSocket->Position(),
-                       LookRotation(Axis::Up, Axis::Forward));
+    World::Instantiate(QarnResources::GetParticleSystem(LibParticlesystem::BloodParticleSystem),
+                       headSocket->Position(), LookRotation(Axis::Up, Axis::Forward));
 }
 
 void CharController::SpawnFacingEffect(Ref<GameObject> effect, const Vec3& position) const {

@@ -121,7 +121,8 @@ void CharController::InputMoveUp(float q) {
 bool CharController::CanJump() const {
     if (!CanJumpGlobal || !CanPerformAction() || status == CharStatus::Sliding) return false;
     if (bIsGrounded) return true;
-    return jumpcount <= 0 && (PerkAllowed(Perks::Rog_DoubleJump, true) || PerkAllowed(Perks::Mag_DoubleJump, true));
+    return jumpcount <= 0 &&
+           (PerkAllowed(Perks::Rog_DoubleJump, true) || PerkAllowed(Perks::Mag_DoubleJump, true));
 }
 
 bool CharController::HasJumped() const {
@@ -196,8 +197,8 @@ void CharController::ProbeAhead(const Vec3& center, float radius, float straight
     bIsBlockedFwd = bIsBlockedBwd = false;
     overlappedCharacters.clear();
     const LayerMask layers = FighterLayers::Solid(IsPlayer) | FighterLayers::Fighters();
-    for (const CastHit& hit : Physics::CapsuleCast(start + halfSpan, start - halfSpan, radius - WALL_PROBE_INSET,
-                                                   ahead, WALL_PROBE_STEP, layers)) {
+    for (const CastHit& hit : Physics::CapsuleCast(
+             start + halfSpan, start - halfSpan, radius - WALL_PROBE_INSET, ahead, WALL_PROBE_STEP, layers)) {
         const GameObject& other = hit.collider->Object();
         if (FighterLayers::Fighters() & (LayerMask(1) << other.Layer())) {
             const auto character = other.GetComponent<CharController>();
@@ -228,5 +229,6 @@ float CharController::GetDistToGround() const {
 
 bool CharController::TestPositionReachable(const Vec3& pos) const {
     const Vec3 center = pos + LevelDirection(capsCollider->GetCenter() + REACHABILITY_LIFT * Axis::Up);
-    return !FirstSolid(Physics::OverlapSphere(center, capsCollider->GetRadius(), FighterLayers::Obstacles(IsPlayer)));
+    return !FirstSolid(
+        Physics::OverlapSphere(center, capsCollider->GetRadius(), FighterLayers::Obstacles(IsPlayer)));
 }

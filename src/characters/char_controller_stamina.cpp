@@ -16,8 +16,8 @@ constexpr float ADRENALINE_BOOST_SHARE = 0.75f;
 
 /// The perk that each slot of the mage's utility menu needs. The plain bolt goes there once the superstrike
 /// keys cast the chained one.
-constexpr std::array SPELL_PERKS = {Perks::Mag_ChainLightningSpell, Perks::Mag_WeaponAugSpell, Perks::Mag_HealSpell,
-                                    Perks::Mag_ProtectionSpell};
+constexpr std::array SPELL_PERKS = {Perks::Mag_ChainLightningSpell, Perks::Mag_WeaponAugSpell,
+                                    Perks::Mag_HealSpell, Perks::Mag_ProtectionSpell};
 
 float SecondsToRefillMana(const CharController& mage) {
     float seconds = 40;
@@ -33,7 +33,8 @@ float SecondsToRefillMana(const CharController& mage) {
 void CharController::AddStamina(int increase) {
     const int before = std::exchange(CurrentStamina, std::min(CurrentStamina + increase, MaxStamina));
     const bool charges = CharacterClass != CharClass::Mage && CharacterClass != CharClass::Archer;
-    if (charges && CurrentStamina != before && CurrentStamina == MaxStamina) SpawnAura(QarnResources::GetFX(LibFX::StaminaAura));
+    if (charges && CurrentStamina != before && CurrentStamina == MaxStamina)
+        SpawnAura(QarnResources::GetFX(LibFX::StaminaAura));
 }
 
 void CharController::RegenerateStamina() {
@@ -71,7 +72,8 @@ bool CharController::SuperstrikeStaminaCondition(bool showNotifications) {
 
 bool CharController::MayCastBolt(bool showNotifications) {
     const bool known = PerkAllowed(Perks::Mag_BoltSpell, true);
-    const bool affordable = CurrentStamina >= myCharExt.As<SpecialCharacterMage>()->GetSpellCost(MageSpell::Bolt);
+    const bool affordable =
+        CurrentStamina >= myCharExt.As<SpecialCharacterMage>()->GetSpellCost(MageSpell::Bolt);
     const bool fatigued = HasEffect(CharacterEffect::SoulboltFatigue);
     if (showNotifications) {
         if (!known) {
@@ -79,8 +81,8 @@ bool CharController::MayCastBolt(bool showNotifications) {
         } else if (!affordable) {
             ShowNotification_NoMana();
         } else if (fatigued && MayShowNotice()) {
-            PersistentUI::ShowNotification(LocMID::MM_Notification_CantCastThisSpell, "You can't cast this spell yet",
-                                           NOTICE_SECONDS);
+            PersistentUI::ShowNotification(LocMID::MM_Notification_CantCastThisSpell,
+                                           "You can't cast this spell yet", NOTICE_SECONDS);
         }
     }
     return known && affordable && !fatigued;
@@ -94,21 +96,23 @@ bool CharController::MayShowNotice() {
 
 void CharController::ShowNotification_DontKnowSpell() {
     if (!MayShowNotice()) return;
-    PersistentUI::ShowNotification(LocMID::MM_Notification_DontKnowThisSpellYet, "You don't know this spell yet", NOTICE_SECONDS);
+    PersistentUI::ShowNotification(LocMID::MM_Notification_DontKnowThisSpellYet,
+                                   "You don't know this spell yet", NOTICE_SECONDS);
 }
 
 void CharController::ShowNotification_NoMana() {
     if (!MayShowNotice()) return;
     Log::Info("Current stamina {}", CurrentStamina);
-    PersistentUI::ShowNotification(LocMID::MM_Notification_NotEnoughMana, "You don't have enough mana for this spell",
-                                   NOTICE_SECONDS);
+    PersistentUI::ShowNotification(LocMID::MM_Notification_NotEnoughMana,
+                                   "You don't have enough mana for this spell", NOTICE_SECONDS);
 }
 
 UtilityRejectReason CharController::IsUtilityActive(int slot) const {
     if (CharacterClass != CharClass::Mage) return UtilityRejectReason::Utlimate;
 
     UtilityRejectReason reason = UtilityRejectReason::None;
-    if (CurrentStamina < myCharExt.As<SpecialCharacterMage>()->GetSpellCost(slot)) reason |= UtilityRejectReason::NoMana;
+    if (CurrentStamina < myCharExt.As<SpecialCharacterMage>()->GetSpellCost(slot))
+        reason |= UtilityRejectReason::NoMana;
     if (slot >= 0 && slot < std::ssize(SPELL_PERKS) && !PerkAllowed(SPELL_PERKS[slot], true)) {
         reason |= UtilityRejectReason::NoSkill;
     }
@@ -122,7 +126,8 @@ void CharController::ProcessUtilityButton(bool btn) {
 
 void CharController::ProcessUtilitySlot() {
     if (CharacterClass != CharClass::Mage) return;
-    SuperstrikeAnimHashOverride = Wields(WeaponSkin::Wand) ? AnimationHash_SpecialMageSpellWand : AnimationHash_SpecialMageSpell0;
+    SuperstrikeAnimHashOverride =
+        Wields(WeaponSkin::Wand) ? AnimationHash_SpecialMageSpellWand : AnimationHash_SpecialMageSpell0;
     if (myCharExt) myCharExt->ProcessUtilitySlot(UtilitySlot);
 }
 
@@ -151,5 +156,6 @@ void CharController::AddHitstreak(int increase) {
     if (!IsPlayer) return;
     const bool hadAdrenaline = hitStreak >= GetAdrenalineMax();
     hitStreak += increase;
-    if (!hadAdrenaline && hitStreak >= GetAdrenalineMax()) SpawnAura(QarnResources::GetFX(LibFX::AdrenalineAura));
+    if (!hadAdrenaline && hitStreak >= GetAdrenalineMax())
+        SpawnAura(QarnResources::GetFX(LibFX::AdrenalineAura));
 }

@@ -188,10 +188,12 @@ float CharController::MoveSliding() {
     physComp->SetVelocityXZ(speedX, 0);
     if (statusTimer > SLIDE_SECONDS) SetStatus(None);
 
-    if (!PerkAllowed(Perks::War_SlideStrike, true) && !PerkAllowed(Perks::Rog_SlideStrike, true)) return speed;
+    if (!PerkAllowed(Perks::War_SlideStrike, true) && !PerkAllowed(Perks::Rog_SlideStrike, true))
+        return speed;
     for (const Ref<CharController>& target : overlappedCharacters) {
         if (target->CantBeAttackedByPlayer) continue;
-        if (HitByContact(*target, this, CurrentWeapon, AttackId::Tackle, Sign(speedX))) ForceSetLastTarget(target);
+        if (HitByContact(*target, this, CurrentWeapon, AttackId::Tackle, Sign(speedX)))
+            ForceSetLastTarget(target);
     }
     return speed;
 }
@@ -212,7 +214,8 @@ void CharController::MoveTackling() {
 }
 
 void CharController::MoveFallStriking() {
-    if (CharacterClass == CharClass::Archer) speedX = ARCHER_DIVE_SPEED * GetCurrentTimeStretching() * Facing();
+    if (CharacterClass == CharClass::Archer)
+        speedX = ARCHER_DIVE_SPEED * GetCurrentTimeStretching() * Facing();
     speedZ = 0;
     physComp->SetVelocityXZ(speedX, 0);
     AttackEvent(AttackId::FallStrike, false);
@@ -221,11 +224,13 @@ void CharController::MoveFallStriking() {
 void CharController::MoveKnockedDown() {
     speedZ = 0;
     physComp->SetVelocityXZ(overrideSpeedX, 0);
-    if (physComp->GetVelocityY() > RISING_SPEED && !InState({AnimationHash_FlyBackDown, AnimationHash_FlyFwdDown})) {
+    if (physComp->GetVelocityY() > RISING_SPEED &&
+        !InState({AnimationHash_FlyBackDown, AnimationHash_FlyFwdDown})) {
         myAnimator->Play(Faces(overrideSpeedX) ? AnimationHash_FlyFwdUp : AnimationHash_FlyBackUp);
     }
 
-    const bool touchedDown = !bWasGrounded && statusFrames >= MIN_FLIGHT_FRAMES && statusTimer > MIN_FLIGHT_SECONDS;
+    const bool touchedDown =
+        !bWasGrounded && statusFrames >= MIN_FLIGHT_FRAMES && statusTimer > MIN_FLIGHT_SECONDS;
     if (bIsGrounded && (touchedDown || statusTimer > MAX_GROUNDED_FLIGHT_SECONDS)) {
         SetStatus(Down);
         if (chargedThrow) LandThrown();
@@ -254,7 +259,8 @@ bool CharController::HitByContact(CharController& target, Ref<CharController> at
                                   float dir) {
     if (target.IsPlayer || !target.IsAttackable()) return false;
     HitReaction reaction = HitReaction::Hit;
-    const bool taken = target.ReceiveHit(attacker, weaponID, id, currentAttackGlobalID, dir, HitFlags::None, reaction);
+    const bool taken =
+        target.ReceiveHit(attacker, weaponID, id, currentAttackGlobalID, dir, HitFlags::None, reaction);
     if (!taken || reaction != HitReaction::Hit) return false;
     PlaySound(DataSet::GetAudioResource("wood_hit"));
     return true;
@@ -281,10 +287,13 @@ void CharController::MoveScripted() {
 
 void CharController::PushWithDodgeStrike() {
     if (!IsDodgeAttacking() || CharacterClass == CharClass::Archer) return;
-    if (CurrentAnimationNormalizedTime <= DODGE_PUSH_FROM || CurrentAnimationNormalizedTime >= DODGE_PUSH_UNTIL) return;
+    if (CurrentAnimationNormalizedTime <= DODGE_PUSH_FROM ||
+        CurrentAnimationNormalizedTime >= DODGE_PUSH_UNTIL)
+        return;
 
     for (const Ref<CharController>& other : overlappedCharacters) {
-        if (other->IsPlayer || other->IsDead() || other->ImmuneToMoveEffects || other->status == Down) continue;
+        if (other->IsPlayer || other->IsDead() || other->ImmuneToMoveEffects || other->status == Down)
+            continue;
         if (currentAttackGlobalID < 1 || currentAttackGlobalID <= other->lastReceivedAttackGlobalID) continue;
         other->lastReceivedAttackGlobalID = currentAttackGlobalID;
         other->Push(DODGE_PUSH * Facing());

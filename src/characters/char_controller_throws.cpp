@@ -63,8 +63,10 @@ bool CharController::TryToThrow(bool onrun) {
     }
     if (!victim) return false;
 
-    const bool staggered = victim->timeSinceGotHit < STAGGER_SECONDS || victim->CurrentAnimationHash == AnimationHash_HurtLong;
-    if (!onrun && !staggered && !(CharacterClass == CharClass::Archer && distance < ARCHER_GRAB_REACH)) return false;
+    const bool staggered =
+        victim->timeSinceGotHit < STAGGER_SECONDS || victim->CurrentAnimationHash == AnimationHash_HurtLong;
+    if (!onrun && !staggered && !(CharacterClass == CharClass::Archer && distance < ARCHER_GRAB_REACH))
+        return false;
 
     victim->physComp->AttachWithTween(throwHandle, GRAB_SECONDS);
     Grab(victim);
@@ -73,17 +75,19 @@ bool CharController::TryToThrow(bool onrun) {
 }
 
 void CharController::InputThrow(float distanceX, float distanceY, float distanceZ, bool forceFaceThrower,
-                                const Vec3& endAttachOffset, const Vec3& startAttachOffset, float attachTransitionTime,
-                                float attachTimeOffset, float throwForceIn) {
+                                const Vec3& endAttachOffset, const Vec3& startAttachOffset,
+                                float attachTransitionTime, float attachTimeOffset, float throwForceIn) {
     if (IsPlayer || status != CharStatus::None) return;
 
     for (const Ref<CharController>& victim : All()) {
         if (!victim->IsPlayer || !victim->IsAttackable()) continue;
         const Vec3 gap = victim->Object().LocalPosition() - Object().LocalPosition();
-        if (gap.x * Facing() <= 0 || !glm::all(glm::lessThan(glm::abs(gap), Vec3(distanceX, distanceY, distanceZ)))) continue;
+        if (gap.x * Facing() <= 0 ||
+            !glm::all(glm::lessThan(glm::abs(gap), Vec3(distanceX, distanceY, distanceZ))))
+            continue;
 
-        victim->physComp->AttachWithTween(throwHandle, attachTransitionTime, startAttachOffset, endAttachOffset,
-                                          attachTimeOffset);
+        victim->physComp->AttachWithTween(throwHandle, attachTransitionTime, startAttachOffset,
+                                          endAttachOffset, attachTimeOffset);
         Grab(victim);
         throwForce = throwForceIn;
         if (victim->enraged) victim->DisableRage();
@@ -116,7 +120,8 @@ void CharController::ThrowEvent() {
     const ThrowStyle style = ThrowOf(CharacterClass);
     victim->physComp->DetachTween();
     victim->DiscardStatuses();
-    victim->Launch(-style.slam * throwForce * THROW_DOWNWARD_FORCE, style.distance * Facing(), !victim->Faces(overrideSpeedX));
+    victim->Launch(-style.slam * throwForce * THROW_DOWNWARD_FORCE, style.distance * Facing(),
+                   !victim->Faces(overrideSpeedX));
     victim->physComp->AddImpulseX(throwForce * style.distance * THROW_PUSH * Facing());
     victim->thrownState = 0;
     victim->chargedThrow = true;
@@ -127,8 +132,10 @@ void CharController::ThrowEvent() {
 
 void CharController::BreakInterruptedThrow() {
     // Its clip was cut off before the release.
-    if (status == CharStatus::Throwing && (IsIdle() || IsWalking() || IsRunning())) SetStatus(CharStatus::None);
-    if (throwee && (status != CharStatus::Throwing || throwee->status != CharStatus::BeingThrowed)) DropVictim();
+    if (status == CharStatus::Throwing && (IsIdle() || IsWalking() || IsRunning()))
+        SetStatus(CharStatus::None);
+    if (throwee && (status != CharStatus::Throwing || throwee->status != CharStatus::BeingThrowed))
+        DropVictim();
 }
 
 void CharController::DropVictim() {
@@ -150,7 +157,8 @@ void CharController::FinisherEvent() {
     for (const CastHit& hit : AttackSweep::Cast(*this, FINISHER_OFFSET, FINISHER_SIZE)) {
         const auto target = hit.collider->GetComponent<CharController>();
         if (!target || target == this || target->status != CharStatus::Down || !MayAttack(*target)) continue;
-        if (IsPlayer || target->IsPlayer || Faction != target->Faction) FinisherEventInternal(hitSomething, target, -1);
+        if (IsPlayer || target->IsPlayer || Faction != target->Faction)
+            FinisherEventInternal(hitSomething, target, -1);
     }
     PlayBattleSound(AttackId::JumpStrike, hitSomething ? BattleSound::Hit : BattleSound::Air);
 }
@@ -161,7 +169,8 @@ void CharController::FinisherEventInternal(bool& hitSomething, Ref<CharControlle
 
     int damage = dmgOverride >= 0 ? dmgOverride : WeaponValue(WeaponAttribute::FinisherDmg);
     damage = WeaponDamage::ThroughProtection(*this, damage, targCC->GetCurrentHealthType(), false);
-    if (dmgOverride < 0 && PerkAllowed(Perks::Mag_MagicFinisher)) damage = FloorToInt(MAGIC_FINISHER_FACTOR * damage);
+    if (dmgOverride < 0 && PerkAllowed(Perks::Mag_MagicFinisher))
+        damage = FloorToInt(MAGIC_FINISHER_FACTOR * damage);
 
     if (!targCC->IsPlayer) ForceSetLastTarget(targCC);
     targCC->DoDmg(std::min(damage, targCC->RestOfLifeUnit()));
@@ -169,8 +178,9 @@ void CharController::FinisherEventInternal(bool& hitSomething, Ref<CharControlle
     targCC->ForcePlayAnimation(AnimationHash_Down);
     if (targCC->IsDead()) CreditKill(*targCC);
 
-    const auto effect = targCC->hitPrefabOverride ? targCC->hitPrefabOverride.Get()
-                                                  : QarnResources::GetParticleSystem(LibParticlesystem::BloodParticleSystem);
+    const auto effect = targCC->hitPrefabOverride
+                            ? targCC->hitPrefabOverride.Get()
+                            : QarnResources::GetParticleSystem(LibParticlesystem::BloodParticleSystem);
     World::Instantiate(effect, targCC->Object().Position() - Axis::Up, LookRotation(Axis::Up, Axis::Forward));
 }
 
@@ -182,14 +192,17 @@ void CharController::FinisherEventExternal(Ref<CharController> targCC) {
 void CharController::WeaponThrowEvent() {
     if (CharacterClass != CharClass::Rogue || !GeneratedWeapon) return;
     HideWpnEvent();
-    const auto copies = GeneratedWeapon->ChildCount() > 0 ? GeneratedWeapon->Child(0)->GetComponent<ObjectsList>() : nullptr;
+    const auto copies =
+        GeneratedWeapon->ChildCount() > 0 ? GeneratedWeapon->Child(0)->GetComponent<ObjectsList>() : nullptr;
     if (!copies || copies->objectsList.empty()) return;
 
     const Ref<GameObject> root = LevelSettings::SPT();
-    const auto thrown = World::Instantiate(copies->objectsList.front(), GeneratedWeapon->Position(), root->Rotation(), root);
+    const auto thrown =
+        World::Instantiate(copies->objectsList.front(), GeneratedWeapon->Position(), root->Rotation(), root);
     IncAttackGID();
     if (const auto boomerang = thrown->GetComponent<Special_BoomarangScript>()) {
-        boomerang->SetOwner(this, GeneratedWeapon->GetComponentInChildren<Special_ThrowableWeapon>(Search::IncludeInactive));
+        boomerang->SetOwner(
+            this, GeneratedWeapon->GetComponentInChildren<Special_ThrowableWeapon>(Search::IncludeInactive));
     }
     CurrentStamina = 0;
 }

@@ -9,8 +9,9 @@ constexpr int FADE_IN = 1;
 constexpr int FADE_OUT = -2;
 
 /// In the order of CharFX.
-constexpr std::array SHARED_LOOKS = {"CharFXBurnedPrefab",   "CharFXPoisonedPrefab",       "CharFXEnragedPrefab",
-                                     "CharFXGreenlitPrefab", "CharFXGreenlitStrongPrefab", "CharFXZuzodiShieldPrefab"};
+constexpr std::array SHARED_LOOKS = {"CharFXBurnedPrefab",         "CharFXPoisonedPrefab",
+                                     "CharFXEnragedPrefab",        "CharFXGreenlitPrefab",
+                                     "CharFXGreenlitStrongPrefab", "CharFXZuzodiShieldPrefab"};
 
 }  // namespace
 
@@ -26,7 +27,8 @@ REGISTER_COMPONENT(CharFXApplicator);
 
 void CharFXApplicator::ApplyFX(int index, bool reset) {
     const int shared = index - ToInt(CharFX::Burned);
-    const Template look = shared >= 0 ? Template(std::string("CharacterFX/") + SHARED_LOOKS.at(shared)) : FXPrefabs.at(index);
+    const Template look =
+        shared >= 0 ? Template(std::string("CharacterFX/") + SHARED_LOOKS.at(shared)) : FXPrefabs.at(index);
     myCFXD = look->GetComponent<CharFXDesc>();
     if (!reset) return;
     started = true;

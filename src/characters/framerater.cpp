@@ -21,7 +21,8 @@ bool IsRightHanded(const GameObject& object) {
 }  // namespace
 
 void Framerater::Describe(TypeInfo<Framerater>& type) {
-    type.Fields(MEMBER(externalTrailControllers), MEMBER(disableAnimatorTimeoutAfterDeath), MEMBER(trailColors));
+    type.Fields(MEMBER(externalTrailControllers), MEMBER(disableAnimatorTimeoutAfterDeath),
+                MEMBER(trailColors));
     DescribeCharacterEvents(type);
     DescribeOtherEvents(type);
 }
@@ -47,9 +48,11 @@ void Framerater::OnStart() {
 
 void Framerater::TakeEmitters() {
     const auto emitters = Object().GetComponentsInChildren<ProjectileEmitter>();
-    const bool named = std::ranges::any_of(emitters, [](const auto& emitter) { return IsRightHanded(emitter->Object()); });
+    const bool named =
+        std::ranges::any_of(emitters, [](const auto& emitter) { return IsRightHanded(emitter->Object()); });
     if (named) {
-        for (const auto& emitter : emitters) (IsRightHanded(emitter->Object()) ? myProjEmitter : myProjEmitter2) = emitter;
+        for (const auto& emitter : emitters)
+            (IsRightHanded(emitter->Object()) ? myProjEmitter : myProjEmitter2) = emitter;
         return;
     }
     if (emitters.size() > 0) myProjEmitter = emitters[0];
@@ -117,7 +120,8 @@ void Framerater::AddTrailPoint() {
     OnTrailUpdated();
     if (emittingSlot > std::ssize(myTrailControllers)) updateNeeded = true;
     for (int slot = 1; const auto& trail : myTrailControllers) {
-        if (trail && (emittingSlot == 0 || emittingSlot == slot)) trail->AddPoint(0, trail->Object().Position());
+        if (trail && (emittingSlot == 0 || emittingSlot == slot))
+            trail->AddPoint(0, trail->Object().Position());
         ++slot;
     }
 }

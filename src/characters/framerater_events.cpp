@@ -83,21 +83,36 @@ void Framerater::DescribeOtherEvents(TypeInfo<Framerater>& type) {
     type.Handlers(MEMBER(CustomEvent), MEMBER(CustomLevelEvent), MEMBER(CustomEventI), MEMBER(SpawnFX),
                   MEMBER(EventAttachWpn), MEMBER(EventPickCarrier), MEMBER(SpecEvent01), MEMBER(SpecEvent02),
                   MEMBER(TeleportEvent), MEMBER(SfxEvent), MEMBER(BowstringAttach));
-    type.Handlers(MEMBER(EventCreateProjectile), MEMBER(EventCreateProjectile2), MEMBER(EventDetachProjectile),
-                  MEMBER(EventDestroyProjectile), MEMBER(EventCreateAndDetachProjectile));
-    type.Handlers(MEMBER(EmitWeaponTrailEvent), MEMBER(StartEmitWeaponTrailsEvent2), MEMBER(StopEmitWeaponTrailsEvent));
-    for (const char* alias : {"EmitWeaponTrailsEvent", "StartEmitWeaponTrailEvent", "StartEmitWeaponTrailsEvent"}) {
+    type.Handlers(MEMBER(EventCreateProjectile), MEMBER(EventCreateProjectile2),
+                  MEMBER(EventDetachProjectile), MEMBER(EventDestroyProjectile),
+                  MEMBER(EventCreateAndDetachProjectile));
+    type.Handlers(MEMBER(EmitWeaponTrailEvent), MEMBER(StartEmitWeaponTrailsEvent2),
+                  MEMBER(StopEmitWeaponTrailsEvent));
+    for (const char* alias :
+         {"EmitWeaponTrailsEvent", "StartEmitWeaponTrailEvent", "StartEmitWeaponTrailsEvent"}) {
         type.Handler(alias, &Framerater::EmitWeaponTrailEvent);
     }
     type.Handler("StopEmitWeaponTrailEvent", &Framerater::StopEmitWeaponTrailsEvent);
 }
 
-void Framerater::ExtEventIF(int id, float val) { RelayToExtension(id, val); }
-void Framerater::ExtEventIO(int id, Ref<GameObject> obj) { RelayToExtension(id, obj); }
-void Framerater::ExtEventIS(int id, const std::string& str) { RelayToExtension(id, str); }
-void Framerater::ExtEventFO(float val, Ref<GameObject> obj) { RelayToExtension(val, obj); }
-void Framerater::ExtEventFS(float val, const std::string& str) { RelayToExtension(val, str); }
-void Framerater::ExtEventSO(const std::string& str, Ref<GameObject> obj) { RelayToExtension(str, obj); }
+void Framerater::ExtEventIF(int id, float val) {
+    RelayToExtension(id, val);
+}
+void Framerater::ExtEventIO(int id, Ref<GameObject> obj) {
+    RelayToExtension(id, obj);
+}
+void Framerater::ExtEventIS(int id, const std::string& str) {
+    RelayToExtension(id, str);
+}
+void Framerater::ExtEventFO(float val, Ref<GameObject> obj) {
+    RelayToExtension(val, obj);
+}
+void Framerater::ExtEventFS(float val, const std::string& str) {
+    RelayToExtension(val, str);
+}
+void Framerater::ExtEventSO(const std::string& str, Ref<GameObject> obj) {
+    RelayToExtension(str, obj);
+}
 
 void Framerater::AttackEvent(int attackID) {
     Relay<&CharController::AttackEvent>(attackID, true);
@@ -116,7 +131,8 @@ void Framerater::SfxEvent(const AnimationEvent& event) {
 }
 
 void Framerater::DisableSlideEvent() {
-    if (myCharController && myCharController->GetStatus() == CharStatus::Sliding) myCharController->SetStatus(CharStatus::None);
+    if (myCharController && myCharController->GetStatus() == CharStatus::Sliding)
+        myCharController->SetStatus(CharStatus::None);
 }
 
 void Framerater::SetStatusEvent(int status) {
@@ -130,8 +146,9 @@ void Framerater::CharFXEvent(int effect) {
 void Framerater::AIThrowEvent(Ref<GameObject> parameters) {
     const auto grab = parameters ? parameters->GetComponent<Params_InputThrow>() : nullptr;
     if (!grab) return;
-    Relay<&CharController::InputThrow>(grab->DistX, grab->DistY, grab->DistZ, grab->ForceFaceThrower, grab->EndAttachOffset,
-                                       grab->StartAttachOffset, grab->TweenDuration, grab->TimeOffset, grab->ThrowForce);
+    Relay<&CharController::InputThrow>(grab->DistX, grab->DistY, grab->DistZ, grab->ForceFaceThrower,
+                                       grab->EndAttachOffset, grab->StartAttachOffset, grab->TweenDuration,
+                                       grab->TimeOffset, grab->ThrowForce);
 }
 
 void Framerater::AITurnEvent() {
@@ -152,11 +169,13 @@ void Framerater::CustomEventI(int id) {
 }
 
 void Framerater::SpawnFX(const AnimationEvent& event) {
-    Object().Broadcast("SpawnFXEvent", FXParams{event.intParameter, 0, event.stringParameter}, Delivery::Optional);
+    Object().Broadcast("SpawnFXEvent", FXParams{event.intParameter, 0, event.stringParameter},
+                       Delivery::Optional);
 }
 
 void Framerater::EventAttachWpn(int attach) {
-    if (attach == 0 || attach == 1) SendToLevel(attach ? "EventAttachWpn" : "EventDetachWpn", myCharController);
+    if (attach == 0 || attach == 1)
+        SendToLevel(attach ? "EventAttachWpn" : "EventDetachWpn", myCharController);
 }
 
 void Framerater::EventPickCarrier(int up) {
@@ -178,8 +197,8 @@ void Framerater::TeleportEvent(int stat) {
 
 bool Framerater::CreateProjectile(Ref<ProjectileEmitter> emitter, const AnimationEvent& event) {
     if (!emitter || !myCharController) return false;
-    emitter->CreateProjectile(event.intParameter, myCharController->IsTurnedRight(), &myCharController->Object(),
-                              event.stringParameter);
+    emitter->CreateProjectile(event.intParameter, myCharController->IsTurnedRight(),
+                              &myCharController->Object(), event.stringParameter);
     // An emitter holds one projectile, so an earlier one that was knocked out of the hand is no longer due.
     std::erase(projCastedDex, emitter);
     return true;
@@ -224,5 +243,6 @@ void Framerater::StartEmitWeaponTrailsEvent2(const std::string& slotAndPair) {
 }
 
 void Framerater::BowstringAttach(int status) {
-    if (const auto bowstring = Object().GetComponentInChildren<BowTrailController>()) bowstring->AttachBowstring(status);
+    if (const auto bowstring = Object().GetComponentInChildren<BowTrailController>())
+        bowstring->AttachBowstring(status);
 }

@@ -54,7 +54,8 @@ bool HitResolver::Resolve() {
     healthType = target.GetCurrentHealthType();
     entry = hit.attackOverride ? *hit.attackOverride : DataSet::GetAttack(hit.weaponID, hit.attackID);
     hit.flags |= entry.HitFlags();
-    if (target.status == CharStatus::Carrier && target.CarrierAllowDrop) SendToLevel("CarrierDropEvent", &target);
+    if (target.status == CharStatus::Carrier && target.CarrierAllowDrop)
+        SendToLevel("CarrierDropEvent", &target);
 
     if (IsDeflected()) {
         reaction = HitReaction::Deflected;
@@ -80,7 +81,8 @@ void HitResolver::Remember() {
 }
 
 bool HitResolver::IsConsumed() {
-    if (!target.OnReceiveHit(hit.attacker, hit.weaponID, hit.attackID, hit.gAttackID, hit.attackDir, hit.flags, reaction)) {
+    if (!target.OnReceiveHit(hit.attacker, hit.weaponID, hit.attackID, hit.gAttackID, hit.attackDir,
+                             hit.flags, reaction)) {
         return false;
     }
     if (hit.attacker) hit.attacker->OnHitResult(reaction);
@@ -90,27 +92,31 @@ bool HitResolver::IsConsumed() {
 
 bool HitResolver::IsDeflected() const {
     return Has(HitFlags::Projectile) && target.IsDeflecting && FacesAttacker() &&
-           (target.CanDeflectArrows || target.PerkAllowed(Perks::War_Deflect) || target.PerkAllowed(Perks::Rog_Deflect));
+           (target.CanDeflectArrows || target.PerkAllowed(Perks::War_Deflect) ||
+            target.PerkAllowed(Perks::Rog_Deflect));
 }
 
 bool HitResolver::TryAbsorb() {
-    if (!Has(HitFlags::Projectile) || !Has(HitFlags::Magic) || !target.ArmorHasPerk(ArmorPerk::Absorbent)) return false;
+    if (!Has(HitFlags::Projectile) || !Has(HitFlags::Magic) || !target.ArmorHasPerk(ArmorPerk::Absorbent))
+        return false;
     if (!Chance(3, 4)) return false;
 
-    const int points =
-        std::min(FloorToInt(target.GetLevelMultiplier() * ABSORBED_POINTS), target.LifeUnit() - target.TempShields);
+    const int points = std::min(FloorToInt(target.GetLevelMultiplier() * ABSORBED_POINTS),
+                                target.LifeUnit() - target.TempShields);
     if (points >= 1) target.AddShield(points);
     QarnResources::PlaySound(LibSoundEffect::CrystalPickup, CUE_VOLUME);
     return true;
 }
 
 bool HitResolver::InBlockPosture() const {
-    return target.status == CharStatus::Blocking || (target.CurrentAnimationHash == CharStates::AnimationHash_JumpStrike &&
-                                                     target.PerkAllowed(Perks::Rog_JumpStrikeBlock));
+    return target.status == CharStatus::Blocking ||
+           (target.CurrentAnimationHash == CharStates::AnimationHash_JumpStrike &&
+            target.PerkAllowed(Perks::Rog_JumpStrikeBlock));
 }
 
 bool HitResolver::PostureStopsIt() const {
-    if (!InBlockPosture() || IsOneOf(hit.attackID, {AttackId::FallStrike, AttackId::DodgeStrike, AttackId::ThrownBody})) {
+    if (!InBlockPosture() ||
+        IsOneOf(hit.attackID, {AttackId::FallStrike, AttackId::DodgeStrike, AttackId::ThrownBody})) {
         return false;
     }
     const bool heavy = hit.attackID == AttackId::Strike4;
@@ -132,9 +138,11 @@ bool HitResolver::PostureStopsIt() const {
 bool HitResolver::LuckStopsIt() const {
     if (target.Invulnerable && target.InvulnerableType == Invulnerability::BlocksHits) return true;
     const bool bySkill = target.pdata && Persistence::Mode() == GameMode::Challenges;
-    const int chance = bySkill ? CGM::GetDovirezizSkillBonus(*target.pdata, CGM::VezidevudaSkills::BlockChance)
-                               : target.CalculatedChanceToBlock;
-    return Chance(chance, 99) || (!FacesAttacker() && target.ArmorHasPerk(ArmorPerk::Steelback) && Chance(4, 10));
+    const int chance = bySkill
+                           ? CGM::GetDovirezizSkillBonus(*target.pdata, CGM::VezidevudaSkills::BlockChance)
+                           : target.CalculatedChanceToBlock;
+    return Chance(chance, 99) ||
+           (!FacesAttacker() && target.ArmorHasPerk(ArmorPerk::Steelback) && Chance(4, 10));
 }
 
 bool HitResolver::TryBlock() {
@@ -145,7 +153,8 @@ bool HitResolver::TryBlock() {
     if (byPosture) {
         target.timeSinceBlock = 0;
         if (const auto extension = target.GetExt()) {
-            extension->OnBlock(hit.attacker, hit.weaponID, hit.attackID, hit.gAttackID, hit.attackDir, hit.attackOverride);
+            extension->OnBlock(hit.attacker, hit.weaponID, hit.attackID, hit.gAttackID, hit.attackDir,
+                               hit.attackOverride);
         }
     }
     if (target.IsPlayer) {
@@ -178,8 +187,8 @@ void HitResolver::Land() {
     target.OnHit(hit.attackID);
     FlashShield();
     if (hit.attacker) {
-        Log::Info("{} recieved hit {} from {} (global id: {})", target.Object().name, hit.attackID, hit.attacker->ID,
-                  hit.gAttackID);
+        Log::Info("{} recieved hit {} from {} (global id: {})", target.Object().name, hit.attackID,
+                  hit.attacker->ID, hit.gAttackID);
     }
 
     DealDamage();
@@ -225,7 +234,8 @@ bool HitResolver::KnocksDownByKind() const {
             return !Has(HitFlags::Projectile) ||
                    !(target.ProjectileKnockbackImmunity || target.ArmorHasPerk(ArmorPerk::Smooth));
         case AttackId::Tackle:
-            return !target.TackleImmunity && !(hit.attacker && hit.attacker->CharacterClass == CharClass::Archer);
+            return !target.TackleImmunity &&
+                   !(hit.attacker && hit.attacker->CharacterClass == CharClass::Archer);
         default: return false;
     }
 }
@@ -234,16 +244,19 @@ void HitResolver::DecideKnockdown() {
     constexpr Knockdown TRIPPED{15, 3};
     constexpr Knockdown STRUCK_DOWN{16, 4};
 
-    const bool offBalance = !target.bIsGrounded || IsOneOf(target.status, {CharStatus::Sliding, CharStatus::Tackle});
+    const bool offBalance =
+        !target.bIsGrounded || IsOneOf(target.status, {CharStatus::Sliding, CharStatus::Tackle});
     if (offBalance && !target.KnockdownImmunity) {
         knockdown = TRIPPED;
         return;
     }
-    const bool heavy = entry.IsForceKnockdown() || unitPassed || Has(HitFlags::Doublestrike) || KnocksDownByKind();
+    const bool heavy =
+        entry.IsForceKnockdown() || unitPassed || Has(HitFlags::Doublestrike) || KnocksDownByKind();
     if (!target.IsDead() && (!heavy || target.KnockdownImmunity)) return;
 
     knockdown = STRUCK_DOWN;
-    if (hit.attackID == AttackId::JumpStrike && hit.attacker && hit.attacker->PerkAllowed(Perks::Mag_KickThrow)) {
+    if (hit.attackID == AttackId::JumpStrike && hit.attacker &&
+        hit.attacker->PerkAllowed(Perks::Mag_KickThrow)) {
         target.thrower = hit.attacker;
         target.chargedThrow = true;
         // The flying body is an attack of its own; under an old id it would pass through everybody.
@@ -252,13 +265,14 @@ void HitResolver::DecideKnockdown() {
 }
 
 bool HitResolver::Beheads() const {
-    return IsOneOf(hit.attackID, {AttackId::Strike1, AttackId::Strike2, AttackId::Strike3}) && target.IsDead() &&
-           target.severedHead && (!hit.attacker || hit.attacker->CanDecapitate);
+    return IsOneOf(hit.attackID, {AttackId::Strike1, AttackId::Strike2, AttackId::Strike3}) &&
+           target.IsDead() && target.severedHead && (!hit.attacker || hit.attacker->CanDecapitate);
 }
 
 void HitResolver::Behead() {
     const Ref<GameObject> neck = target.GetHeadNode();
-    const auto head = World::Instantiate(target.severedHead, neck->Position(), neck->Rotation(), LevelSettings::SPT());
+    const auto head =
+        World::Instantiate(target.severedHead, neck->Position(), neck->Rotation(), LevelSettings::SPT());
     head->GetComponent<InclinedPhysics>()->AddForce(
         {-HEAD_FORCE * Sign(hit.attackDir), 0, Random::Range(-HEAD_SCATTER, HEAD_SCATTER)});
 
@@ -294,8 +308,8 @@ void HitResolver::ApplyWeaponElements() {
     if (!weapon) return;
     const bool stoppedByShield =
         healthType == HealthType::Shield && attacker.WeaponValue(WeaponAttribute::DmgToShields) == 0;
-    const bool stoppedByArmor =
-        target.GetCurrentHealthType() == HealthType::Armor && attacker.WeaponValue(WeaponAttribute::DmgToArmor) == 0;
+    const bool stoppedByArmor = target.GetCurrentHealthType() == HealthType::Armor &&
+                                attacker.WeaponValue(WeaponAttribute::DmgToArmor) == 0;
     const bool allowed = !stoppedByShield && !stoppedByArmor;
 
     const ItemFullDesc* item = attacker.Item();
@@ -317,7 +331,8 @@ void HitResolver::ApplyWeaponElements() {
 
 void HitResolver::ApplyAttackElements() {
     if (entry.DoesApplyFire() || Has(HitFlags::ApplyFire)) {
-        target.AddEffect(CharacterEffect::Burning, true, SecondsOr(entry.FireDurationOverride(), BURN_SECONDS), hit.attacker);
+        target.AddEffect(CharacterEffect::Burning, true,
+                         SecondsOr(entry.FireDurationOverride(), BURN_SECONDS), hit.attacker);
     }
     if ((entry.DoesApplyElectricity() || Has(HitFlags::ApplyElectricity)) && !knockdown) {
         target.AddEffect(CharacterEffect::Electrocuted, true,
@@ -325,13 +340,16 @@ void HitResolver::ApplyAttackElements() {
     }
     if (entry.DoesApplyPoison() || Has(HitFlags::ApplyPoison)) {
         const float seconds = SecondsOr(entry.PoisonDurationOverride(), POISON_SECONDS);
-        target.AddEffect(CharacterEffect::Poisoned, true, target.IsPlayer ? std::min(seconds, MAX_POISON_ON_PLAYER) : seconds,
-                         hit.attacker);
+        target.AddEffect(CharacterEffect::Poisoned, true,
+                         target.IsPlayer ? std::min(seconds, MAX_POISON_ON_PLAYER) : seconds, hit.attacker);
     }
 }
 
 void HitResolver::ApplyFlagElements() {
-    if (Has(HitFlags::ApplyFire)) target.AddEffect(CharacterEffect::Burning, true, BURN_SECONDS, hit.attacker);
-    if (Has(HitFlags::ApplyElectricity)) target.AddEffect(CharacterEffect::Electrocuted, true, SHOCK_SECONDS, hit.attacker);
-    if (Has(HitFlags::ApplyPoison)) target.AddEffect(CharacterEffect::Poisoned, true, ENEMY_POISON_SECONDS, hit.attacker);
+    if (Has(HitFlags::ApplyFire))
+        target.AddEffect(CharacterEffect::Burning, true, BURN_SECONDS, hit.attacker);
+    if (Has(HitFlags::ApplyElectricity))
+        target.AddEffect(CharacterEffect::Electrocuted, true, SHOCK_SECONDS, hit.attacker);
+    if (Has(HitFlags::ApplyPoison))
+        target.AddEffect(CharacterEffect::Poisoned, true, ENEMY_POISON_SECONDS, hit.attacker);
 }

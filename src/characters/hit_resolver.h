@@ -17,7 +17,8 @@ struct IncomingHit {
     const AttackOverride& attackOverride;
 };
 
-/// Decides what one hit does to the character that it is offered to. The amount is in hit_resolver_damage.cpp.
+/// Decides what one hit does to the character that it is offered to. The amount is in
+/// hit_resolver_damage.cpp.
 class HitResolver {
 public:
     HitResolver(CharController& target, const IncomingHit& hit, HitReaction& reaction)

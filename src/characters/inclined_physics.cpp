@@ -63,7 +63,8 @@ void InclinedPhysics::FollowTween() {
     tweenTimeCurrent += Clock::STEP;
     const float halfHeight = capsCollider ? capsCollider->GetHeight() / 2 : 0;
     const Vec3 end = tweenTargetTransform->Position() + ToWorld(halfHeight * Axis::Up + tweenAttachOffset);
-    Object().SetPosition(tweenTimeCurrent < tweenTimeMax ? Lerp(tweenStart, end, tweenTimeCurrent / tweenTimeMax) : end);
+    Object().SetPosition(
+        tweenTimeCurrent < tweenTimeMax ? Lerp(tweenStart, end, tweenTimeCurrent / tweenTimeMax) : end);
 }
 
 void InclinedPhysics::ApplyForces() {

@@ -31,7 +31,8 @@ constexpr float READY_CRY_VOLUME = 0.05f;
 }  // namespace
 
 void SpecialCharacterGarcher::Describe(TypeInfo<SpecialCharacterGarcher>& type) {
-    type.Fields(MEMBER(falconPrefab), MEMBER(FalconCooldown), MEMBER(eagleCry), MEMBER(whistles), MEMBER(knife));
+    type.Fields(MEMBER(falconPrefab), MEMBER(FalconCooldown), MEMBER(eagleCry), MEMBER(whistles),
+                MEMBER(knife));
     type.Handlers(MEMBER(ParentCharacterIsHurt), MEMBER(OnEnterFire), MEMBER(OnEnterMagic));
 }
 REGISTER_COMPONENT(SpecialCharacterGarcher);
@@ -67,12 +68,14 @@ void SpecialCharacterGarcher::ProcessPerkTaken(Perks perk) {
 
 void SpecialCharacterGarcher::OnEnterFire() {
     if (!myCC->PerkAllowed(Perks::Gar_FireArrows)) return;
-    myCC->AddEffect(CharacterEffect::FireArrows, true, CHARGED_ARROWS_SECONDS, {}, CharacterEffectFlag::Everlasting);
+    myCC->AddEffect(CharacterEffect::FireArrows, true, CHARGED_ARROWS_SECONDS, {},
+                    CharacterEffectFlag::Everlasting);
 }
 
 void SpecialCharacterGarcher::OnEnterMagic() {
     if (!myCC->PerkAllowed(Perks::Gar_CatchMagic)) return;
-    myCC->AddEffect(CharacterEffect::MagicArrows, true, CHARGED_ARROWS_SECONDS, {}, CharacterEffectFlag::Everlasting);
+    myCC->AddEffect(CharacterEffect::MagicArrows, true, CHARGED_ARROWS_SECONDS, {},
+                    CharacterEffectFlag::Everlasting);
 }
 
 void SpecialCharacterGarcher::ProcessUtilityMode(bool onoff) {
@@ -94,7 +97,8 @@ void SpecialCharacterGarcher::ProcessUtilityMode(bool onoff) {
     if (const auto prey = arrows > 0 && myCC->PerkAllowed(Perks::Gar_FalconAttack) ? PickTarget() : nullptr) {
         falcon->SetTarget(myCC, Attack, &prey->Object());
     } else {
-        falcon->SetTarget(myCC, arrows > 1 && myCC->PerkAllowed(Perks::Gar_FalconHeal) ? Food : Arrows, &Object());
+        falcon->SetTarget(myCC, arrows > 1 && myCC->PerkAllowed(Perks::Gar_FalconHeal) ? Food : Arrows,
+                          &Object());
     }
 }
 
@@ -102,8 +106,8 @@ Ref<CharController> SpecialCharacterGarcher::PickTarget() const {
     const float cameraX = CameraParentBehavior::Instance->Object().Position().x;
     std::vector<Ref<CharController>> prey = CharController::All();
     std::erase_if(prey, [&](const Ref<CharController>& other) {
-        return other->IsPlayer || other->IsDead() || other->Faction == FactionFlags::Ijmers || other->CantBeAttacked ||
-               other->CantBeAttackedByPlayer || other->myAIController->IsFriendly ||
+        return other->IsPlayer || other->IsDead() || other->Faction == FactionFlags::Ijmers ||
+               other->CantBeAttacked || other->CantBeAttackedByPlayer || other->myAIController->IsFriendly ||
                std::abs(other->Object().Position().x - cameraX) > FALCON_SIGHT;
     });
     // Of several, the newest arrival is spared.
@@ -129,12 +133,14 @@ int SpecialCharacterGarcher::ArrowDamage(HitFlags& hitFlags, int& allowedMaxDmg)
 }
 
 int SpecialCharacterGarcher::CalculateProjectileDamage(int projTypeID, int /*attackID*/, int enemyHealthType,
-                                                       HitFlags& hitFlags, bool& critical, int& allowedMaxDmg) {
+                                                       HitFlags& hitFlags, bool& critical,
+                                                       int& allowedMaxDmg) {
     using namespace WeaponDamage;
     critical = false;
     if (projTypeID == ProjectileType::Falcon) {
         ++allowedMaxDmg;
-        return ThroughProtection(*myCC, FloorToInt(FALCON_DAMAGE * myCC->GetLevelMultiplier()), enemyHealthType, true);
+        return ThroughProtection(*myCC, FloorToInt(FALCON_DAMAGE * myCC->GetLevelMultiplier()),
+                                 enemyHealthType, true);
     }
     if (projTypeID != ProjectileType::Signature) return 0;
 

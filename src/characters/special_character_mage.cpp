@@ -31,13 +31,15 @@ const std::array<BookSpell, 8> BOOK_SPELLS{{
 }};
 // clang-format on
 
-constexpr std::array SYLLABLE_SLOTS = {"TestCharacter-Strike1", "TestCharacter-Strike2", "TestCharacter-Strike3"};
+constexpr std::array SYLLABLE_SLOTS = {"TestCharacter-Strike1", "TestCharacter-Strike2",
+                                       "TestCharacter-Strike3"};
 constexpr char BOOK_SPELL_SLOT[] = "TestCharacter-Strike4";
 
 /// By MageSpell.
 constexpr std::array SPELL_COSTS = {3, 4, 4, 3};
-constexpr std::array SPELL_STATES = {CharStates::AnimationHash_SpecialMageSpell0, CharStates::AnimationHash_SpecialMageSpell1,
-                                     CharStates::AnimationHash_SpecialMageSpell2, CharStates::AnimationHash_SpecialMageSpell3};
+constexpr std::array SPELL_STATES = {
+    CharStates::AnimationHash_SpecialMageSpell0, CharStates::AnimationHash_SpecialMageSpell1,
+    CharStates::AnimationHash_SpecialMageSpell2, CharStates::AnimationHash_SpecialMageSpell3};
 constexpr int MASTERED_BOLT_COST = 4;
 constexpr float AUGMENTED_BOOK_REACH = 1.25f;
 constexpr float AUGMENTED_WAND_REACH = 1.2f;
@@ -45,8 +47,9 @@ constexpr float AUGMENTED_WAND_REACH = 1.2f;
 }  // namespace
 
 void SpecialCharacterMage::Describe(TypeInfo<SpecialCharacterMage>& type) {
-    type.Fields(MEMBER(finisherMageOverride), MEMBER(augmentPrefabs), MEMBER(trailColorOverrides), MEMBER(shieldSFX),
-                MEMBER(healSFX), MEMBER(augmentSFX), MEMBER(magicSyllablesAnimations), MEMBER(bookSpellsFinishers));
+    type.Fields(MEMBER(finisherMageOverride), MEMBER(augmentPrefabs), MEMBER(trailColorOverrides),
+                MEMBER(shieldSFX), MEMBER(healSFX), MEMBER(augmentSFX), MEMBER(magicSyllablesAnimations),
+                MEMBER(bookSpellsFinishers));
     type.Handlers(MEMBER(OnWeaponDestroyed), MEMBER(WrathOfNatureHitEvent));
 }
 REGISTER_COMPONENT(SpecialCharacterMage);
@@ -75,7 +78,8 @@ void SpecialCharacterMage::OnStep() {
 }
 
 int SpecialCharacterMage::GetSpellCost(int spell) const {
-    if (spell == MageSpell::Bolt && myCC->PerkAllowed(Perks::Mag_BoltMastery, true)) return MASTERED_BOLT_COST;
+    if (spell == MageSpell::Bolt && myCC->PerkAllowed(Perks::Mag_BoltMastery, true))
+        return MASTERED_BOLT_COST;
     return spell >= 0 && spell < std::ssize(SPELL_COSTS) ? SPELL_COSTS[spell] : 0;
 }
 
@@ -92,7 +96,8 @@ void SpecialCharacterMage::ProcessAnimationOverrides(CharController& cc, ClipTab
     associations[BOOK_SPELL_SLOT] = {};
     cc.MaxComboCounter = cc.comboCounter = 0;
 
-    const auto spell = std::ranges::find_if(BOOK_SPELLS, [&](const BookSpell& known) { return cc.WeaponHasPerk(known.perk); });
+    const auto spell = std::ranges::find_if(
+        BOOK_SPELLS, [&](const BookSpell& known) { return cc.WeaponHasPerk(known.perk); });
     if (spell == BOOK_SPELLS.end()) return;
     for (const BookSpellSyllable syllable : spell->syllables) {
         associations[SYLLABLE_SLOTS.at(cc.MaxComboCounter++)] = magicSyllablesAnimations.at(ToInt(syllable));
@@ -101,8 +106,10 @@ void SpecialCharacterMage::ProcessAnimationOverrides(CharController& cc, ClipTab
 }
 
 void SpecialCharacterMage::ProcessPerkTaken(Perks perk) {
-    if (IsOneOf(perk, {Perks::Mag_ManaBoost1, Perks::Mag_ManaBoost2, Perks::Mag_Bookworm})) myCC->RecalculateStaminaRegen();
-    if (perk == Perks::Mag_MagicFinisher) myCC->ForceAnimationOverride(ClipSlot::Finisher, finisherMageOverride);
+    if (IsOneOf(perk, {Perks::Mag_ManaBoost1, Perks::Mag_ManaBoost2, Perks::Mag_Bookworm}))
+        myCC->RecalculateStaminaRegen();
+    if (perk == Perks::Mag_MagicFinisher)
+        myCC->ForceAnimationOverride(ClipSlot::Finisher, finisherMageOverride);
 }
 
 void SpecialCharacterMage::ProcessRange(bool fromWeapon, int /*attackID*/, float& range) {
@@ -135,7 +142,8 @@ bool SpecialCharacterMage::ProcessUtilitySlot(int slot) {
     }
     myCC->InputStrike(AttackId::Superstrike);
     myCC->SuperstrikeAnimHashOverride = boltState;
-    // Left to the state machine, the command would come out as the weapon's superstrike and not as this spell.
+    // Left to the state machine, the command would come out as the weapon's superstrike and not as this
+    // spell.
     myCC->attackID = AttackId::None;
 
     if (myCC->oneFrameSuperstrikeProc) {
@@ -182,9 +190,7 @@ int SpecialCharacterMage::CalculateProjectileDamage(int projTypeID, int /*attack
             damage = 2 * BaseDamage();
             hitFlags |= HitFlags::ApplyPoison;
             break;
-        case ProjectileType::SoulOrb:
-            damage = RoundToInt(2.5f * BaseDamage());
-            ++allowedMaxDmg;
+        case ProjectileType::SoulOrb: damage = RoundToInt(2.5f * BaseDamage()); ++allowedMaxDmg;
     }
 
     using namespace WeaponDamage;

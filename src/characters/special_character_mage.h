@@ -47,7 +47,8 @@ public:
     void MagicTrapEvent(Ref<CharController> target, float dir);
     void WrathOfNatureHitEvent(Ref<CharController> target);
     /// False for somebody whom players may not attack.
-    bool HitWithSpell(Ref<CharController> target, int attackID, float dir, HitFlags flags, const AttackCollision::AdditionalInfo& rules);
+    bool HitWithSpell(Ref<CharController> target, int attackID, float dir, HitFlags flags,
+                      const AttackCollision::AdditionalInfo& rules);
 
     using CharExtension::ExtEvent;
     void ExtEvent(int id) override;

@@ -67,14 +67,16 @@ void SpecialCharacterMage::SpendMana(int points) {
 void SpecialCharacterMage::CastBolt() {
     SpendMana(GetSpellCost(MageSpell::Bolt));
     if (ChainsBolt()) {
-        myCC->AddEffect(CharacterEffect::SoulboltFatigue, true, FATIGUE_SECONDS, {}, CharacterEffectFlag::Everlasting);
+        myCC->AddEffect(CharacterEffect::SoulboltFatigue, true, FATIGUE_SECONDS, {},
+                        CharacterEffectFlag::Everlasting);
     }
 }
 
 void SpecialCharacterMage::CastAugment() {
     SpendMana(GetSpellCost(MageSpell::Augment));
     OnWeaponDestroyed();
-    myCC->AddEffect(CharacterEffect::WeaponAugmented, true, AUGMENT_SECONDS, {}, CharacterEffectFlag::Everlasting);
+    myCC->AddEffect(CharacterEffect::WeaponAugmented, true, AUGMENT_SECONDS, {},
+                    CharacterEffectFlag::Everlasting);
     augmentTimer = AUGMENT_SECONDS;
 
     if (myCC->Wields(WeaponSkin::Staff)) {
@@ -141,26 +143,30 @@ void SpecialCharacterMage::LeaveSilhouette() {
 }
 
 void SpecialCharacterMage::CastBlaze() {
-    const AttackCollision blaze{
-        .position = TOUCH_SPELL_OFFSET,
-        .size = TOUCH_SPELL_SIZE,
-        .baseDamage = 0.2f,
-        .audioSounds = &DataSet::ACAS_Standard,
-        .inf = {.Unblockable = true, .ApplyFire = BaseDamage() * BLAZE_SECONDS_PER_POINT, .BaseDmgOverride = BaseDamage()}};
+    const AttackCollision blaze{.position = TOUCH_SPELL_OFFSET,
+                                .size = TOUCH_SPELL_SIZE,
+                                .baseDamage = 0.2f,
+                                .audioSounds = &DataSet::ACAS_Standard,
+                                .inf = {.Unblockable = true,
+                                        .ApplyFire = BaseDamage() * BLAZE_SECONDS_PER_POINT,
+                                        .BaseDmgOverride = BaseDamage()}};
     myCC->AttackEventOverriden(AttackId::Strike2, true, blaze, false, HitFlags::None);
 }
 
 void SpecialCharacterMage::CastLeech() {
     for (const CastHit& hit : AttackSweep::Cast(*myCC, TOUCH_SPELL_OFFSET, TOUCH_SPELL_SIZE)) {
         const auto victim = hit.collider->GetComponent<CharController>();
-        if (!victim || victim == myCC || !victim->IsAttackable() || victim->IsDead() || victim->IsInvulnerable()) continue;
+        if (!victim || victim == myCC || !victim->IsAttackable() || victim->IsDead() ||
+            victim->IsInvulnerable())
+            continue;
 
         if (!HitWithSpell(victim, AttackId::DodgeStrike, myCC->Facing(), HitFlags::Magic,
                           {.BaseDmgOverride = 2 * BaseDamage(), .AllowedMaxDmgMod = 1})) {
             continue;
         }
         const bool bare = victim->GetCurrentHealthType() == HealthType::Life;
-        return myCC->Heal(RoundToInt(myCC->LifeUnit() * (bare ? LEECH_SHARE : LEECH_SHARE_THROUGH_PROTECTION)), false);
+        return myCC->Heal(
+            RoundToInt(myCC->LifeUnit() * (bare ? LEECH_SHARE : LEECH_SHARE_THROUGH_PROTECTION)), false);
     }
 }
 
@@ -177,7 +183,8 @@ bool SpecialCharacterMage::HitWithSpell(Ref<CharController> target, int attackID
                                         const AttackCollision::AdditionalInfo& rules) {
     if (target->CantBeAttackedByPlayer) return false;
     HitReaction reaction = HitReaction::Hit;
-    target->ReceiveHit(myCC, myCC->CurrentWeapon, attackID, UNNUMBERED_HIT, dir, flags, reaction, AttackCollision::WithRules(rules));
+    target->ReceiveHit(myCC, myCC->CurrentWeapon, attackID, UNNUMBERED_HIT, dir, flags, reaction,
+                       AttackCollision::WithRules(rules));
     myCC->ForceSetLastTarget(target);
     return true;
 }

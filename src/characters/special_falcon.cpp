@@ -27,8 +27,8 @@ constexpr float COOLDOWN_AFTER_MISS = 5;
 }  // namespace
 
 void SpecialFalcon::Describe(TypeInfo<SpecialFalcon>& type) {
-    type.Fields(MEMBER(clawsSocket), MEMBER(horSpeed), MEMBER(vertSpeed), MEMBER(ArrowsPrefab), MEMBER(FoodPrefab),
-                MEMBER(eagleCry));
+    type.Fields(MEMBER(clawsSocket), MEMBER(horSpeed), MEMBER(vertSpeed), MEMBER(ArrowsPrefab),
+                MEMBER(FoodPrefab), MEMBER(eagleCry));
 }
 REGISTER_COMPONENT(SpecialFalcon);
 
@@ -39,7 +39,8 @@ void SpecialFalcon::SetTarget(Ref<CharController> archer, Errand errand, Ref<Gam
     initialHeight = Object().LocalPosition().y;
     if (errand == Errand::Attack) return;
 
-    spawnedAsset = World::Instantiate(errand == Errand::Food ? FoodPrefab : ArrowsPrefab, LevelSettings::SPT());
+    spawnedAsset =
+        World::Instantiate(errand == Errand::Food ? FoodPrefab : ArrowsPrefab, LevelSettings::SPT());
     spawnedAsset->SetParent(clawsSocket);
     spawnedAsset->SetLocalPosition({});
     SetGiftFree(false);
@@ -63,12 +64,14 @@ void SpecialFalcon::OnStep() {
     const bool approaching = (goal.x - position.x) * horSpeed > 0;
     const float aimHeight = approaching ? goal.y + (hunting ? STRIKE_HEIGHT : DROP_HEIGHT) : initialHeight;
 
-    if (targetTransform && !attacked && std::abs(goal.x - position.x) < (hunting ? STRIKE_DISTANCE : DROP_DISTANCE)) {
+    if (targetTransform && !attacked &&
+        std::abs(goal.x - position.x) < (hunting ? STRIKE_DISTANCE : DROP_DISTANCE)) {
         attacked = true;
         hunting ? Strike() : DropGift();
     }
 
-    const float climb = std::abs(aimHeight - position.y) > HEIGHT_TOLERANCE ? Sign(aimHeight - position.y) * vertSpeed : 0;
+    const float climb =
+        std::abs(aimHeight - position.y) > HEIGHT_TOLERANCE ? Sign(aimHeight - position.y) * vertSpeed : 0;
     position += Vec3(horSpeed, hunting ? DIVE_FACTOR * climb : climb, 0) * Clock::STEP;
     // The dive never falls behind a 45 degree line to the prey.
     if (hunting && goal.x > position.x) position.y = std::min(position.y, aimHeight + goal.x - position.x);
@@ -91,8 +94,9 @@ void SpecialFalcon::Strike() {
         return;
     }
     HitReaction reaction = HitReaction::Hit;
-    prey->ReceiveHitProjectile(owner, ProjectileType::Falcon, owner->CurrentWeapon, AttackId::DodgeStrike, UNNUMBERED_HIT,
-                               Sign(horSpeed), HitFlags::Projectile | HitFlags::PlayerHosted, reaction);
+    prey->ReceiveHitProjectile(owner, ProjectileType::Falcon, owner->CurrentWeapon, AttackId::DodgeStrike,
+                               UNNUMBERED_HIT, Sign(horSpeed), HitFlags::Projectile | HitFlags::PlayerHosted,
+                               reaction);
     owner->ForceSetLastTarget(prey);
     if (owner->PerkAllowed(Perks::Gar_FalconBlindAttack)) {
         prey->AddEffect(CharacterEffect::Blind, true, BLIND_SECONDS, owner, CharacterEffectFlag::Everlasting);

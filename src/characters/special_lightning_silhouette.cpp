@@ -23,11 +23,13 @@ void SpecialLightningSilhouette::OnStep() {
 
 void SpecialLightningSilhouette::OnTriggerEnter(Ref<Collider> other) {
     const auto victim = other->GetComponent<CharController>();
-    if (lifetime < 0 || !owner || !victim || victim->IsPlayer || !victim->IsAttackable() || victim->IsDead()) return;
+    if (lifetime < 0 || !owner || !victim || victim->IsPlayer || !victim->IsAttackable() || victim->IsDead())
+        return;
 
     const int damage = DAMAGE_FACTOR * owner->WeaponValue(WeaponAttribute::BaseDmg);
     const auto mage = owner->GetComponent<SpecialCharacterMage>();
-    if (!mage->HitWithSpell(victim, AttackId::DodgeStrike, -1, HitFlags::Magic, {.BaseDmgOverride = damage})) return;
+    if (!mage->HitWithSpell(victim, AttackId::DodgeStrike, -1, HitFlags::Magic, {.BaseDmgOverride = damage}))
+        return;
     if (!victim->IsDead()) victim->AddEffect(CharacterEffect::Electrocuted, false, SHOCK_SECONDS, owner);
     lifetime = -1;
 }

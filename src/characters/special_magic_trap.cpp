@@ -38,7 +38,9 @@ void SpecialMagicTrap::OnStep() {
 
 void SpecialMagicTrap::OnTriggerEnter(Ref<Collider> other) {
     const auto victim = other->GetComponent<CharController>();
-    if (!Active || !victim || victim == owner || !victim->IsAttackable() || victim->IsDead() || victim->IsInvulnerable()) return;
+    if (!Active || !victim || victim == owner || !victim->IsAttackable() || victim->IsDead() ||
+        victim->IsInvulnerable())
+        return;
 
     ShowExplosion();
     if (const auto mage = owner ? owner->GetComponent<SpecialCharacterMage>() : nullptr) {

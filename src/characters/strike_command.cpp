@@ -79,7 +79,8 @@ bool StrikeCommand::TranslateForBook() {
         id = AttackId::Strike1;
     }
     if (!AttackId::IsComboStrike(id) || fighter.comboCounter >= fighter.MaxComboCounter) return true;
-    return SpecialCharacterMage::GetSyllableStaminaCost(*fighter.Weapon()) < fighter.CurrentStamina + fighter.StaminaTimer;
+    return SpecialCharacterMage::GetSyllableStaminaCost(*fighter.Weapon()) <
+           fighter.CurrentStamina + fighter.StaminaTimer;
 }
 
 bool StrikeCommand::InterruptsCurrentMove() const {
@@ -94,8 +95,9 @@ bool StrikeCommand::InterruptsCurrentMove() const {
 }
 
 bool StrikeCommand::SuperstrikeMayInterrupt() const {
-    return fighter.IsIdle() || fighter.IsWalking() || fighter.IsAttackPrepare() || fighter.IsComboStriking() ||
-           fighter.IsBlocking() || fighter.CurrentAnimationHash == States::AnimationHash_StrikeAdvance;
+    return fighter.IsIdle() || fighter.IsWalking() || fighter.IsAttackPrepare() ||
+           fighter.IsComboStriking() || fighter.IsBlocking() ||
+           fighter.CurrentAnimationHash == States::AnimationHash_StrikeAdvance;
 }
 
 bool StrikeCommand::InNeutralState() const {
@@ -159,7 +161,8 @@ void StrikeCommand::ResolveAirStrike() {
 }
 
 bool StrikeCommand::TriesThrow(bool onRun) {
-    const bool knowsHow = fighter.PerkAllowed(Perks::War_Throw, true) || fighter.PerkAllowed(Perks::Rog_Throw, true) ||
+    const bool knowsHow = fighter.PerkAllowed(Perks::War_Throw, true) ||
+                          fighter.PerkAllowed(Perks::Rog_Throw, true) ||
                           fighter.PerkAllowed(Perks::Gar_Throw, true);
     return knowsHow && fighter.TryToThrow(onRun);
 }
@@ -168,7 +171,8 @@ int StrikeCommand::ChooseBlock(float sinceLastAttack) {
     if (fighter.OnPerformBlock) {
         if (const int replacement = fighter.OnPerformBlock(id); replacement >= 0) return replacement;
     }
-    const bool followsFirst = sinceLastAttack < fighter.TimeBetweenBlocks && fighter.lastAttackID == AttackId::Block1;
+    const bool followsFirst =
+        sinceLastAttack < fighter.TimeBetweenBlocks && fighter.lastAttackID == AttackId::Block1;
     return followsFirst ? AttackId::Block2 : id;
 }
 

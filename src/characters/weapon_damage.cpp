@@ -38,7 +38,8 @@ int BaseDamage(const CharController& attacker, const CharController& target, int
         }
         case AttackId::Block1:
         case AttackId::Block2: return attacker.Wields(WeaponSkin::Book) ? base : 0;
-        case AttackId::FallStrike: return attacker.CharacterClass == CharClass::Archer ? jump : FloorToInt(1.5f * jump);
+        case AttackId::FallStrike:
+            return attacker.CharacterClass == CharClass::Archer ? jump : FloorToInt(1.5f * jump);
         case AttackId::Tackle: return TackleDamage(attacker, target);
         case AttackId::DodgeStrike: return CeilToInt(1.5f * base);
         case AttackId::ThrownBody: {
@@ -69,16 +70,16 @@ int WithSkillOfAttack(const CharController& attacker, int damage, int attackID) 
         return WithSkills(attacker, damage, {Skill::Jumpstrike});
     }
     if (attackID == AttackId::Superstrike) return WithSkills(attacker, damage, {Skill::Special});
-    const bool withBlade =
-        AttackId::IsComboStrike(attackID) || attackID == AttackId::SlideStrike || attackID == AttackId::DodgeStrike;
+    const bool withBlade = AttackId::IsComboStrike(attackID) || attackID == AttackId::SlideStrike ||
+                           attackID == AttackId::DodgeStrike;
     return withBlade ? WithSkills(attacker, damage, {Mastery(attacker)}) : damage;
 }
 
 }  // namespace
 
 int CalculatePlayerDamage(const CharController& attacker, const CharController& target, int attackID,
-                          HitFlags hitFlags, int enemyHealthType, bool faceCondition, const AttackCollision& acol,
-                          bool& critical) {
+                          HitFlags hitFlags, int enemyHealthType, bool faceCondition,
+                          const AttackCollision& acol, bool& critical) {
     const bool superstrike = attackID == AttackId::Superstrike;
     const bool mainAttack = superstrike || AttackId::IsComboStrike(attackID);
 
@@ -86,7 +87,8 @@ int CalculatePlayerDamage(const CharController& attacker, const CharController& 
     if (damage < 0) damage = BaseDamage(attacker, target, attackID, hitFlags);
     damage = ThroughProtection(attacker, damage, enemyHealthType, superstrike);
     damage = WithPerks(attacker, damage, attackID);
-    if (mainAttack && !faceCondition && attacker.WeaponHasPerk(WeaponPerk::Backstab)) damage = RoundToInt(1.5f * damage);
+    if (mainAttack && !faceCondition && attacker.WeaponHasPerk(WeaponPerk::Backstab))
+        damage = RoundToInt(1.5f * damage);
     damage = RollCritical(attacker, damage, critical);
     if (mainAttack) damage = WithAdrenaline(attacker, damage);
     return WithSkillOfAttack(attacker, damage, attackID);

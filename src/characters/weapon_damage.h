@@ -9,18 +9,19 @@ class CharController;
 namespace WeaponDamage {
 
 int CalculatePlayerDamage(const CharController& attacker, const CharController& target, int attackID,
-                          HitFlags hitFlags, int enemyHealthType, bool faceCondition, const AttackCollision& acol,
-                          bool& critical);
+                          HitFlags hitFlags, int enemyHealthType, bool faceCondition,
+                          const AttackCollision& acol, bool& critical);
 
 // The steps, which the class extensions use for their projectiles too.
 
-/// What a shield or armour lets through. A `piercing` attack loses nothing, unless the weapon cannot harm that
-/// protection at all.
+/// What a shield or armour lets through. A `piercing` attack loses nothing, unless the weapon cannot harm
+/// that protection at all.
 int ThroughProtection(const CharController& attacker, int damage, int healthType, bool piercing);
 int RollCritical(const CharController& attacker, int damage, bool& critical);
 int WithAdrenaline(const CharController& attacker, int damage);
 /// Adds the Dov'Ireziz skills' bonuses in the Challenges mode.
-int WithSkills(const CharController& attacker, int damage, std::initializer_list<CGM::VezidevudaSkills> skills);
+int WithSkills(const CharController& attacker, int damage,
+               std::initializer_list<CGM::VezidevudaSkills> skills);
 /// The skill for the family of the weapon in its hand.
 CGM::VezidevudaSkills Mastery(const CharController& attacker);
 

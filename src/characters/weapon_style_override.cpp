@@ -11,7 +11,8 @@ void WeaponStyleOverride::Describe(TypeInfo<WeaponStyleOverride>& type) {
 }
 REGISTER_COMPONENT(WeaponStyleOverride);
 
-void WeaponStyleOverride::ApplyOverrides(CharController& character, Animator& animator, const ClipTable& defaults) const {
+void WeaponStyleOverride::ApplyOverrides(CharController& character, Animator& animator,
+                                         const ClipTable& defaults) const {
     ClipTable clips = TableFor(Holder::Weapon);
     if (const auto extension = character.GetExt()) extension->ProcessAnimationOverrides(character, clips);
     for (const auto& [slot, clip] : clips) {
@@ -22,7 +23,8 @@ void WeaponStyleOverride::ApplyOverrides(CharController& character, Animator& an
     if (CanDecapitate >= 0) character.CanDecapitate = CanDecapitate != 0;
 }
 
-void WeaponStyleOverride::ApplyOverridesStatic(CharController& character, Animator& animator, ClipTable defaults) {
+void WeaponStyleOverride::ApplyOverridesStatic(CharController& character, Animator& animator,
+                                               ClipTable defaults) {
     if (const auto extension = character.GetExt()) extension->ProcessAnimationOverrides(character, defaults);
     for (const auto& [slot, clip] : defaults) animator.SetOverride(slot, clip);
 }

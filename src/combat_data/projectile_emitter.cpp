@@ -11,7 +11,8 @@ void ProjectileEmitter::Describe(TypeInfo<ProjectileEmitter>& type) {
 }
 REGISTER_COMPONENT(ProjectileEmitter);
 
-void ProjectileEmitter::CreateProjectile(int projID, bool orientRight, Ref<GameObject> owner, std::string_view SocketToAttach) {
+void ProjectileEmitter::CreateProjectile(int projID, bool orientRight, Ref<GameObject> owner,
+                                         std::string_view SocketToAttach) {
     DestroyProjectile();
     OrientRight = orientRight;
     const auto socket = owner && !SocketToAttach.empty() ? owner->FindDescendant(SocketToAttach) : nullptr;

@@ -39,8 +39,8 @@ void ProjectileScript::Describe(TypeInfo<ProjectileScript>& type) {
     type.Fields(MEMBER(ProjectileTypeID), MEMBER(speedX), MEMBER(speedZ), MEMBER(attackID), MEMBER(flags),
                 MEMBER(destroyOnCollision), MEMBER(storeTargetsToPreventDoublestrikes), MEMBER(CanHitPlayer),
                 MEMBER(Guided), MEMBER(AutoPickTargetOnDetach), MEMBER(AlignToCharacter),
-                MEMBER(dontRotateBeforeDetached), MEMBER(distToActivate), MEMBER(trailStep), MEMBER(hitPrefab),
-                MEMBER(blockedPrefab), MEMBER(stuckPrefab));
+                MEMBER(dontRotateBeforeDetached), MEMBER(distToActivate), MEMBER(trailStep),
+                MEMBER(hitPrefab), MEMBER(blockedPrefab), MEMBER(stuckPrefab));
 }
 REGISTER_COMPONENT(ProjectileScript);
 
@@ -97,7 +97,8 @@ void ProjectileScript::Fly() {
     if (Guided && currentTarget) Steer();
     Object().SetLocalPosition(Object().LocalPosition() + Velocity() * Clock::STEP);
 
-    if (myCollider && std::abs(Object().Position().x - detachPos) >= distToActivate) myCollider->SetEnabled(true);
+    if (myCollider && std::abs(Object().Position().x - detachPos) >= distToActivate)
+        myCollider->SetEnabled(true);
     if (myTrailController) DrawTrail();
 }
 
@@ -123,7 +124,8 @@ void ProjectileScript::DrawTrail() {
 void ProjectileScript::OnLateFrame() {
     const Vec3 snapped = PixelSnap::Floor(Object().Position());
     for (size_t i = 0; i < lSnappableChildren.size(); ++i) {
-        if (lSnappableChildren[i]) lSnappableChildren[i]->SetPosition(snapped + Object().Rotation() * lSnappableOffsets[i]);
+        if (lSnappableChildren[i])
+            lSnappableChildren[i]->SetPosition(snapped + Object().Rotation() * lSnappableOffsets[i]);
     }
 }
 
@@ -132,14 +134,18 @@ bool ProjectileScript::WasHit(Ref<CharController> character) const {
 }
 
 bool ProjectileScript::MaySeek(Ref<CharController> character) const {
-    if (character == ownerCC || character->IsDead() || character->CantBeAttacked || WasHit(character)) return false;
-    if (ownerCC && (!ownerCC->MayAttack(*character) || (ownerCC->IsPlayer && character->IsPlayer))) return false;
+    if (character == ownerCC || character->IsDead() || character->CantBeAttacked || WasHit(character))
+        return false;
+    if (ownerCC && (!ownerCC->MayAttack(*character) || (ownerCC->IsPlayer && character->IsPlayer)))
+        return false;
     return DistanceFromCamera(character->Object()) <= SEEK_DISTANCE;
 }
 
 void ProjectileScript::PickTarget(bool initial) {
     if (!Guided) return;
-    const auto isToTheRight = [&](Ref<CharController> other) { return other->Object().Position().x > Object().Position().x; };
+    const auto isToTheRight = [&](Ref<CharController> other) {
+        return other->Object().Position().x > Object().Position().x;
+    };
     std::vector<Ref<CharController>> candidates = CharController::All();
     std::erase_if(candidates, [&](Ref<CharController> other) {
         return !MaySeek(other) || (initial && ownerCC && isToTheRight(other) != ownerCC->TurnedRight);
@@ -163,7 +169,8 @@ void ProjectileScript::OnTriggerEnter(Ref<Collider> other) {
 
     if (const auto object = touched.GetComponent<ActiveObject>(); object && object->Hittable) {
         HitReaction reaction = HitReaction::Hit;
-        if (object->ReceiveHit(ownerCC->ID, ownerCC->CurrentWeapon, attackID, UNNUMBERED_HIT, HitDirection(), reaction)) {
+        if (object->ReceiveHit(ownerCC->ID, ownerCC->CurrentWeapon, attackID, UNNUMBERED_HIT, HitDirection(),
+                               reaction)) {
             AfterHit({}, reaction);
         }
     } else if (const auto target = touched.GetComponent<CharController>()) {
@@ -185,7 +192,8 @@ bool ProjectileScript::TryCatch(Ref<CharController> catcher) {
         catcher->AddStamina(1);
         Persistence::SteamSetAchievment(SteamAchievments::Archer_CatchArrow);
     } else if (HasFlag(flags, HitFlags::Magic) && catcher->PerkAllowed(Perks::Gar_CatchMagic)) {
-        catcher->AddEffect(CharacterEffect::MagicArrows, true, CAUGHT_MAGIC_SECONDS, {}, CharacterEffectFlag::Everlasting);
+        catcher->AddEffect(CharacterEffect::MagicArrows, true, CAUGHT_MAGIC_SECONDS, {},
+                           CharacterEffectFlag::Everlasting);
     } else {
         return false;
     }
@@ -198,7 +206,8 @@ bool ProjectileScript::TryCatch(Ref<CharController> catcher) {
 
 void ProjectileScript::HitCharacter(Ref<CharController> target) {
     HitReaction reaction = HitReaction::Hit;
-    if (!target->ReceiveHitProjectile(ownerCC, *this, ownerCC->CurrentWeapon, attackID, UNNUMBERED_HIT, HitDirection(), flags, reaction)) {
+    if (!target->ReceiveHitProjectile(ownerCC, *this, ownerCC->CurrentWeapon, attackID, UNNUMBERED_HIT,
+                                      HitDirection(), flags, reaction)) {
         if (reaction == HitReaction::Deflected) Deflect(&target->Object());
         return;
     }

@@ -18,7 +18,8 @@ constexpr Vec3 POINTING_LEFT{0, -90, 73};
 }  // namespace
 
 void Special_BoomarangScript::Describe(TypeInfo<Special_BoomarangScript>& type) {
-    type.Fields(MEMBER(speedX), MEMBER(accel), MEMBER(maxSpeed), MEMBER(rotationSpeed), MEMBER(DuplicateParentWeapon));
+    type.Fields(MEMBER(speedX), MEMBER(accel), MEMBER(maxSpeed), MEMBER(rotationSpeed),
+                MEMBER(DuplicateParentWeapon));
 }
 REGISTER_COMPONENT(Special_BoomarangScript);
 
@@ -77,8 +78,8 @@ void Special_BoomarangScript::OnTriggerEnter(Ref<Collider> other) {
     if (!owner || !target || target == owner || !target->IsAttackable() || !owner->MayAttack(*target)) return;
 
     HitReaction reaction = HitReaction::Hit;
-    if (target->ReceiveHit(owner, owner->CurrentWeapon, AttackId::Superstrike, gAttackID, Sign(-speedX * direction),
-                           HitFlags::None, reaction)) {
+    if (target->ReceiveHit(owner, owner->CurrentWeapon, AttackId::Superstrike, gAttackID,
+                           Sign(-speedX * direction), HitFlags::None, reaction)) {
         if (WasBlocked(reaction)) owner->PlayBattleSound(AttackId::Strike4, BattleSound::Block);
         if (reaction == HitReaction::Hit) {
             owner->ForceSetLastTarget(target);
