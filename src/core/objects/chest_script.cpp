@@ -1,5 +1,6 @@
 #include "core/objects/chest_script.h"
 
+#include "core/level_settings.h"
 #include "core/objects/drop.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
@@ -8,11 +9,12 @@ namespace {
 
 /// Wide enough for whoever has opened the chest to be within it.
 constexpr float REWARD_REACH = 3;
+constexpr float LID_VOLUME = 0.2f;
 
 }  // namespace
 
 void ChestScript::Describe(TypeInfo<ChestScript>& type) {
-    type.Fields(MEMBER(cap), MEMBER(FinalAngle), MEMBER(OpenTime), MEMBER(prefabsToSpawn),
+    type.Fields(MEMBER(cap), MEMBER(FinalAngle), MEMBER(OpenTime), MEMBER(sound), MEMBER(prefabsToSpawn),
                 MEMBER(prefabSpawnPoint));
     type.Handlers(MEMBER(ChestOpened));
     type.Handler("ScalableRewardChestEvent", &ChestScript::ChestOpened);
@@ -25,6 +27,7 @@ void ChestScript::OnCreate() {
 
 void ChestScript::ChestOpened() {
     opening = true;
+    LevelSettings::PlaySound(sound, LID_VOLUME);
     if (prefabsToSpawn.empty()) return;
     const Ref<GameObject> reward = DropAt(Random::Pick(prefabsToSpawn), prefabSpawnPoint);
     reward->GetComponentInChildren<SphereCollider>()->SetRadius(REWARD_REACH);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
 /// Swings its lid open on "ChestOpened" and drops one of its templates.
@@ -9,6 +10,7 @@ public:
     /// Degrees about the lid's x axis.
     float FinalAngle = 132;
     float OpenTime = 1;
+    Asset<AudioClip> sound;
     std::vector<Template> prefabsToSpawn;
     Ref<GameObject> prefabSpawnPoint;
 
