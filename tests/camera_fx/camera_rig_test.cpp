@@ -20,7 +20,8 @@ children:
   - {{name: Middle, base: markers/waypoint, at: [2, 3, 0], Waypoint: {{Index: 1, {0}}}}}
   - {{base: markers/waypoint, at: [40, 3, 0], Waypoint: {{WPLayer: 1, Index: 0}}}}
   - {{base: markers/waypoint, at: [60, 3, 0], Waypoint: {{WPLayer: 1, Index: 1}}}}
-{1})", flags, more));
+{1})",
+                              flags, more));
     }
 };
 
@@ -29,7 +30,8 @@ TEST_F(CameraRigTest, FollowsOnlyTheWaysThatItsStretchAllows) {
         const char* flags;
         float afterAdvance, afterReturn;
     };
-    for (const Case& test : {Case{"", 5, 5}, {"BothWays: true", 5, -1}, {"LeftWay: true, BothWays: true", -4, -4}}) {
+    for (const Case& test :
+         {Case{"", 5, 5}, {"BothWays: true", 5, -1}, {"LeftWay: true, BothWays: true", -4, -4}}) {
         EnterRail(test.flags);
         Place(5);
         RunSteps(80);
@@ -90,7 +92,8 @@ TEST_F(CameraRigTest, LetsAStrayedPlayerBackInWithoutRevivingAScriptsPlane) {
 }
 
 TEST_F(CameraRigTest, ChoosesTheNearestRespawnPointWithinReach) {
-    EnterYard("children: [{base: markers/respawn, at: [14, 1, 0]}, {base: markers/respawn, at: [-10, 1, 2]}]");
+    EnterYard(
+        "children: [{base: markers/respawn, at: [14, 1, 0]}, {base: markers/respawn, at: [-10, 1, 2]}]");
     EXPECT_EQ(CameraParentBehavior::GetRespawnCoordinates(), Vec3(-10, 1, 2));
     Rig().Object().SetPosition({29, 0, 0});
     EXPECT_FALSE(CameraParentBehavior::GetRespawnCoordinates());
@@ -104,7 +107,8 @@ children: [{name: Hills}]
 )");
     EnterRail("", "LevelSettings: {BackgroundLevelPath: Hills}");
     const auto pixelOnScreen = [] {
-        return (World::Find("Hills")->Position().x - World::Find("BackgroundCamera")->Position().x) / GlobalVars::RoundingStep;
+        return (World::Find("Hills")->Position().x - World::Find("BackgroundCamera")->Position().x) /
+               GlobalVars::RoundingStep;
     };
     pad.Tilt(1, 0);
     float previous = pixelOnScreen();

@@ -34,7 +34,8 @@ children:
 }
 
 TEST_F(LevelObjectsTest, AnObjectIsHitOncePerSwingButByEveryProjectile) {
-    EnterYard("children: [{name: Target, at: [9, 0, 0], ActiveObject: {Hittable: true, EventOnHit: Event1}}]");
+    EnterYard(
+        "children: [{name: Target, at: [9, 0, 0], ActiveObject: {Hittable: true, EventOnHit: Event1}}]");
     HitReaction reaction{};
     const std::pair<int, bool> hits[] = {{7, true}, {7, false}, {6, false}, {-1, true}, {-1, true}};
     for (const auto& [swing, taken] : hits) {
@@ -47,7 +48,7 @@ TEST_F(LevelObjectsTest, APickupDestroyedOnActivationTakesBackItsOfferAndItsTip)
     EnterYard("children: [{name: Root, base: pickups/healing_root, at: [2, 0, 0]}]");
     Hero().CurrentLife = 50;
     Place(2);
-    const Ref<GameObject> tip = World::Find("TIPNAME");
+    const Ref<GameObject> tip = World::Find("Tip1");
     ASSERT_TRUE(tip && CanActivate());
     pad.Tap(PadElement::A);
     RunSteps(5);

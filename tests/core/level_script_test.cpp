@@ -72,9 +72,9 @@ TEST_F(LevelScriptTest, CompletionPaysForWholeLifeUnitsAndShields) {
     EnterYard();
     Hero().CurrentLife = 250;
     Hero().TempShields = 15;
-    const int before = Record().exp;
+    const int before = Record().Exp;
     LevelScript::CompleteLevel(30);
-    EXPECT_EQ(Record().exp - before, 30 + 20 + 15);
+    EXPECT_EQ(Record().Exp - before, 30 + 20 + 15);
 }
 
 TEST_F(LevelScriptTest, ADeathLeadsToTheDeathScreenOrInTheChallengesToTheCamp) {

@@ -75,12 +75,15 @@ TEST_F(LevelSettingsTest, AFilterChosenAfterTheFadeShowsThePicture) {
 }
 
 TEST_F(LevelSettingsTest, ValidationFindsWhatWouldStallOrSpoilALevel) {
-    const std::string rail = "children:\n- {base: markers/waypoint, at: [0, 3, 0]}\n- {base: markers/waypoint, ";
+    const auto rail = [](std::string_view last) {
+        return fmt::format("children:\n- base: markers/waypoint\n- {{base: markers/waypoint, {}}}", last);
+    };
     const std::pair<std::string, std::string> cases[] = {
-        {rail + "at: [9, 3, 0], Waypoint: {Index: 1, EventOnReach: Event, EventIDOnReach: 7}}", "'Event7'"},
-        {rail + "at: [-9, 3, 0], Waypoint: {Index: 1}}", "must ascend"},
-        {rail + "at: [9, 3, 0], Waypoint: {Index: 1, Blocker: true}}", "past a blocker"},
-        {rail + "at: [9, 3, 0], Waypoint: {Index: 1, EnemiesToSpawn: [test/bystanding_enemy]}}", "no spawn point"},
+        {rail("at: [9, 3, 0], Waypoint: {Index: 1, EventOnReach: Event, EventIDOnReach: 7}"), "'Event7'"},
+        {rail("at: [-9, 3, 0], Waypoint: {Index: 1}"), "must ascend"},
+        {rail("at: [9, 3, 0], Waypoint: {Index: 1, Blocker: true}"), "past a blocker"},
+        {rail("at: [9, 3, 0], Waypoint: {Index: 1, EnemiesToSpawn: [test/bystanding_enemy]}"),
+         "no spawn point"},
         {"children: [{base: props/chest, ActiveObject: {EventOnActivate: ChestOpen}}]", "'ChestOpen'"},
         {"LevelSettings: {NextLevelPath: Yard}", "clear DontSaveOnLevelEnter"},
     };

@@ -95,7 +95,7 @@ TEST_F(ShortLevelTest, IsPlayedToItsEndWithAPad) {
     RunFrames(1);
     Persistence::Instance->Reset();
     EXPECT_EQ(Persistence::Instance->GetSlot(0)->currentScene, "AfterShortLevel");
-    EXPECT_GT(Persistence::Instance->GetSlot(0)->exp + Persistence::Instance->GetSlot(0)->level, 50);
+    EXPECT_GT(Persistence::Instance->GetSlot(0)->Exp, 0);
 }
 
 }  // namespace

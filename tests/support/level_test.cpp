@@ -17,7 +17,8 @@ LevelTest::LevelTest() {
     std::string rows;
     for (const char name : {'A', 'B', 'C'}) {
         AddContent(fmt::format("audio/EN/Test/{}.ogg", name), voice);
-        rows += fmt::format("- {{id: MM_Empty, speaker: Smith, clip: Test/{0}, en: Line {0}, ru: Реплика {0}}}\n", name);
+        rows += fmt::format(
+            "- {{id: MM_Empty, speaker: Smith, clip: Test/{0}, en: Line {0}, ru: Реплика {0}}}\n", name);
     }
     AddContent("lines/test.yaml", rows);
 }
@@ -29,5 +30,6 @@ void LevelTest::Place(float x, float z, int player) {
 
 Ref<CharController> LevelTest::SpawnDummy(float x) {
     const Vec3 position = LevelSettings::SPT()->TransformPoint({x, 1.2f, 0});
-    return LevelSettings::SpawnAICharacter(Template("test/bystanding_enemy"), position)->GetComponent<CharController>();
+    return LevelSettings::SpawnAICharacter(Template("test/bystanding_enemy"), position)
+        ->GetComponent<CharController>();
 }
