@@ -2,6 +2,7 @@
 
 #include "characters/char_controller.h"
 #include "combat_data/hit_flags.h"
+#include "core/qarn_resources.h"
 #include "support/mode_test.h"
 
 namespace {
@@ -89,6 +90,27 @@ TEST_F(CGMTest, ANewSlotDropsTheStoryAndKeepsTheHeroes) {
     EXPECT_EQ(record.GetVar("CGM.DovirezizPower"), 4);
     EXPECT_EQ(record.GetVar("CGM.DovirezizPoints0"), 1);
     EXPECT_EQ(record.GetVar("CGM.DovirezizPoints3_p1"), 1);
+}
+
+TEST_F(CGMTest, AWaveIsItsPacksTemplatesCutAndFiltered) {
+    QarnResources::Instance = Dormant<QarnResources>();
+    for (int kind = 0; kind < ToInt(ScalableNPC::NUM); ++kind) {
+        AddContent(fmt::format("templates/kinds/{}.yaml", kind), fmt::format("name: '{}'", kind));
+        QarnResources::Instance->mScalableNPCs.emplace_back(fmt::format("kinds/{}", kind));
+    }
+    const auto kindsOf = [](int wave, bool elite, int most, const std::vector<ScalableNPC>& exceptions) {
+        Random::Seed(5);
+        std::vector<int> kinds;
+        for (const Ref<GameObject>& enemy : CGM::GenerateEnemiesArena(wave, elite, most, exceptions))
+            kinds.push_back(std::stoi(enemy->name));
+        return kinds;
+    };
+
+    const std::vector<int> pack = kindsOf(2, true, 0, {});
+    ASSERT_EQ(pack.size(), 3u);
+    EXPECT_EQ(kindsOf(62, true, 9, {}), pack);
+    EXPECT_EQ(kindsOf(2, true, 1, {}), std::vector{pack[0]});
+    EXPECT_TRUE(kindsOf(2, true, 1, {static_cast<ScalableNPC>(pack[0])}).empty());
 }
 
 }  // namespace
