@@ -3,6 +3,7 @@
 #include "characters/char_controller.h"
 #include "combat_data/hit_flags.h"
 #include "core/qarn_resources.h"
+#include "engine/base/random.h"
 #include "support/mode_test.h"
 
 namespace {
@@ -93,11 +94,13 @@ TEST_F(CGMTest, ANewSlotDropsTheStoryAndKeepsTheHeroes) {
 }
 
 TEST_F(CGMTest, AWaveIsItsPacksTemplatesCutAndFiltered) {
-    QarnResources::Instance = Dormant<QarnResources>();
+    std::string paths;
     for (int kind = 0; kind < ToInt(ScalableNPC::NUM); ++kind) {
         AddContent(fmt::format("templates/kinds/{}.yaml", kind), fmt::format("name: '{}'", kind));
-        QarnResources::Instance->mScalableNPCs.emplace_back(fmt::format("kinds/{}", kind));
+        paths += fmt::format("kinds/{},", kind);
     }
+    AddContent("templates/library.yaml", "QarnResources: {mScalableNPCs: [" + paths + "]}");
+    QarnResources::Instance = Template("library")->GetComponent<QarnResources>();
     const auto kindsOf = [](int wave, bool elite, int most, const std::vector<ScalableNPC>& exceptions) {
         Random::Seed(5);
         std::vector<int> kinds;
