@@ -23,7 +23,7 @@ public:
     void Event2() { LevelSettings::EndScript(); }
     void ChestOpened() {
         TimeEvent(1, [] {
-            CompleteLevel(50);
+            CompleteLevel(200);
             LevelSettings::FinishLevelG();
         });
     }
@@ -53,6 +53,7 @@ protected:
 
 TEST_F(ShortLevelTest, IsPlayedToItsEndWithAPad) {
     Persistence::Instance->currentSlot = 0;
+    const int firstLevel = Record().charLevel;
     World::LoadSceneNow("ShortLevel");
 
     ASSERT_TRUE(WalkTo(13.8f));
@@ -95,7 +96,7 @@ TEST_F(ShortLevelTest, IsPlayedToItsEndWithAPad) {
     RunFrames(1);
     Persistence::Instance->Reset();
     EXPECT_EQ(Persistence::Instance->GetSlot(0)->currentScene, "AfterShortLevel");
-    EXPECT_GT(Persistence::Instance->GetSlot(0)->Exp, 0);
+    EXPECT_GT(Persistence::Instance->GetSlot(0)->charLevel, firstLevel);
 }
 
 }  // namespace
