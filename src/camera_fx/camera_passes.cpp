@@ -2,12 +2,6 @@
 
 #include "engine/render/camera.h"
 
-REGISTER_COMPONENT(PrimaryCameraScript);
-
-void PrimaryCameraScript::OnStart() {
-    GetComponent<Camera>()->ShowsBackdrop = true;
-}
-
 void CutsceneCamera::Describe(TypeInfo<CutsceneCamera>& type) {
     type.Fields(MEMBER(PostProcessMat));
 }

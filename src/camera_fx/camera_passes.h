@@ -3,14 +3,6 @@
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
-/// Marks a scene's main camera, which draws the world over the background scene's picture.
-class PrimaryCameraScript : public Component {
-public:
-    static void Describe(TypeInfo<PrimaryCameraScript>&) {}
-
-    void OnStart() override;
-};
-
 /// Passes its camera's picture through one material.
 class CutsceneCamera : public Component {
 public:

@@ -68,6 +68,28 @@ TEST_F(LevelScriptTest, ALineWithoutItsVoiceStillEnds) {
     EXPECT_TRUE(TookError("can't find audioclip EN/Test/Missing"));
 }
 
+TEST_F(LevelScriptTest, AnOldHintsTimerDoesNotHideANewerHint) {
+    EnterYard();
+    LevelScript::ShowHintForSeconds(LocMID::MM_Empty, "First", 1);
+    RunSteps(25);
+    LevelScript::ShowHintForSeconds(LocMID::MM_Empty, "Second", 1);
+    RunSteps(40);
+    EXPECT_TRUE(World::Find("Hint1"));
+    RunSteps(15);
+    EXPECT_FALSE(World::Find("Hint1"));
+}
+
+TEST_F(LevelScriptTest, BossMusicReplacesTheTuneAtFullVolume) {
+    EnterYard("AudioSource: {Clip: Sounds/Library/WindGust}");
+    const Asset<AudioClip> theme("Sounds/Library/MagicWeirdfield");
+    const Ref<AudioSource> music = LevelSettings::GetMusicAudioSource();
+    Script().PlayBossMusic(Asset<AudioClip>("Sounds/Library/Warhorn"), theme);
+    RunSteps(25);
+    EXPECT_NEAR(music->Volume, 0.5f, 0.03f);
+    RunSteps(190);
+    EXPECT_TRUE(music->Clip == theme && music->IsPlaying() && music->Volume == 1);
+}
+
 TEST_F(LevelScriptTest, CompletionPaysForWholeLifeUnitsAndShields) {
     EnterYard();
     Hero().CurrentLife = 250;
