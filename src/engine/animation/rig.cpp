@@ -45,10 +45,11 @@ void ReadLimb(Rig& rig, const ContentNode& entry) {
 
 std::shared_ptr<const Rig> Rig::Load(const std::string& path) {
     const ContentNode& file = Content::Load("rigs", path);
-    file.AllowKeys({"body", "pelvis", "ground", "turn", "aimed", "bones", "limbs", "sockets", "rest"});
+    file.AllowKeys({"body", "pelvis", "ground", "toe", "turn", "aimed", "bones", "limbs", "sockets", "rest"});
     auto rig = std::make_shared<Rig>();
     BoneIndex(*rig, file.Require("body").Text());
     rig->ground = ReadOr(file["ground"], 0.f);
+    rig->toe = ReadOr(file["toe"], 0.f);
     rig->turn = ReadOr(file["turn"], 0.f);
     if (file["pelvis"])
         AddControl(*rig, "at", Kind::Shift).bones.push_back({BoneIndex(*rig, file["pelvis"].Text())});

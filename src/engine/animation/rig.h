@@ -45,6 +45,8 @@ struct Rig {
     std::vector<Control> controls;
     /// The height of a planted foot's joint.
     float ground = 0;
+    /// A foot that tips forward rises on a toe this far ahead of its joint.
+    float toe = 0;
     /// Degrees of yaw added to aimed bones, so that a figure seen from the side shows its front.
     float turn = 0;
 };

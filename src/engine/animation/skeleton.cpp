@@ -114,8 +114,9 @@ float Skeleton::Side(const Rig::Control& limb) const {
 }
 
 Vec3 Skeleton::FootTarget(const Rig::Control& leg, const PoseValue& value) const {
+    const float onToe = rig->toe * std::sin(Clamp(-value[LimbValue::Tilt], 0, 90) * DEG_TO_RAD);
     return {bones[leg.bones[0].bone].restPosition.x + value[LimbValue::Out] * Side(leg),
-            rig->ground + value[LimbValue::Up], value[LimbValue::Ahead]};
+            rig->ground + std::max(value[LimbValue::Up], onToe), value[LimbValue::Ahead]};
 }
 
 void Skeleton::Reach(const Rig::Control& limb, const PoseValue& value) {
