@@ -102,6 +102,7 @@ void GUIDriver::ShowPlayerTip(int type, int id, LocMID mid, const std::string& t
     bubble.Object().Child(0)->GetComponent<Text>()->text =
         G::Loc(mid, text, KeyLocalizationType::Remappable, id);
     bubble.Object().SetActive(true);
+    UpdateScreenSpaceUI();
 }
 
 void GUIDriver::HidePlayerTip(int id) {

@@ -16,7 +16,7 @@ constexpr Pixel INK{255, 255, 255, 255};
 // A glyph and its outline have to fit on one page of the atlas.
 constexpr int MAX_SIZE = 80;
 // Up to this size a typeface's own advances, rounded to pixels, make letters touch or drift apart.
-constexpr int MAX_EVENLY_SPACED_SIZE = 13;
+constexpr int MAX_EVENLY_SPACED_SIZE = 16;
 
 const ContentCheck fontCheck("fonts", [] { LoadEvery<Font>("fonts"); });
 
@@ -67,7 +67,7 @@ void SpaceEvenly(Shape& shape, int size) {
     while (end > first && !HasInk(shape.pixels, end - 1)) --end;
     shape.pixels = shape.pixels.Cropped(first, 0, end - first, shape.pixels.height);
     shape.corner.x = 0;
-    shape.advance = end > first ? end - first + 1 : (size + 1) / 3;
+    shape.advance = end > first ? end - first + 1 : size / 3;
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "core/dialogue.h"
+#include "ui/generic_custom_popup.h"
+#include "ui/interface_test.h"
+#include "ui/persistent_ui.h"
+
+using enum MenuKey;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class AnswerRecorder : public Component {
+public:
+    std::vector<std::string> heard;
+
+    static void Describe(TypeInfo<AnswerRecorder>& type) {
+        type.Handlers(MEMBER(Event1), MEMBER(Event2), MEMBER(DlgEvent1), MEMBER(DlgEvent2));
+    }
+    void Event1() { heard.push_back(LevelSettings::IsPaused() ? "yes, paused" : "yes"); }
+    void Event2() { heard.push_back("no"); }
+    void DlgEvent1() { heard.push_back("first"); }
+    void DlgEvent2() { heard.push_back(GUIDriver::IsDialogueActive() ? "last, still open" : "last"); }
+};
+REGISTER_COMPONENT(AnswerRecorder);
+
+class PopupTest : public InterfaceTest {
+protected:
+    static constexpr float LOCK = 1.1f;
+
+    void EnterListening() { Enter("{base: kits/yard, AnswerRecorder: {}}"); }
+    static std::vector<std::string> Heard() {
+        return std::exchange(LevelSettings::SPT()->GetComponent<AnswerRecorder>()->heard, {});
+    }
+    static void Ask(PopupType type) {
+        GUIDriver::OpenPopup(LocMID::MM_Empty, "Well?", type, LevelSettings::SPT(), 1, 2);
+    }
+    static void Offer(const std::string& intro) {
+        GUIDriver::ShowDialogue(
+            {{1, LocMID::MM_Empty, "{A}"}, {1, LocMID::MM_Override, "{A}"}, {2, LocMID::MM_Empty, "Bye"}}, intro);
+    }
+};
+
+TEST_F(PopupTest, OnlyPlayerOneAnswersAndOnlyAfterTheLock) {
+    EnterListening();
+    Ask(PopupType::AcceptOnly);
+    EXPECT_TRUE(LevelSettings::IsPaused());
+    EXPECT_FALSE(Shown("PauseMenuParent"));
+    RunFrames(58);
+    Press({Accept});
+    EXPECT_EQ(TextOf("Popup/Accept").text, "");
+    RunFrames(4);
+    EXPECT_EQ(TextOf("Popup/Accept").text, "A - accept");
+    Press({Accept}, 1);
+    Press({Back, NextTab});
+    EXPECT_THAT(Heard(), IsEmpty());
+    Press({Accept});
+    EXPECT_THAT(Heard(), ElementsAre("yes"));
+    EXPECT_FALSE(Shown("Popup"));
+}
+
+TEST_F(PopupTest, TheRightHalfOfTheButtonDeclinesAQuestion) {
+    GiveTouch();
+    EnterListening();
+    for (const auto& [type, across] : {std::pair{PopupType::AcceptNDecline, 0.4f},
+                                       {PopupType::AcceptNDecline, 0.6f},
+                                       {PopupType::AcceptOnly, 0.6f}}) {
+        Ask(type);
+        RunSeconds(LOCK);
+        Tap("Popup/Accept", across);
+    }
+    EXPECT_THAT(Heard(), ElementsAre("yes", "no", "yes"));
+}
+
+TEST_F(PopupTest, ClosingResumesOnlyAGameThatPopupsPaused) {
+    EnterListening();
+    GUIDriver::OpenNote(LocMID::MM_Empty, "Earlier", PopupType::AcceptOnly);
+    Ask(PopupType::AcceptOnly);
+    EXPECT_FALSE(Shown("Note"));
+    RunSeconds(LOCK);
+    Press({Accept});
+
+    LevelSettings::SetPause(true);
+    Ask(PopupType::AcceptOnly);
+    RunSeconds(LOCK);
+    Press({Accept});
+    EXPECT_THAT(Heard(), ElementsAre("yes", "yes, paused"));
+}
+
+TEST_F(PopupTest, KeysReachAPopupThatCouldNotPause) {
+    EnterListening();
+    LevelSettings::Instance->DisablePaused = true;
+    Ask(PopupType::AcceptNDecline);
+    RunSeconds(LOCK);
+    pad.Tap(PadElement::B);
+    RunFrames(3);
+    EXPECT_THAT(Heard(), ElementsAre("no"));
+}
+
+TEST_F(PopupTest, AnInformationPanelWaitsForItsLockOnlyOnce) {
+    Enter("{base: kits/yard, with: {Interface: {children: [{name: Info, base: ui/help/adrenaline}]}}}");
+    GUIDriver::OpenCustomPopup(Find<GenericCustomPopup>("Info"), 1);
+    Press({Back});
+    EXPECT_TRUE(Shown("Info"));
+    RunSeconds(LOCK);
+    Press({Back});
+    EXPECT_FALSE(Shown("Info"));
+    GUIDriver::OpenCustomPopup(Find<GenericCustomPopup>("Info"), 1);
+    Press({Accept});
+    EXPECT_FALSE(GUIDriver::IsPopupActive() || LevelSettings::IsPaused());
+}
+
+TEST_F(PopupTest, ChoicesAreLaidOutAndAnsweredByTheirHandler) {
+    AddSecondPlayer(CharClass::Rogue);
+    EnterListening();
+    Offer("One\nTwo");
+    const auto rows = Driver().GetDialogueWindow()->GetComponentsInChildren<Text>();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(RectOf("DialogueOptions").Size(), Vec2(200, 94 + 36));
+    EXPECT_EQ(rows[3]->Transform().AnchoredPosition(), Vec2(0, -66 - 36));
+    EXPECT_EQ(rows[1]->text + rows[2]->text, "A{A}");
+
+    Driver().CurrentDlgHandler = 1;
+    Press({NextTab, Down, Accept});
+    Press({Back, Up, Accept}, 1);
+    EXPECT_THAT(Heard(), ElementsAre("last, still open"));
+    EXPECT_FALSE(GUIDriver::IsDialogueActive());
+
+    // Player 1's stray keys have not worked the hidden pause menu.
+    LevelSettings::SetPause(true);
+    EXPECT_EQ(TextOf("LeftPane/Title").text, "MENU");
+}
+
+TEST_F(PopupTest, AChoiceCanBeTapped) {
+    GiveTouch();
+    EnterListening();
+    Offer("");
+    Tap(Driver().GetDialogueWindow()->GetComponentsInChildren<Text>().back()->Transform());
+    EXPECT_THAT(Heard(), ElementsAre("last, still open"));
+}
+
+TEST_F(PopupTest, NotificationsQueueInGameTimeAndAcrossScenes) {
+    Enter();
+    PersistentUI::ShowNotification(LocMID::MM_Empty, "one", 1);
+    PersistentUI::ShowNotification(LocMID::MM_Empty, "two", 2);
+    const Ref<Text> line = PersistentUI::Instance->NotificationText;
+    RunSteps(48);
+    LevelSettings::SetPause(true);
+    RunSeconds(2);
+    EXPECT_EQ(line->text, "one");
+    LevelSettings::SetPause(false);
+    Enter();
+    EXPECT_EQ(line->text, "two");
+    EXPECT_EQ(World::FindComponents<PersistentUI>().size(), 1u);
+    RunSteps(100);
+    EXPECT_FALSE(line->Enabled());
+}
+
+}  // namespace
