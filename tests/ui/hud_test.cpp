@@ -75,8 +75,9 @@ TEST_F(HudTest, LifeBarsCountUnitsAndMakeRoomForShieldsAndBadge) {
 TEST_F(HudTest, StatusIconsFollowTheEffectsThatHaveOne) {
     AddSecondPlayer(CharClass::Archer);
     Enter();
-    Hero(1).characterEffects = {
-        {CharacterEffect::FireArrows, 0.5f, 2}, {CharacterEffect::Blind, 9, 9}, {CharacterEffect::MagicArrows, 9, 9}};
+    Hero(1).characterEffects = {{CharacterEffect::FireArrows, 0.5f, 2},
+                                {CharacterEffect::Blind, 9, 9},
+                                {CharacterEffect::MagicArrows, 9, 9}};
     Driver().RedrawForPlayer(1, &Hero(1));
     EXPECT_THAT(EdgesOf("Player2UI", "ui/timer"), ElementsAre(512 - 55 - 13, 512 - 70 - 13));
     EXPECT_EQ(ImageOf("status_fire_arrows").material.GetVector("_Params").x, 0.75f);
@@ -117,6 +118,7 @@ TEST_F(HudTest, TheGoArrowBlinksThriceAndReturnsToItsSide) {
 }
 
 TEST_F(HudTest, RewardsListOnlyTheCrystalsEarned) {
+    Persistence::Instance->gameMode = GameMode::Challenges;
     Enter("{base: kits/yard, ScalableLevelScript: {}}");
     LevelScript::Instance.As<ScalableLevelScript>()->Challenges =
         CGMChallenges::NoHeal | CGMChallenges::NoSignatures | CGMChallenges::Untouchable;

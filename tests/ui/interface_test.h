@@ -4,6 +4,7 @@
 
 #include "core/level_settings.h"
 #include "engine/platform/window.h"
+#include "engine/render/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "players/keys.h"
@@ -31,7 +32,8 @@ protected:
     void Tap(const RectTransform& rect, float across = 0.5f) {
         RunFrames(2);
         const Rect bounds = rect.CanvasBounds();
-        VirtualFinger::Tap((bounds.min + bounds.Size() * Vec2(across, 0.5f)) * Screen::Size() / Picture::SIZE);
+        VirtualFinger::Tap((bounds.min + bounds.Size() * Vec2(across, 0.5f)) * Screen::Size() /
+                           Picture::SIZE);
         RunFrames(3);
     }
     void Tap(std::string_view path, float across = 0.5f) { Tap(RectOf(path), across); }

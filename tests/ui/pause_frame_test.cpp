@@ -140,7 +140,8 @@ TEST_F(PauseFrameTest, ButtonsOfNothingThatIsOpenAreIgnored) {
             Driver().OnBtnClick({button});
         }
     };
-    work({101, 521, 1005, 1010, 1021, 2000, 2200, 2300, 3000, 3600, 4020, 4600, 5000, 5010, 6000, 6100, 6600});
+    work(
+        {101, 521, 1005, 1010, 1021, 2000, 2200, 2300, 3000, 3600, 4020, 4600, 5000, 5010, 6000, 6100, 6600});
     Press({NextTab}, 1);
     GUIDriver::OpenFullhelp();
     work({4620});

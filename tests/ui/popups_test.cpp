@@ -36,7 +36,8 @@ protected:
     }
     static void Offer(const std::string& intro) {
         GUIDriver::ShowDialogue(
-            {{1, LocMID::MM_Empty, "{A}"}, {1, LocMID::MM_Override, "{A}"}, {2, LocMID::MM_Empty, "Bye"}}, intro);
+            {{1, LocMID::MM_Empty, "{A}"}, {1, LocMID::MM_Override, "{A}"}, {2, LocMID::MM_Empty, "Bye"}},
+            intro);
     }
 };
 
