@@ -1,16 +1,15 @@
 // Turns the surfaces that the opaque models wrote into the picture: patterns, stepped light, fog and outlines.
 // It runs once for each pixel, however many triangles cover it. Everything is in the camera's space.
-#include "lib/blended"
+#include "lib/surfaces"
 
 uniform sampler2D uPaint;
-uniform sampler2D uFacing;
 uniform sampler2D uSurface;
-uniform sampler2D uDepth;
+uniform sampler2D uLights;
 uniform sampler2D uPatterns;
 uniform sampler2DShadow uStillShadows;
 uniform sampler2DShadow uMovingShadows;
 
-uniform mat4 uPixelToView;
+uniform vec2 uPictureSize;
 uniform mat4 uViewToShadow;
 uniform float uShadowOffset;
 uniform vec3 uToSun;
@@ -20,18 +19,15 @@ uniform vec3 uFigureLight;
 uniform vec4 uFog;      // alpha: the most it covers
 uniform vec4 uFogPlane; // 0 where it starts, 1 where it is thickest
 uniform vec3 uOutline;
-uniform int uLightCount;
-uniform vec4 uLightPlaces[MAX_LIGHTS]; // w: 1 / range
-uniform vec4 uLightColors[MAX_LIGHTS];
 
-ivec2 pixel;
+vec2 texel;
 
-ivec2 Beside(int x, int y) {
-    return clamp(pixel + ivec2(x, y), ivec2(0), textureSize(uDepth, 0) - 1);
+vec2 Beside(float x, float y) {
+    return vUv + vec2(x, y) * texel;
 }
 
-vec2 SurfaceAt(ivec2 at) {
-    vec4 bytes = texelFetch(uSurface, at, 0) * 255.0;
+vec2 SurfaceAt(vec2 at) {
+    vec4 bytes = Read(uSurface, at) * 255.0;
     return bytes.xy + (bytes.zw + 0.5) / 256.0;
 }
 
@@ -48,7 +44,7 @@ float PatternTone(int pattern) {
     vec4 specks = texelFetch(uPatterns, ivec2(3, pattern), 0);
     vec2 flow = texelFetch(uPatterns, ivec2(4, pattern), 0).xy * (floor(uTime * 8.0) / 8.0);
 
-    vec2 place = SurfaceAt(pixel) - SURFACE_ORIGIN;
+    vec2 place = SurfaceAt(vUv) - SURFACE_ORIGIN;
     vec2 inCell = Cell(place, cells);
     vec2 cell = floor(inCell);
     float chance = Hash(cell) * step(0.001, cells.x + cells.y);
@@ -63,8 +59,8 @@ float PatternTone(int pattern) {
     tone *= roll < specks.z ? specks.w : roll > 1.0 - specks.z * 0.6 ? 1.0 + (1.0 - specks.w) * 0.6 : 1.0;
 
     // Comparing with the neighbours makes joints exactly one pixel wide at any slant.
-    vec2 left = floor(Cell(SurfaceAt(Beside(-1, 0)) - SURFACE_ORIGIN, cells));
-    vec2 below = floor(Cell(SurfaceAt(Beside(0, -1)) - SURFACE_ORIGIN, cells));
+    vec2 left = floor(Cell(SurfaceAt(Beside(-1.0, 0.0)) - SURFACE_ORIGIN, cells));
+    vec2 below = floor(Cell(SurfaceAt(Beside(0.0, -1.0)) - SURFACE_ORIGIN, cells));
     return cell != left || cell != below ? cells.w : tone;
 }
 
@@ -77,31 +73,20 @@ float Sunlight(vec3 position, vec3 normal) {
     return mapped && open < 0.5 ? 0.0 : level;
 }
 
-vec3 PointLights(vec3 position, vec3 normal) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 toLight = uLightPlaces[i].xyz - position;
-        float away = length(toLight) + 0.001;
-        float facing = clamp(dot(normal, toLight) / away * 0.6 + 0.6, 0.0, 1.0);
-        sum += uLightColors[i].rgb * Steps(max(1.0 - away * uLightPlaces[i].w, 0.0) * facing, 5.0);
-    }
-    return sum;
-}
-
 float FogAt(vec3 position) {
     return Steps(clamp(dot(uFogPlane, vec4(position, 1.0)), 0.0, 1.0), 12.0) * uFog.a;
 }
 
 // The outline lies just outside the nearer shape, so that thin blades keep their width.
 float Outline(float depth, float ownStrength, vec3 position) {
-    vec4 around = vec4(texelFetch(uDepth, Beside(-1, 0), 0).r, texelFetch(uDepth, Beside(1, 0), 0).r,
-                       texelFetch(uDepth, Beside(0, -1), 0).r, texelFetch(uDepth, Beside(0, 1), 0).r);
-    vec4 nearer = (depth - around) * uPixelToView[2].z;
+    vec4 around = vec4(Read(uDepth, Beside(-1.0, 0.0)).r, Read(uDepth, Beside(1.0, 0.0)).r,
+                       Read(uDepth, Beside(0.0, -1.0)).r, Read(uDepth, Beside(0.0, 1.0)).r);
+    vec4 nearer = (depth - around) * uViewSize.z;
     // A slope is as much farther on one side as it is nearer on the other, and draws no line.
     vec4 jumps = nearer - clamp(-nearer.yxwz, 0.0, 1.0) * step(FIGURE_OUTLINE, 1.0 - ownStrength);
     float jump = max(max(jumps.x, jumps.y), max(jumps.z, jumps.w));
-    ivec2 from = jump == jumps.x ? Beside(-1, 0) : jump == jumps.y ? Beside(1, 0) : jump == jumps.z ? Beside(0, -1) : Beside(0, 1);
-    float strength = texelFetch(uFacing, from, 0).a;
+    vec2 from = jump == jumps.x ? Beside(-1.0, 0.0) : jump == jumps.y ? Beside(1.0, 0.0) : jump == jumps.z ? Beside(0.0, -1.0) : Beside(0.0, 1.0);
+    float strength = Read(uFacing, from).a;
     bool figure = strength > FIGURE_OUTLINE;
     bool within = figure && ownStrength > FIGURE_OUTLINE;
     float least = within ? 0.22 : figure ? 0.015 : 0.3;
@@ -109,17 +94,16 @@ float Outline(float depth, float ownStrength, vec3 position) {
 }
 
 void main() {
-    pixel = ivec2(gl_FragCoord.xy);
-    float depth = texelFetch(uDepth, pixel, 0).r;
-    vec4 paint = texelFetch(uPaint, pixel, 0);
-    vec4 facing = texelFetch(uFacing, pixel, 0);
-    vec3 position = (uPixelToView * vec4(gl_FragCoord.xy, depth, 1.0)).xyz;
-    vec2 slant = facing.xy * 2.0 - 1.0;
-    vec3 normal = vec3(slant, -sqrt(max(1.0 - dot(slant, slant), 0.0)));
+    texel = 1.0 / uPictureSize;
+    float depth = Read(uDepth, vUv).r;
+    vec4 paint = Read(uPaint, vUv);
+    vec4 facing = Read(uFacing, vUv);
+    vec3 position = PositionAt(vUv, depth);
+    vec3 normal = NormalOf(facing);
 
     // Dark tones lean to blue and light ones to yellow, as a painter would mix them.
     vec3 color = paint.rgb * (1.0 + (PatternTone(int(facing.z * 255.0 + 0.5)) - 1.0) * vec3(1.08, 1.0, 0.78));
-    vec3 light = uAmbient + uSun * Sunlight(position, normal) + PointLights(position, normal);
+    vec3 light = uAmbient + uSun * Sunlight(position, normal) + Read(uLights, vUv).rgb * BRIGHTEST_LIGHT;
     if (facing.a > FIGURE_OUTLINE) light += uFigureLight;
     color *= mix(light, vec3(1.0), paint.a);
     color = mix(min(color, 1.0), uFog.rgb, FogAt(position) * (1.0 - paint.a * 0.6));

@@ -42,7 +42,7 @@ GlTexture::GlTexture(TextureFormat format, int width, int height, const void* te
     : width(width), height(height) {
     const FormatInfo& info = FORMATS[static_cast<int>(format)];
     glGenTextures(1, &id);
-    SetSmooth(format == TextureFormat::Noise || format == TextureFormat::Shadow);
+    SetSmooth(format == TextureFormat::Noise);
     glTexImage2D(GL_TEXTURE_2D, 0, info.stored, width, height, 0, info.channels, info.type, texels);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, format == TextureFormat::Noise ? GL_REPEAT : GL_CLAMP_TO_EDGE);

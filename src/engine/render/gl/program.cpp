@@ -18,8 +18,8 @@ public:
         text = fmt::format(
             "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
             "precision highp sampler2DShadow;\n#define SURFACE_ORIGIN 64.0\n#define FIGURE_OUTLINE 0.5\n"
-            "#define MAX_BONES {}\n#define MAX_LIGHTS {}\n{}",
-            Mesh::MAX_BONES, Program::MAX_LIGHTS, skinned ? "#define SKINNED\n" : "");
+            "#define MAX_BONES {}\n{}",
+            Mesh::MAX_BONES, skinned ? "#define SKINNED\n" : "");
         Append(file);
     }
 

@@ -14,8 +14,6 @@ enum class Geometry { Quads, Mesh, SkinnedMesh };
 /// A linked pair of shaders. Setting a uniform that it does not have does nothing.
 class Program {
 public:
-    static constexpr int MAX_LIGHTS = 16;
-
     struct Uniform {
         Name name;
         int location;

@@ -1,7 +1,5 @@
 #include "engine/render/passes/render_queue.h"
 
-#include "engine/render/gl/program.h"
-
 void RenderQueue::Begin(const View& newView, const Lighting& newLighting, const Mat4& newLightFrame) {
     view = newView;
     lighting = newLighting;
@@ -106,9 +104,4 @@ void RenderQueue::Sort() {
     std::ranges::sort(blended, {}, [](const BlendedDraw& draw) {
         return std::tuple(draw.order, -draw.depth, draw.sequence);
     });
-    if (lights.size() <= Program::MAX_LIGHTS) return;
-    std::ranges::sort(lights, {}, [&](const PointLight& light) {
-        return Length(Vec2(view.ToView(light.position))) - light.range;
-    });
-    lights.resize(Program::MAX_LIGHTS);
 }

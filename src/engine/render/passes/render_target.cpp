@@ -26,16 +26,10 @@ void SetAtmosphere(const Program& program, const RenderQueue& queue) {
                                  std::max(lighting.FogRange.y - lighting.FogRange.x, 0.01f));
 }
 
-void SetPointLights(const Program& program, const RenderQueue& queue) {
-    std::array<Vec4, Program::MAX_LIGHTS> places, colors;
-    size_t count = 0;
-    for (const PointLight& light : queue.lights) {
-        places[count] = Vec4(queue.view.ToView(light.position), 1 / light.range);
-        colors[count++] = light.color.ToVec4();
-    }
-    program.Set("uLightCount", static_cast<float>(count));
-    program.Set("uLightPlaces", std::span<const Vec4>(places.data(), count));
-    program.Set("uLightColors", std::span<const Vec4>(colors.data(), count));
+Rect PixelsOf(const Bounds& world, const View& view) {
+    const Bounds seen = world.Transformed(view.worldToView);
+    return {Vec2(seen.min - view.volume.min) / view.pixelSize,
+            Vec2(seen.max - view.volume.min) / view.pixelSize};
 }
 
 void Prepare(const MeshDraw& draw) {
@@ -54,7 +48,7 @@ void Prepare(const RenderQueue& queue) {
 
 RenderTarget::RenderTarget(int width, int height)
     : colors(TextureFormat::Color, width, height),
-      copy(TextureFormat::Color, width, height),
+      scratch(TextureFormat::Color, width, height),
       paint(TextureFormat::Color, width, height),
       facing(TextureFormat::Color, width, height),
       surface(TextureFormat::Color, width, height),
@@ -69,11 +63,14 @@ void RenderTarget::Draw(RenderQueue& queue, const Backdrop& backdrop, const Shad
     queue.Sort();
     Prepare(queue);
     if (backdrop.sky) Painter::Prepare(*backdrop.sky, Geometry::Quads);
-    const Painter painter(queue.view, &copy);
+    const Painter painter(queue.view, &scratch);
     DrawSurfaces(painter, queue);
     DrawDecals(painter, queue);
     DrawBackdrop(painter, backdrop);
-    if (!queue.opaque.empty()) DrawLighting(painter, queue, shadows);
+    if (!queue.opaque.empty()) {
+        DrawPointLights(painter, queue);
+        DrawLighting(painter, queue, shadows);
+    }
     DrawBlended(painter, queue);
 }
 
@@ -100,9 +97,7 @@ void RenderTarget::DrawDecals(const Painter& painter, const RenderQueue& queue) 
         program->Set("uFacing", facing);
         program->Set("uPixelToProjector", decal.worldToVolume * pixelToWorld);
         program->Set("uSeed", decal.seed);
-        const Bounds seen = decal.bounds.Transformed(view.worldToView);
-        painter.Cover(*program, {Vec2(seen.min - view.volume.min) / view.pixelSize,
-                                 Vec2(seen.max - view.volume.min) / view.pixelSize});
+        painter.Cover(*program, PixelsOf(decal.bounds, view));
     }
 }
 
@@ -118,6 +113,28 @@ void RenderTarget::DrawBackdrop(const Painter& painter, const Backdrop& backdrop
     painter.Cover(*program);
 }
 
+void RenderTarget::ShowSurfaces(const Program& program, const View& view) const {
+    program.Set("uFacing", facing);
+    program.Set("uDepth", depth);
+    program.Set("uViewCorner", view.volume.min);
+    program.Set("uViewSize", view.volume.Size());
+}
+
+void RenderTarget::DrawPointLights(const Painter& painter, const RenderQueue& queue) const {
+    static const Material pointLight("engine/point_light");
+    scratchBuffer.Bind();
+    Painter::Clear(Colors::Clear);
+    const Program* program = queue.lights.empty() ? nullptr : painter.Use(Geometry::Quads, pointLight);
+    if (!program) return;
+    ShowSurfaces(*program, queue.view);
+    Painter::SetDepthUse(DepthUse::Ignore);
+    for (const PointLight& light : queue.lights) {
+        program->Set("uPlace", Vec4(queue.view.ToView(light.position), 1 / light.range));
+        program->Set("uColor", light.color);
+        painter.Cover(*program, PixelsOf(Bounds::Around(light.position, Vec3(2 * light.range)), queue.view));
+    }
+}
+
 void RenderTarget::DrawLighting(const Painter& painter, const RenderQueue& queue,
                                 const ShadowMaps* shadows) const {
     static const Material lighting("engine/lighting");
@@ -125,16 +142,15 @@ void RenderTarget::DrawLighting(const Painter& painter, const RenderQueue& queue
     const Program* program = painter.Use(Geometry::Quads, lighting);
     if (!program) return;
     program->Set("uPaint", paint);
-    program->Set("uFacing", facing);
     program->Set("uSurface", surface);
-    program->Set("uDepth", depth);
+    program->Set("uLights", scratch);
+    ShowSurfaces(*program, queue.view);
     program->Set("uPatterns", PatternTable());
     if (shadows)
         shadows->Apply(*program, queue.view);
     else
         ShadowMaps::ApplyNone(*program);
     SetAtmosphere(*program, queue);
-    SetPointLights(*program, queue);
     Painter::SetDepthUse(DepthUse::Ignore);
     Painter::BlendPremultiplied();
     painter.Cover(*program);
@@ -157,11 +173,11 @@ void RenderTarget::DrawBlended(const Painter& painter, const RenderQueue& queue)
 void RenderTarget::ApplyEffect(const Material& effect, const View& view) const {
     Painter::Prepare(effect, Geometry::Quads);
     colorBuffer.Bind();
-    copy.CopyFromFramebuffer();
+    scratch.CopyFromFramebuffer();
     const Painter painter(view);
     const Program* program = painter.Use(Geometry::Quads, effect);
     if (!program) return;
-    program->Set("uTexture", copy);
+    program->Set("uTexture", scratch);
     program->Set("uDepth", depth);
     Painter::SetDepthUse(DepthUse::Ignore);
     painter.Cover(*program);
@@ -171,6 +187,6 @@ void RenderTarget::DrawOverlay(const DrawList& list) const {
     Painter::Prepare(list);
     colorBuffer.Bind();
     Painter::Upload(list);
-    Painter(View::Flat(Vec2(colors.width, colors.height)), &copy)
+    Painter(View::Flat(Vec2(colors.width, colors.height)), &scratch)
         .DrawRuns(list, {0, static_cast<int>(list.Runs().size())}, false);
 }

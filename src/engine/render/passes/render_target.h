@@ -4,6 +4,7 @@
 
 class Material;
 class Painter;
+class Program;
 class RenderQueue;
 class ShadowMaps;
 struct View;
@@ -36,10 +37,16 @@ private:
     void DrawSurfaces(const Painter& painter, const RenderQueue& queue) const;
     void DrawDecals(const Painter& painter, const RenderQueue& queue) const;
     void DrawBackdrop(const Painter& painter, const Backdrop& backdrop) const;
+    void ShowSurfaces(const Program& program, const View& view) const;
+    void DrawPointLights(const Painter& painter, const RenderQueue& queue) const;
     void DrawLighting(const Painter& painter, const RenderQueue& queue, const ShadowMaps* shadows) const;
     void DrawBlended(const Painter& painter, const RenderQueue& queue) const;
 
-    GlTexture colors, copy, paint, facing, surface, depth;
+    GlTexture colors;
+    /// Holds the sum of the point lights, and later copies of the picture.
+    GlTexture scratch;
+    GlTexture paint, facing, surface, depth;
+    GlFramebuffer scratchBuffer{{&scratch}, nullptr};
     GlFramebuffer colorBuffer{{&colors}, nullptr};
     GlFramebuffer depthTestedBuffer{{&colors}, &depth};
     GlFramebuffer surfaceBuffer{{&paint, &facing, &surface}, &depth};

@@ -38,7 +38,10 @@ bool ShadowMaps::Follow(const RenderQueue& queue) {
     centre = focus;
     toSun = queue.toSun;
     reach = halfHeight * REACH;
-    sunView.emplace(centre, LookRotation(-toSun), reach, Vec2(-DEPTH, DEPTH) * halfHeight, Vec2(SIZE));
+    // Upright in the level, so that the shadows of posts and walls run along the texels and keep straight
+    // edges.
+    sunView.emplace(centre, LookRotation(-toSun, Vec3(queue.lightFrame[1])), reach,
+                    Vec2(-DEPTH, DEPTH) * halfHeight, Vec2(SIZE));
     return true;
 }
 
