@@ -8,19 +8,23 @@ constexpr std::string_view MAIN_MENU = "MainMenuScene";
 constexpr std::array<std::string_view, 7> OUTSIDE_THE_STORY{
     "LangSelect", MAIN_MENU, "DeathScreen", "CreditsScene", "ZeruCampLevel", "ArenaWarehouse", "Simulacrum"};
 
+/// A scene under validation has not been entered, but its root bears its name.
+const std::string& SceneOf(const LevelSettings& level) {
+    return level.Object().name;
+}
+
 bool Lists(std::span<const std::string_view> scenes, std::string_view scene) {
     return std::ranges::find(scenes, scene) != scenes.end();
 }
 
 bool IsOutsideTheStory(const LevelSettings& level) {
-    return Lists(OUTSIDE_THE_STORY, World::SceneName()) ||
-           Lists(ArenaPersistence::arenaLevels, World::SceneName()) ||
+    return Lists(OUTSIDE_THE_STORY, SceneOf(level)) || Lists(ArenaPersistence::arenaLevels, SceneOf(level)) ||
            level.GetComponent<ScalableLevelScript>();
 }
 
 /// Developers' scenes are not: they lead nowhere, or back to the menu.
 bool IsInTheStory(const LevelSettings& level) {
-    return World::SceneName() == "GlobalMap" ||
+    return SceneOf(level) == "GlobalMap" ||
            (!level.NextLevelPath.empty() && level.NextLevelPath != MAIN_MENU);
 }
 
@@ -39,6 +43,6 @@ void LevelSettings::Validate() const {
         Complain(fmt::format("there is no background scene '{}'", BackgroundLevelPath));
     }
     if (!NextLevelPath.empty() && !World::SceneExists(NextLevelPath)) {
-        Log::Warning("{} leads to '{}', which is no scene", World::SceneName(), NextLevelPath);
+        Log::Warning("{} leads to '{}', which is no scene", SceneOf(*this), NextLevelPath);
     }
 }
