@@ -1,0 +1,206 @@
+#include "characters/special_character_garcher.h"
+#include "characters/special_falcon.h"
+#include "combat_data/projectile_emitter.h"
+#include "combat_data/projectile_script.h"
+#include "modes/challenges/cgm.h"
+#include "support/fight_test.h"
+
+namespace {
+
+using enum Perks;
+using enum WeaponSkin;
+
+class Powers : public FightTest {
+protected:
+    static constexpr int ARROW = 0, SPELL = 1;
+
+    static Ref<ProjectileScript> Shoot(Ref<CharController> shooter, int projectile) {
+        const auto emitter = shooter->Object().GetComponentInChildren<ProjectileEmitter>();
+        emitter->CreateProjectile(projectile, shooter->TurnedRight, &shooter->Object());
+        const auto shot = emitter->spawnedProjectile->GetComponent<ProjectileScript>();
+        emitter->DetachProjectile();
+        return shot;
+    }
+
+    void EnterChallenges(CGM::VezidevudaSkills skill, int rank) {
+        Persistence::Instance->gameMode = GameMode::Challenges;
+        Equip(Sword);
+        Enter();
+        Record().proc.DovirezizSkills.at(ToInt(skill)) = rank;
+        Hero().DovirezizBar = 55;
+    }
+};
+
+TEST_F(Powers, EachBookCastsItsSpellAfterItsSyllables) {
+    using enum WeaponPerk;
+    const struct {
+        WeaponPerk spell;
+        int syllables;
+        float mana;
+        float distance;
+        int damage;
+        CharacterEffect effect;
+    } books[] = {
+        {BookSpell_Blaze, 1, 0.5f, 1.5f, 10, CharacterEffect::Burning},
+        {BookSpell_Firefly, 2, 1.4f, 5, 20},
+        {BookSpell_MagicTrap, 3, 1.8f, 2, 20},
+        {BookSpell_PoisonSpear, 2, 1.4f, 5, 20, CharacterEffect::Poisoned},
+        {BookSpell_SoulOrb, 3, 2.1f, 5, 25},
+        {BookSpell_Firefly2, 3, 2.4f, 5, 20},
+        {BookSpell_Leech, 3, 2.4f, 1.5f, 20},
+        {BookSpell_WrathOfNature, 3, 3, 7, 20, CharacterEffect::Electrocuted},
+    };
+    for (const auto& book : books) {
+        SCOPED_TRACE(&book - books);
+        Equip(Book).Perks = {book.spell};
+        Enter();
+        Hero().CalculatedStaminaRegen = 0;
+        Hero().CurrentLife = 100;
+        const auto dummy = AddDummy(book.distance);
+
+        for (int syllable = 0; syllable < book.syllables; ++syllable) Play("block 28");
+        EXPECT_EQ(LifeLost(*dummy), 0);
+        Play("block");
+        EXPECT_TRUE(RunUntil([&] { return LifeLost(*dummy) > 0; }, 3));
+        EXPECT_EQ(LifeLost(*dummy), book.damage);
+        EXPECT_NEAR(Hero().CurrentStamina + Hero().StaminaTimer, 4 - book.mana, 0.01);
+        EXPECT_TRUE(book.effect == CharacterEffect::None || dummy->HasEffect(book.effect));
+        EXPECT_EQ(Hero().CurrentLife, book.spell == BookSpell_Leech ? 125 : 100);
+        RunSeconds(11);
+        EXPECT_FALSE(World::FindComponent<ProjectileScript>());
+    }
+}
+
+TEST_F(Powers, UtilitySpellsCostManaOnlyWhenTheyHelp) {
+    const struct {
+        std::vector<Perks> perks;
+        const char* direction;
+        int life, lifeAfter, shieldAfter, manaAfter;
+    } casts[] = {
+        {{Mag_HealSpell}, "down", 250, 300, 0, 0},
+        {{Mag_HealSpell}, "down", 200, 200, 0, 4},
+        {{}, "down", 250, 250, 0, 4},
+        {{Mag_ProtectionSpell}, "right", 250, 250, 99, 1},
+        {{Mag_BoltSpell, Mag_ChainLightningSpell}, "up", 250, 250, 0, 1},
+    };
+    for (const auto& cast : casts) {
+        SCOPED_TRACE(&cast - casts);
+        Equip(Staff, cast.perks);
+        Enter();
+        Hero().CurrentLife = cast.life;
+        Play(fmt::format("+utility 2 {} -utility 60", cast.direction));
+        EXPECT_EQ(Hero().CurrentLife, cast.lifeAfter);
+        EXPECT_EQ(Hero().TempShields, cast.shieldAfter);
+        EXPECT_EQ(Hero().CurrentStamina, cast.manaAfter);
+        EXPECT_FALSE(Hero().HasEffect(CharacterEffect::SoulboltFatigue));
+    }
+}
+
+TEST_F(Powers, TheChainedBoltStrikesEverybodyOnceFromWhereItComes) {
+    Equip(Staff, {Mag_BoltSpell, Mag_ChainLightningSpell});
+    Enter();
+    const auto ahead = AddDummy(6);
+    const auto behind = AddDummy(-4);
+    Play("super 250");
+
+    EXPECT_EQ(LifeLost(*ahead), 24);
+    EXPECT_EQ(LifeLost(*behind), 24);
+    EXPECT_GT(ahead->Object().LocalPosition().x - Position().x, 7);
+    EXPECT_LT(behind->Object().LocalPosition().x - Position().x, -5);
+    Hero().CurrentStamina = 4;
+    EXPECT_FALSE(Hero().SuperstrikeStaminaCondition(false));
+}
+
+TEST_F(Powers, ArrowsRunOutAndTheFalconBringsMore) {
+    Equip(Shortbow, {Gar_Shoot, Gar_CallFalcon});
+    Enter();
+    Play("super 60 super 60 super 60");
+    EXPECT_EQ(Hero().CurrentStamina, 0);
+    Play("super 30");
+    EXPECT_FALSE(World::FindComponent<ProjectileScript>());
+
+    Play("utility 10 utility");
+    EXPECT_EQ(World::FindComponents<SpecialFalcon>().size(), 1u);
+    Play("200 +right 100");
+    EXPECT_GT(Hero().CurrentStamina, 0);
+    EXPECT_FALSE(World::FindComponent<SpecialFalcon>());
+}
+
+TEST_F(Powers, ATacklingArcherCatchesWhatIsShotAtHim) {
+    for (const int projectile : {ARROW, SPELL}) {
+        Equip(Shortbow, {Gar_CatchArrow, Gar_CatchMagic});
+        Enter();
+        Hero().CurrentStamina = 0;
+        const auto shot = Shoot(AddDummy(9), projectile);
+        Play("+run +right 12 attack -right -run 40");
+        EXPECT_FALSE(shot);
+        EXPECT_EQ(LifeLost(Hero()), 0);
+        EXPECT_EQ(Hero().CurrentStamina, projectile == ARROW ? 1 : 0);
+        EXPECT_EQ(Hero().HasEffect(CharacterEffect::MagicArrows), projectile == SPELL);
+    }
+}
+
+TEST_F(Powers, AnArrowPassesItsOwnSideAndCanBeStruckBack) {
+    for (const auto& [skin, perk] : {std::pair{Sword, War_Deflect}, {Saber, Rog_Deflect}}) {
+        Equip(skin, {perk});
+        Enter();
+        const auto comrade = AddDummy(4);
+        const auto shot = Shoot(AddDummy(8), ARROW);
+        ASSERT_TRUE(RunUntil([&] { return shot->Object().Position().x < Position().x + 2.8f; }));
+        EXPECT_EQ(LifeLost(*comrade), 0);
+        Play("attack 60");
+        EXPECT_EQ(LifeLost(Hero()), 0);
+        EXPECT_EQ(LifeLost(*comrade), 2 * BASE_DAMAGE);
+    }
+}
+
+TEST_F(Powers, TheStormStrikesOnceMoreThanItsRank) {
+    EnterChallenges(CGM::VezidevudaSkills::MagAOE, 1);
+    const auto dummy = AddDummy(6);
+    Play("jump 20 super 100");
+    EXPECT_TRUE(Hero().IsInvulnerable());
+    EXPECT_FALSE(Hero().IsGrounded());
+    Play("250");
+    EXPECT_EQ(LifeLost(*dummy), 200);
+    EXPECT_EQ(Hero().DovirezizBar, 15);
+    EXPECT_TRUE(IsFree(Hero()));
+}
+
+TEST_F(Powers, ADashThatCatchesNobodyCostsLittle) {
+    EnterChallenges(CGM::VezidevudaSkills::MagATK, 1);
+    Play("+run +right 12 super -right -run 100");
+    EXPECT_EQ(Hero().DovirezizBar, 45);
+    EXPECT_TRUE(IsFree(Hero()));
+}
+
+TEST_F(Powers, APossessedBodyObeysThePadUntilItIsLost) {
+    const std::function<void(CharController&)> endings[] = {
+        [&](CharController&) { RunSeconds(24); },
+        [](CharController& body) { body.DoDmg(body.CurrentLife); },
+        [](CharController& body) { World::Destroy(&body.Object()); },
+    };
+    for (const auto& end : endings) {
+        EnterChallenges(CGM::VezidevudaSkills::MagATK, 1);
+        const auto body = AddDummy(3);
+        const auto comrade = AddDummy(6);
+        Play("+run +right 12 super -right -run 50");
+        ASSERT_TRUE(body->IsPossessed());
+        EXPECT_EQ(Hero().DovirezizBar, 15);
+
+        Play("+right 30 -right attack 60");
+        EXPECT_EQ(LifeLost(*comrade), 2 * (20 + 16));
+
+        end(*body);
+        EXPECT_TRUE(RunUntil([] { return !Hero().IsPossessing() && IsFree(Hero()); }));
+        EXPECT_NEAR(Position().x, -1, 0.2);
+    }
+}
+
+TEST_F(Powers, ALevelCanEndDuringAPossession) {
+    EnterChallenges(CGM::VezidevudaSkills::MagATK, 1);
+    Hero().DovirezizPossess(AddDummy(3));
+    Enter();
+    EXPECT_TRUE(IsFree(Hero()));
+}
+
+}  // namespace
