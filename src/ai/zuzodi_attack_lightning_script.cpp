@@ -19,8 +19,9 @@ constexpr int TARGETS_FOR_ACHIEVEMENT = 4;
 }  // namespace
 
 void ZuzodiAttackLightningScript::Describe(TypeInfo<ZuzodiAttackLightningScript>& type) {
-    type.Fields(MEMBER(lightningFX), MEMBER(virtualWeaponID), MEMBER(virtualAttackID), MEMBER(lightningDistance),
-                MEMBER(armsLength), MEMBER(lifetime), MEMBER(adjustColliderLength), MEMBER(CanTargetNPC));
+    type.Fields(MEMBER(lightningFX), MEMBER(virtualWeaponID), MEMBER(virtualAttackID),
+                MEMBER(lightningDistance), MEMBER(armsLength), MEMBER(lifetime), MEMBER(adjustColliderLength),
+                MEMBER(CanTargetNPC));
 }
 REGISTER_COMPONENT(ZuzodiAttackLightningScript);
 
@@ -65,11 +66,13 @@ void ZuzodiAttackLightningScript::OnTriggerEnter(Ref<Collider> other) {
 
     HitReaction reaction = HitReaction::Hit;
     victim->ReceiveHit({}, virtualWeaponID, virtualAttackID, UNNUMBERED_HIT,
-                       Sign(Object().Position().x - victim->Object().Position().x), HitFlags::Projectile | HitFlags::Magic, reaction);
+                       Sign(Object().Position().x - victim->Object().Position().x),
+                       HitFlags::Projectile | HitFlags::Magic, reaction);
 }
 
 void ZuzodiAttackLightningScript::HitForMage(Ref<CharController> victim) {
     if (victim->IsInvulnerable() || !ownerCC->GetExt()) return;
     ownerCC->Object().Send("WrathOfNatureHitEvent", victim);
-    if (++targets >= TARGETS_FOR_ACHIEVEMENT) Persistence::SteamSetAchievment(SteamAchievments::Magus_Hit4EnemiesWithWrath);
+    if (++targets >= TARGETS_FOR_ACHIEVEMENT)
+        Persistence::SteamSetAchievment(SteamAchievments::Magus_Hit4EnemiesWithWrath);
 }

@@ -2,8 +2,8 @@
 
 #include "camera_fx/base_fx_script.h"
 
-/// A beam of lightning along its own -x, which hits whoever enters its box. Enemies cast it, and so does a mage
-/// with the book of wrath.
+/// A beam of lightning along its own -x, which hits whoever enters its box. Enemies cast it, and so does a
+/// mage with the book of wrath.
 class ZuzodiAttackLightningScript : public BaseFXScript {
 public:
     /// Has an FXLightningEffect.

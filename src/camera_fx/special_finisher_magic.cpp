@@ -17,7 +17,8 @@ constexpr float IGNITION_VOLUME = 0.15f;
 }  // namespace
 
 void Special_FinisherMagic::Describe(TypeInfo<Special_FinisherMagic>& type) {
-    type.Fields(MEMBER(sizeTime), MEMBER(adjTime), MEMBER(adjSpeed), MEMBER(fallSpeed), MEMBER(trailStep), MEMBER(igniteSnd));
+    type.Fields(MEMBER(sizeTime), MEMBER(adjTime), MEMBER(adjSpeed), MEMBER(fallSpeed), MEMBER(trailStep),
+                MEMBER(igniteSnd));
 }
 REGISTER_COMPONENT(Special_FinisherMagic);
 
@@ -31,10 +32,12 @@ void Special_FinisherMagic::OnCreate() {
 void Special_FinisherMagic::OnStep() {
     lifetimer += Clock::STEP;
     Grow();
-    if (lifetimer > IGNITION * adjTime && !std::exchange(ignited, true)) LevelSettings::PlaySound(igniteSnd, IGNITION_VOLUME);
+    if (lifetimer > IGNITION * adjTime && !std::exchange(ignited, true))
+        LevelSettings::PlaySound(igniteSnd, IGNITION_VOLUME);
 
     const bool rising = lifetimer < adjTime;
-    Object().SetLocalPosition(Object().LocalPosition() + (rising ? adjSpeed : -fallSpeed) * Clock::STEP * Axis::Up);
+    Object().SetLocalPosition(Object().LocalPosition() +
+                              (rising ? adjSpeed : -fallSpeed) * Clock::STEP * Axis::Up);
     if (!rising && myTrailController) DrawTrail();
 }
 
@@ -54,7 +57,8 @@ void Special_FinisherMagic::DrawTrail() {
 
 void Special_FinisherMagic::OnTriggerEnter(Ref<Collider> other) {
     const auto victim = other->GetComponent<CharController>();
-    if (owner && victim && victim != owner && victim->GetStatus() == CharStatus::Down && owner->MayAttack(*victim)) {
+    if (owner && victim && victim != owner && victim->GetStatus() == CharStatus::Down &&
+        owner->MayAttack(*victim)) {
         owner->FinisherEventExternal(victim);
     }
 }

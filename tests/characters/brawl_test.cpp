@@ -17,9 +17,12 @@ protected:
         // Over the seeds, each player holds each family once.
         const auto skin = static_cast<WeaponSkin>((GetParam() + 5 * player) % 12);
         WeaponFullDesc& weapon = Equip(skin, {}, player);
-        weapon.Perks = {skin == WeaponSkin::Book ? WeaponPerk(dice.Range(ToInt(WeaponPerk::BookSpell_Blaze), ToInt(WeaponPerk::Backstab)))
-                                                 : WeaponPerk(dice.Range(ToInt(WeaponPerk::Poison), ToInt(WeaponPerk::Adrenaline)))};
-        const std::string_view prefix = std::array{"War", "Rog", "Mag", "Gar"}.at(ToInt(Record(player).charClass));
+        weapon.Perks = {
+            skin == WeaponSkin::Book
+                ? WeaponPerk(dice.Range(ToInt(WeaponPerk::BookSpell_Blaze), ToInt(WeaponPerk::Backstab)))
+                : WeaponPerk(dice.Range(ToInt(WeaponPerk::Poison), ToInt(WeaponPerk::Adrenaline)))};
+        const std::string_view prefix =
+            std::array{"War", "Rog", "Mag", "Gar"}.at(ToInt(Record(player).charClass));
         for (int perk = 0; perk < NUM_PERKS; ++perk) {
             if (EnumName(Perks(perk)).starts_with(prefix)) Record(player).AddPerk(Perks(perk));
         }
@@ -28,7 +31,8 @@ protected:
 
     void Mash(VirtualPad& held) {
         using enum PadElement;
-        for (const PadElement key : {A, B, X, Y, RightShoulder, LeftShoulder, RightStickButton, LeftTrigger}) {
+        for (const PadElement key :
+             {A, B, X, Y, RightShoulder, LeftShoulder, RightStickButton, LeftTrigger}) {
             held.Set(key, dice.Range(0, key == A ? 12 : 40) == 0);
         }
         if (dice.Range(0, 20) != 0) return;
@@ -75,7 +79,8 @@ TEST_P(Brawl, LeavesNobodyStuckProtectedOrLost) {
                 fighter->CurrentLife = fighter->MaxLife;
                 const Vec3 position = fighter->Object().LocalPosition();
                 ASSERT_TRUE(position.y > 0 && std::abs(position.z) < 4 && std::abs(position.x) < 80)
-                    << fighter->Object().name << " is at " << position.x << ", " << position.y << ", " << position.z;
+                    << fighter->Object().name << " is at " << position.x << ", " << position.y << ", "
+                    << position.z;
             }
         }
 
@@ -92,9 +97,9 @@ TEST_P(Brawl, LeavesNobodyStuckProtectedOrLost) {
                 return IsFree(*fighter);
             };
             ASSERT_TRUE(RunUntil(calm, 40))
-                << "round " << round << ": " << fighter->Object().name << " is " << EnumName(fighter->GetStatus()) << " in "
-                << fighter->GetCurrentAnimationHash().View() << ", control " << fighter->IsCanControl() << ", invulnerable "
-                << fighter->IsInvulnerable();
+                << "round " << round << ": " << fighter->Object().name << " is "
+                << EnumName(fighter->GetStatus()) << " in " << fighter->GetCurrentAnimationHash().View()
+                << ", control " << fighter->IsCanControl() << ", invulnerable " << fighter->IsInvulnerable();
         }
     }
 }

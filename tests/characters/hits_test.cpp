@@ -74,7 +74,9 @@ TEST_F(Hits, AnEnemysDamageComesFromTheTableAndStopsAtOnePool) {
 TEST_F(Hits, ASwingLandsOnceEvenWithAHazardInBetween) {
     Begin();
     HitReaction reaction;
-    const auto hit = [&](int id) { return dummy->ReceiveHit(&Hero(), 0, Strike1, id, -1, HitFlags::None, reaction); };
+    const auto hit = [&](int id) {
+        return dummy->ReceiveHit(&Hero(), 0, Strike1, id, -1, HitFlags::None, reaction);
+    };
     EXPECT_TRUE(hit(5));
     EXPECT_TRUE(hit(UNNUMBERED_HIT));
     EXPECT_TRUE(hit(UNNUMBERED_HIT));

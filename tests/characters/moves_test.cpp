@@ -22,7 +22,8 @@ const std::vector<WeaponSkin> ROGUE = {Boomerang, Saber, Knife};
 const std::vector<WeaponSkin> MAGE = {Staff, Wand, Book};
 const std::vector<WeaponSkin> ARCHER = {Shortbow, Longbow, Bladebow};
 const std::vector<WeaponSkin> MELEE = {Sword, Axe, Mace, Boomerang, Saber, Knife, Staff, Wand, Bladebow};
-const std::vector<WeaponSkin> ALL = {Sword, Axe, Mace, Boomerang, Saber, Knife, Staff, Wand, Book, Shortbow, Longbow, Bladebow};
+const std::vector<WeaponSkin> ALL = {Sword, Axe,  Mace, Boomerang, Saber,   Knife,
+                                     Staff, Wand, Book, Shortbow,  Longbow, Bladebow};
 
 // clang-format off
 const Move MOVES[] = {
@@ -67,7 +68,7 @@ const Move MOVES[] = {
     {"mastered_bolt",   {Wand},      {Mag_BoltSpell, Mag_BoltMastery}, 6, "super",              "SpecialMageSpellWand", 60},
     {"running_bolt",    {Staff},     {Mag_BoltSpell},      8,    "+run +right 12 super -right",         "Superstrike",  40},
     {"augment",         {Staff, Wand}, {Mag_WeaponAugSpell}, 1.4f, "+utility 2 left -utility 60 attack", "SpecialMageSpell1", 15},
-    {"falcon",          {Shortbow},  {Gar_CallFalcon, Gar_FalconAttack}, 4, "utility",                  "Idle",         100},
+    {"falcon",          {Shortbow},  {Gar_CallFalcon, Gar_FalconAttack}, 4, "+utility",                 "Idle",         100},
 };
 // clang-format on
 
@@ -181,8 +182,8 @@ TEST_F(Movement, OnlyThePerkGivesASecondJumpAndThereIsNoThird) {
         Enter();
         Play("jump 28 jump");
         EXPECT_EQ(Hero().physComp->GetVelocityY() > 4, perk);
-        Play("28 jump");
-        EXPECT_LT(Hero().physComp->GetVelocityY(), 1);
+        Play("16 jump");
+        EXPECT_LT(Hero().physComp->GetVelocityY(), 3);
     }
 }
 

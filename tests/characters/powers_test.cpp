@@ -119,7 +119,7 @@ TEST_F(Powers, ArrowsRunOutAndTheFalconBringsMore) {
     Play("super 30");
     EXPECT_FALSE(World::FindComponent<ProjectileScript>());
 
-    Play("utility 10 utility");
+    Play("+utility 5 -utility 5 +utility 5 -utility");
     EXPECT_EQ(World::FindComponents<SpecialFalcon>().size(), 1u);
     Play("200 +right 100");
     EXPECT_GT(Hero().CurrentStamina, 0);

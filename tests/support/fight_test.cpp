@@ -18,24 +18,35 @@ WeaponFullDesc& FightTest::Equip(WeaponSkin skin, const std::vector<Perks>& perk
     const auto weapon = WeaponFullDesc::Roll(record.charClass, {}, 1, 0, 0, {{skin, 0}});
     weapon->Perks.clear();
     weapon->UnrollableParams = std::make_shared<WeaponUnrollableParams>();
-    weapon->RollableParams->Params = {BASE_DAMAGE, SUPERSTRIKE_DAMAGE, 100, 50, 0, FINISHER_DAMAGE, JUMP_DAMAGE, 0};
+    weapon->RollableParams->Params = {BASE_DAMAGE, SUPERSTRIKE_DAMAGE, 100,         50,
+                                      0,           FINISHER_DAMAGE,    JUMP_DAMAGE, 0};
     record.SetWeapon(record.chosenWpn, weapon);
     return *weapon;
 }
 
 Ref<CharController> FightTest::AddDummy(float distance) {
     const Vec3 position = Hero().Object().Position() + distance * Axis::Right;
-    const auto dummy = LevelSettings::SpawnAICharacter(Template("test/dummy"), position)->GetComponent<CharController>();
+    const auto dummy =
+        LevelSettings::SpawnAICharacter(Template("test/dummy"), position)->GetComponent<CharController>();
     RunSteps(3);
     return dummy;
 }
 
 void FightTest::Play(const std::string& script) {
     using enum PadElement;
-    static const std::map<std::string, PadElement> KEYS = {
-        {"attack", A},  {"block", B},  {"dodge", X},  {"jump", Y}, {"finish", RightShoulder}, {"potion", LeftShoulder},
-        {"super", RightStickButton},  {"utility", LeftTrigger}, {"run", RightTrigger}, {"left", DPadLeft},
-        {"right", DPadRight}, {"up", DPadUp}, {"down", DPadDown}};
+    static const std::map<std::string, PadElement> KEYS = {{"attack", A},
+                                                           {"block", B},
+                                                           {"dodge", X},
+                                                           {"jump", Y},
+                                                           {"finish", RightShoulder},
+                                                           {"potion", LeftShoulder},
+                                                           {"super", RightStickButton},
+                                                           {"utility", LeftTrigger},
+                                                           {"run", RightTrigger},
+                                                           {"left", DPadLeft},
+                                                           {"right", DPadRight},
+                                                           {"up", DPadUp},
+                                                           {"down", DPadDown}};
 
     const auto wait = [&](int steps) {
         for (int i = 0; i < steps; ++i) {
@@ -56,7 +67,8 @@ void FightTest::Play(const std::string& script) {
     }
 }
 
-HitReaction FightTest::Strike(Ref<CharController> attacker, CharController& target, int attackID, HitFlags flags) {
+HitReaction FightTest::Strike(Ref<CharController> attacker, CharController& target, int attackID,
+                              HitFlags flags) {
     HitReaction reaction = HitReaction::Hit;
     attacker->IncAttackGID();
     target.ReceiveHit(attacker, attacker->CurrentWeapon, attackID, attacker->currentAttackGlobalID,
