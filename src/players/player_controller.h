@@ -98,4 +98,6 @@ private:
     bool strikeActionScheduled = false;
     bool lastAccel = false;
     bool hadController = false;
+    /// Until the next step of play, so that the click which closes a menu does not also strike.
+    bool keysAreForMenus = false;
 };

@@ -49,6 +49,7 @@ void PlayerController::StepFighter() {
     const bool wasSliding = charCtrl->GetStatus() == CharStatus::Sliding;
     const Ref<CharController> actor = ActingCharacter();
     fullTime += Clock::STEP;
+    keysAreForMenus = false;
 
     const bool utilityHeld = StepUtility();
     const auto lastKey = static_cast<Key>(KeyQueue.GetLastKey());

@@ -40,7 +40,8 @@ void PlayerController::OnFrame() {
     const bool mayPause = !scripted && !interrupter && !IsScreenUp();
     const bool inMenu = LevelSettings::IsPaused() || IsScreenUp();
 
-    if ((inMenu || scripted || interrupter) && !ReassignControlsMode) AbsorbFightingKeys();
+    if (inMenu || scripted || interrupter) keysAreForMenus = true;
+    if (keysAreForMenus && !ReassignControlsMode) AbsorbFightingKeys();
     if (interrupter) {
         RouteMenuKeys(pause, [&](MenuKey key) {
             interrupter->Send("UserInput", PlayerMenuKey{PlayerID, key});

@@ -214,6 +214,16 @@ children:
     EXPECT_EQ(activations, 1);
 }
 
+TEST_F(PlayerControllerTest, AScriptedSceneStopsTheHeroUntilItEnds) {
+    Enter();
+    pad.Tilt(1, 0);
+    ASSERT_TRUE(Reaches(CharController::AnimationHash_Walk));
+    LevelSettings::BeginScript();
+    EXPECT_TRUE(Reaches(CharController::AnimationHash_Idle));
+    LevelSettings::EndScript();
+    EXPECT_TRUE(Reaches(CharController::AnimationHash_Walk));
+}
+
 TEST_F(PlayerControllerTest, StartTogglesThePauseAndKeysHeldInTheMenuDoNotFight) {
     Enter();
     pad.Tap(PadElement::Start);
@@ -240,6 +250,18 @@ TEST_F(PlayerControllerTest, OnAKeyboardEscapeTogglesThePauseAndTheClaimingRetur
         RunFrames(5);
         EXPECT_EQ(LevelSettings::IsPaused(), paused) << key;
     }
+}
+
+TEST_F(PlayerControllerTest, TheClickThatClosesAMenuDoesNotStrike) {
+    GiveKeyboard(0);
+    Enter();
+    LevelSettings::SetPaused(true);
+    RunFrames(3);
+    VirtualMouse::Click(
+        World::Find("RealButton_Close")->GetComponent<RectTransform>()->CanvasBounds().Center());
+    RunFrames(1);
+    ASSERT_FALSE(LevelSettings::IsPaused());
+    EXPECT_FALSE(Reaches(CharController::AnimationHash_Strike1));
 }
 
 /// Stands in for everything that receives menu keys.

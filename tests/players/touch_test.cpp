@@ -67,6 +67,20 @@ TEST_F(TouchControlsTest, HiddenControlsLetGoAndReturnOnlyWhenEverySourceAgrees)
     EXPECT_TRUE(Shows("Attack"));
 }
 
+TEST_F(TouchControlsTest, ThePauseButtonPausesOnceAndGivesWayToTheMenu) {
+    Enter();
+    VirtualFinger::Down(0, Control("Start").CanvasPosition());
+    RunFrames(10);
+    EXPECT_TRUE(LevelSettings::IsPaused());
+    EXPECT_FALSE(Shows("Start"));
+    VirtualFinger::Up(0, Control("Start").CanvasPosition());
+    LevelSettings::SetPaused(false);
+    RunFrames(10);
+    EXPECT_FALSE(LevelSettings::IsPaused());
+    Tap("Start");
+    EXPECT_TRUE(LevelSettings::IsPaused());
+}
+
 TEST_F(TouchControlsTest, TheMenuScalesTheControlsAndFixesTheStick) {
     Enter();
     const Vec2 size = Control("Jump").Size();
