@@ -81,9 +81,9 @@ void UILifebar::LayOut(const CharController& cc) {
 
     // Magic and shields always lie to the right of life, so a bar that grows to the left makes way for them.
     const bool leftwards = Direction < 0;
-    const bool makesWay = leftwards && (bigplayer || badge == 0);
+
     LayOutPart(myImage,
-               initialXOffset + badge * static_cast<float>(Direction) - (makesWay ? magic + shields : 0),
+               initialXOffset + badge * static_cast<float>(Direction) - (leftwards ? magic + shields : 0),
                life);
     LayOutPart(magicbar, leftwards ? magic : life, magic);
     LayOutPart(shieldsBar, magic + (leftwards ? shields : life), shields);
@@ -118,8 +118,8 @@ float UILifebar::LayOutBadge(float multiplier, float extras) {
         mulText->Transform().SetAnchoredX(leftwards ? extras + width : 2 - width);
         return multiplier < 10 ? 5 : 11;
     }
-    mulUnderlay->Transform().SetAnchoredX(leftwards ? 1 + width : -1 - width);
-    mulText->Transform().SetAnchoredX(leftwards ? 1 + width : -width);
+    mulUnderlay->Transform().SetAnchoredX(leftwards ? extras + 1 + width : -1 - width);
+    mulText->Transform().SetAnchoredX(leftwards ? extras + 1 + width : -width);
     return width - 2;
 }
 
