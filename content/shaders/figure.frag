@@ -19,7 +19,7 @@ uniform mat4 uView;
 const vec3 BLOOD = vec3(0.5, 0.05, 0.09);
 
 void main() {
-    float blot = Noise(vSurface * 5.0 + vLocal.zx * 3.0);
+    float blot = Noise(vSurface * 5.0 + vPaint.rg * 32.0);
     float left = blot - (_DissolveParams.y + 1.0) / 2.0 + 0.15;
     if (left < 0.0) discard;
 

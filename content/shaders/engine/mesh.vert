@@ -1,21 +1,15 @@
-// Every model goes through this, whatever its material. SKINNED is defined for models with bones.
+// Every model goes through this, whatever its material. Models with bones arrive already posed, in world space.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor; // alpha: glow
 layout(location = 2) in vec2 aSurface;
 layout(location = 3) in vec3 aNormal;
 layout(location = 4) in vec4 aExtra; // bone, pattern, motion, motion weight: each 0 to 255
 
-uniform mat4 uView;
-uniform mat4 uProjection;
+uniform mat4 uToClip;
+uniform mat3 uNormalToView;
 uniform vec3 uBoundsMin;
 uniform vec3 uBoundsSize;
 uniform float uTime;
-#ifdef SKINNED
-uniform vec4 uBones[3 * MAX_BONES];
-#else
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-#endif
 
 flat out vec4 vPaint;
 flat out vec4 vFacing;
@@ -40,19 +34,9 @@ vec3 Motion() {
 }
 
 void main() {
-    vec4 local = vec4(aPosition + Motion(), 1.0);
-#ifdef SKINNED
-    int bone = int(aExtra.x) * 3;
-    mat3x4 rows = mat3x4(uBones[bone], uBones[bone + 1], uBones[bone + 2]);
-    vec3 world = local * rows;
-    vec3 normal = vec4(aNormal, 0.0) * rows;
-#else
-    vec3 world = (uModel * local).xyz;
-    vec3 normal = uNormalMatrix * aNormal;
-#endif
-    gl_Position = uProjection * (uView * vec4(world, 1.0));
+    gl_Position = uToClip * vec4(aPosition + Motion(), 1.0);
     vPaint = aColor;
-    vFacing = vec4(normalize(mat3(uView) * normal), aExtra.y / 255.0);
+    vFacing = vec4(normalize(uNormalToView * aNormal), aExtra.y / 255.0);
     vColor = vec4(aColor.rgb, 1.0);
     vSurface = aSurface;
     vLocal = aPosition;

@@ -3,8 +3,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 
-uniform mat4 uView;
-uniform mat4 uProjection;
+uniform mat4 uToClip;
 
 flat out vec4 vFacing;
 out vec4 vColor;
@@ -13,7 +12,7 @@ out vec2 vUv;
 out vec3 vLocal;
 
 void main() {
-    gl_Position = uProjection * (uView * vec4(aPosition, 1.0));
+    gl_Position = uToClip * vec4(aPosition, 1.0);
     vFacing = vec4(0.0, 0.0, -1.0, 0.0);
     vColor = aColor;
     vSurface = aUv;

@@ -5,7 +5,7 @@ flat in vec4 vPaint;  // the part's colour; alpha is its glow
 flat in vec4 vFacing; // xyz: the normal as the camera sees it, -z toward the viewer
 in vec2 vSurface;     // units along the face
 in vec2 vUv;          // 0 to 1 across the model's bounds in x and y
-in vec3 vLocal;       // position in the model
+in vec3 vLocal;       // position in the model; with bones, in the world
 
 uniform float uTime;
 uniform float _Outline;

@@ -2,6 +2,7 @@
 
 #include "engine/base/guard.h"
 #include "engine/render/passes/scenery.h"
+#include "engine/render/passes/scenery_batch.h"
 
 void ModelRenderer::Describe(TypeInfo<ModelRenderer>& type) {
     type.Inherits<Renderer>();
@@ -70,6 +71,10 @@ const Material* ModelRenderer::UsualMaterial() const {
 void ModelRenderer::OnDisable() {
     if (batch) Scenery::Remove(*this);
     Renderer::OnDisable();
+}
+
+void ModelRenderer::OnMoved() {
+    if (batch) batch->disturbed = true;
 }
 
 void ModelRenderer::Validate() const {

@@ -24,6 +24,7 @@ public:
     Bounds WorldBounds() const override;
     void Submit(RenderQueue& queue) const override;
     void OnDisable() override;
+    void OnMoved() override;
     void Validate() const override;
 
 private:

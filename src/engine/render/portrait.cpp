@@ -102,7 +102,8 @@ Bitmap Portrait::Render() const {
     queue.Begin(view, STUDIO, glm::mat4_cast(rotation));
     for (const Piece& piece : pieces)
         queue.AddMesh(*piece.mesh, *piece.material, piece.transform, piece.bones,
-                      Bounds::Around(rotation * centre, Vec3(0)), false, 0);
+                      seen.Transformed(glm::mat4_cast(rotation)), false, 0);
+    queue.Finish();
     const RenderTarget target(width, height);
     target.Draw(queue, {.color = Colors::Clear}, nullptr);
     Bitmap bitmap = target.ReadPixels();

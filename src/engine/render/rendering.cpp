@@ -92,6 +92,7 @@ private:
             if (camera.Draws(renderer->Object())) renderer->Submit(queue);
         CollectLights(camera, queue);
         if (camera.Replacement) queue.Replace(camera.ReplacementTag, camera.Replacement);
+        queue.Finish();
     }
 
     Backdrop BackdropOf(const Camera& camera, Ref<Atmosphere> atmosphere) const {

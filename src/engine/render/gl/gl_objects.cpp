@@ -98,6 +98,10 @@ void GlFramebuffer::BindWindow(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
+void GlFramebuffer::Flush() {
+    glFlush();
+}
+
 void GlFramebuffer::Finish() {
     glFinish();
 }
@@ -111,14 +115,8 @@ Bitmap GlFramebuffer::ReadPixels() const {
 
 GlMesh::GlMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
     glGenVertexArrays(1, &id);
-    glBindVertexArray(id);
     glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
+    Upload(vertices, indices);
 
     constexpr size_t STRIDE = sizeof(MeshVertex);
     SetAttribute(0, 3, GL_FLOAT, false, STRIDE, offsetof(MeshVertex, position));
@@ -132,6 +130,16 @@ GlMesh::~GlMesh() {
     if (!Window::IsOpen()) return;
     glDeleteVertexArrays(1, &id);
     glDeleteBuffers(2, buffers);
+}
+
+void GlMesh::Upload(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
+    glBindVertexArray(id);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 void GlMesh::Draw(IndexRange range) const {

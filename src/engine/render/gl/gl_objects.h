@@ -56,6 +56,8 @@ public:
     void Bind() const;
     /// Binds the window itself.
     static void BindWindow(int width, int height);
+    /// Lets the driver start on what has been asked for.
+    static void Flush();
     /// Waits until everything asked for has been drawn.
     static void Finish();
     Bitmap ReadPixels() const;
@@ -75,6 +77,7 @@ public:
     GlMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
     ~GlMesh();
 
+    void Upload(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
     void Draw(IndexRange range) const;
 
 private:

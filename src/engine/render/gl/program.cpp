@@ -10,18 +10,21 @@
 
 namespace {
 
+// Pattern positions are stored without a sign, from SURFACE_ORIGIN units before the model's origin. A surface
+// whose outline is darker than FIGURE_OUTLINE counts as a figure.
+constexpr const char* PRELUDE = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+precision highp sampler2DShadow;
+#define SURFACE_ORIGIN 64.0
+#define FIGURE_OUTLINE 0.5
+)";
+
 /// A shader's text with its includes filled in. In the compiler's messages "2:14" is line 14 of files[2].
 class ShaderSource {
 public:
-    ShaderSource(const std::string& file, bool skinned) {
-        // Pattern positions are stored without a sign, from SURFACE_ORIGIN units before the model's origin.
-        text = fmt::format(
-            "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
-            "precision highp sampler2DShadow;\n#define SURFACE_ORIGIN 64.0\n#define FIGURE_OUTLINE 0.5\n"
-            "#define MAX_BONES {}\n{}",
-            Mesh::MAX_BONES, skinned ? "#define SKINNED\n" : "");
-        Append(file);
-    }
+    explicit ShaderSource(const std::string& file) { Append(file); }
 
     GLuint Compile(GLenum stage) const {
         const GLuint shader = glCreateShader(stage);
@@ -58,7 +61,7 @@ private:
         }
     }
 
-    std::string text;
+    std::string text = PRELUDE;
     std::vector<std::string> files;
 };
 
@@ -79,12 +82,11 @@ const Program* Program::Get(Geometry geometry, Name fragmentShader) {
 }
 
 Program::Program(Geometry geometry, Name fragmentShader) {
-    const bool skinned = geometry == Geometry::SkinnedMesh;
     const char* vertexFile =
         geometry == Geometry::Quads ? "shaders/engine/quad.vert" : "shaders/engine/mesh.vert";
     const GLuint shaders[] = {
-        ShaderSource("shaders/" + fragmentShader.Text() + ".frag", false).Compile(GL_FRAGMENT_SHADER),
-        ShaderSource(vertexFile, skinned).Compile(GL_VERTEX_SHADER)};
+        ShaderSource("shaders/" + fragmentShader.Text() + ".frag").Compile(GL_FRAGMENT_SHADER),
+        ShaderSource(vertexFile).Compile(GL_VERTEX_SHADER)};
     id = glCreateProgram();
     for (GLuint shader : shaders) {
         glAttachShader(id, shader);
@@ -115,8 +117,7 @@ void Program::ListUniforms() {
         glGetActiveUniform(id, i, sizeof(text), nullptr, &size, &type, text);
         const std::string_view name(text);
         const bool sampler = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW;
-        uniforms.push_back({name.substr(0, name.find('[')), glGetUniformLocation(id, text), type,
-                            sampler ? nextUnit++ : -1});
+        uniforms.push_back({name, glGetUniformLocation(id, text), type, sampler ? nextUnit++ : -1});
         if (sampler) glUniform1i(uniforms.back().location, uniforms.back().textureUnit);
     }
 }
@@ -148,12 +149,6 @@ void Program::Set(Name uniform, const Mat4& value) const {
 
 void Program::Set(Name uniform, const glm::mat3& value) const {
     if (const Uniform* found = Find(uniform)) glUniformMatrix3fv(found->location, 1, GL_FALSE, &value[0].x);
-}
-
-void Program::Set(Name uniform, std::span<const Vec4> values) const {
-    const Uniform* found = Find(uniform);
-    if (found && !values.empty())
-        glUniform4fv(found->location, static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
 void Program::Set(Name uniform, const GlTexture& texture) const {

@@ -9,7 +9,7 @@
 class GlTexture;
 
 /// What is being drawn, which decides the vertex shader.
-enum class Geometry { Quads, Mesh, SkinnedMesh };
+enum class Geometry { Quads, Mesh };
 
 /// A linked pair of shaders. Setting a uniform that it does not have does nothing.
 class Program {
@@ -37,7 +37,7 @@ public:
     void Set(Name uniform, const Color& value) const { Set(uniform, value.ToVec4()); }
     void Set(Name uniform, const Mat4& value) const;
     void Set(Name uniform, const glm::mat3& value) const;
-    void Set(Name uniform, std::span<const Vec4> values) const;
+
     void Set(Name uniform, const GlTexture& texture) const;
 
 private:

@@ -2,8 +2,11 @@
 
 #include "engine/render/gl/gl_objects.h"
 
-void MeshVertex::SetNormal(const Vec3& unit) {
-    for (int axis = 0; axis < 3; ++axis) normal[axis] = static_cast<int8_t>(unit[axis] * 127);
+glm::mat3 NormalMatrix(const Mat4& transform) {
+    const glm::mat3 axes(transform);
+    const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                              glm::cross(axes[0], axes[1]));
+    return cofactors * Sign(glm::determinant(axes));
 }
 
 Mesh::Mesh() : bones(1) {}

@@ -27,13 +27,19 @@ struct MeshVertex {
     /// In 255ths of a unit.
     uint8_t motionReach = 0;
 
-    Vec3 Normal() const { return Vec3(normal[0], normal[1], normal[2]) / 127.f; }
-    void SetNormal(const Vec3& unit);
+    Vec3 Normal() const { return Vec3(normal[0], normal[1], normal[2]) * (1 / 127.f); }
+    void SetNormal(const Vec3& unit) {
+        for (int axis = 0; axis < 3; ++axis) normal[axis] = static_cast<int8_t>(unit[axis] * 127);
+    }
 };
+
+/// Turns normals, but does not keep their length. Unlike an inverse it exists when an axis is scaled to
+/// nothing.
+glm::mat3 NormalMatrix(const Mat4& transform);
 
 /// Flat-shaded triangles, each part fixed to one bone.
 struct Mesh {
-    static constexpr int MAX_BONES = 40;
+    static constexpr int MAX_BONES = 256;
 
     struct Bone {
         /// Empty for bone 0, the renderer's own object.

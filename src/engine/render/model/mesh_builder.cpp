@@ -66,6 +66,16 @@ std::string OnOtherSide(std::string bone) {
     return bone;
 }
 
+/// Eyes, buckles and berries would only add triangles to the shadow maps.
+bool ThrowsVisibleShadow(const Shape& shape, const Mat4& transform) {
+    constexpr float SMALLEST = 0.2f;
+    if (shape.empty()) return false;
+    Bounds bounds{shape[0].corners[0], shape[0].corners[0]};
+    for (const Face& face : shape)
+        for (int i = 0; i < face.count; ++i) bounds.Encapsulate(face.corners[i]);
+    return glm::any(glm::greaterThan(bounds.Transformed(transform).Size(), Vec3(SMALLEST)));
+}
+
 /// Lays a pattern on the faces of a part: upright in the part's own frame, at the model's scale.
 class SurfaceMapping {
 public:
@@ -176,6 +186,7 @@ private:
         const float shade = style.shade * (1 + style.vary * noise.Signed());
         const Vec2 heights = Shapes::HeightRange(shape);
         const bool mirrored = glm::determinant(glm::mat3(place.transform)) < 0;
+        const bool casts = style.castsShadow && ThrowsVisibleShadow(shape, place.transform);
         SurfaceMapping mapping(place.transform);
         MeshVertex vertex{.bone = BoneIndex(style.bone, place.otherSide),
                           .pattern = PatternIndex(style, paint),
@@ -186,10 +197,12 @@ private:
             if (mirrored) std::reverse(face.corners.begin(), face.corners.begin() + face.count);
             Face placed = face;
             for (Vec3& corner : placed.corners) corner = Vec3(place.transform * Vec4(corner, 1));
-            vertex.SetNormal(Normalized(placed.Normal() * 1e4f));
+            const Vec3 normal = placed.Normal();
+            if (normal == Vec3(0)) continue;
+            vertex.SetNormal(glm::normalize(normal));
             vertex.color =
                 Pixel::From((*paint.color * (shade * (1 + style.facets * noise.Signed()))).WithAlpha(glow));
-            AddIndices(face.count, style.castsShadow ? mesh.indices : shadowless);
+            AddIndices(face.count, casts ? mesh.indices : shadowless);
             for (int i = 0; i < face.count; ++i) {
                 const float freedom =
                     style.motion == Motion::Wave ? 1 : InverseLerp(heights.x, heights.y, face.corners[i].y);

@@ -147,7 +147,7 @@ const Program* Painter::Use(Geometry geometry, const Material& material) const {
         }
     }
     program->Set("uView", view.worldToView);
-    program->Set("uProjection", projection);
+    program->Set("uToClip", projection * view.worldToView);
     program->Set("uPixelToView", view.PixelToView());
     program->Set("uPictureSize", view.pixels);
     program->Set("uScroll", glm::round(Vec2(view.position) / view.pixelSize));
@@ -163,21 +163,15 @@ const Program* Painter::Use(Geometry geometry, const Material& material) const {
     return program;
 }
 
-void Painter::DrawMesh(const MeshDraw& draw, const Material& material, IndexRange range,
-                       std::span<const Vec4> boneRows) const {
-    const Program* program = Use(draw.bones.count > 0 ? Geometry::SkinnedMesh : Geometry::Mesh, material);
-    if (!program || range.count == 0) return;
-    const glm::mat3 axes(draw.transform);
-    const float handedness = Sign(glm::determinant(axes));
-    // Unlike the inverse, the cofactors still exist when an axis is scaled to nothing.
-    const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
-                              glm::cross(axes[0], axes[1]));
-    program->Set("uModel", draw.transform);
-    program->Set("uNormalMatrix", cofactors * handedness);
-    program->Set("uBones", boneRows.subspan(draw.bones.first, draw.bones.count));
+void Painter::DrawMesh(const MeshDraw& draw, const Material& material, IndexRange range) const {
+    const Program* program = range.count > 0 ? Use(Geometry::Mesh, material) : nullptr;
+    if (!program) return;
+    const Mat4 modelToView = view.worldToView * draw.transform;
+    program->Set("uToClip", projection * modelToView);
+    program->Set("uNormalToView", NormalMatrix(modelToView));
     program->Set("uBoundsMin", draw.modelBounds.min);
     program->Set("uBoundsSize", glm::max(draw.modelBounds.Size(), 1e-4f));
-    glCullFace(handedness > 0 ? GL_BACK : GL_FRONT);
+    glCullFace(glm::determinant(glm::mat3(draw.transform)) > 0 ? GL_BACK : GL_FRONT);
     draw.mesh->Draw(range);
     Count(range.count);
 }
@@ -203,9 +197,9 @@ void Painter::DrawRuns(const DrawList& list, IndexRange runs, bool depthTested) 
 void Painter::Cover(const Program& program, const Rect& pixels) const {
     constexpr int CORNERS = 6;
     const Vec2 corner = pixels.min / view.pixels * 2.f - 1.f;
-    program.Set("uView", Mat4());
-    program.Set("uProjection", glm::scale(glm::translate(Mat4(), Vec3(corner, 1)),
-                                          Vec3(pixels.Size() / view.pixels * 2.f, 1)));
+
+    program.Set("uToClip", glm::scale(glm::translate(Mat4(), Vec3(corner, 1)),
+                                      Vec3(pixels.Size() / view.pixels * 2.f, 1)));
     Supplied().unitSquare.Draw(0, CORNERS);
     Count(CORNERS);
 }

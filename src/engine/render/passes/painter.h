@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/material.h"
@@ -34,8 +32,7 @@ public:
     /// Sets up the material's shader, parameters and blending. Null when it cannot be drawn.
     const Program* Use(Geometry geometry, const Material& material) const;
 
-    void DrawMesh(const MeshDraw& draw, const Material& material, IndexRange range,
-                  std::span<const Vec4> boneRows) const;
+    void DrawMesh(const MeshDraw& draw, const Material& material, IndexRange range) const;
     /// Upload precedes DrawRuns.
     static void Upload(const DrawList& list);
     void DrawRuns(const DrawList& list, IndexRange runs, bool depthTested) const;

@@ -10,7 +10,7 @@ void RenderQueue::Begin(const View& newView, const Lighting& newLighting, const 
     blended.clear();
     decals.clear();
     lights.clear();
-    boneRows.clear();
+    figures.Clear();
     quads.Clear();
 }
 
@@ -34,20 +34,21 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4
                        MayShadeView(world);
     if (mesh.indices.empty() || (!seen && !casts)) return;
 
-    MeshDraw draw{&mesh.Uploaded(),
-                  &material,
-                  {0, static_cast<int>(mesh.indices.size())},
-                  {0, mesh.casterIndexCount},
-                  transform};
-    draw.modelBounds = mesh.bounds;
-    draw.depth = world.Transformed(view.worldToView).min.z;
+    MeshDraw draw{
+        nullptr,   &material,   {0, static_cast<int>(mesh.indices.size())}, {0, mesh.casterIndexCount},
+        transform, mesh.bounds, world.Transformed(view.worldToView).min.z};
+    draw.mesh = mesh.IsSkinned() ? &figures.Uploaded() : &mesh.Uploaded();
     if (mesh.IsSkinned()) {
-        draw.bones = {static_cast<int>(boneRows.size()), static_cast<int>(bones.size()) * 3};
+        boneMatrices.clear();
         for (const Ref<GameObject>& bone : bones) {
             const bool hidden = bone && !bone->ActiveInHierarchy() && !bone->IsTemplate();
-            const Mat4 rows = hidden ? Mat4(0) : glm::transpose(bone ? bone->WorldMatrix() : transform);
-            boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
+            boneMatrices.push_back(hidden ? Mat4(0) : bone ? bone->WorldMatrix() : transform);
         }
+        const Vec3 gaze = material.TwoSided() ? Vec3(0) : view.rotation * Axis::Forward;
+        if (seen) draw.shown = figures.Add(mesh, draw.shown.count, boneMatrices, gaze);
+        if (casts) draw.casters = figures.Add(mesh, draw.casters.count, boneMatrices, -toSun);
+        draw.transform = Mat4();
+        draw.modelBounds = world;
     }
     if (casts) movingCasters.push_back(draw);
     if (seen) AddShown(draw, order, view.ToView(world.Center()).z);
@@ -99,7 +100,8 @@ void RenderQueue::Replace(Name tag, const Material& replacement) {
     }
 }
 
-void RenderQueue::Sort() {
+void RenderQueue::Finish() {
+    figures.Upload();
     std::ranges::sort(opaque, {}, &MeshDraw::depth);
     std::ranges::sort(blended, {}, [](const BlendedDraw& draw) {
         return std::tuple(draw.order, -draw.depth, draw.sequence);

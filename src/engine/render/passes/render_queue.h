@@ -6,6 +6,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_objects.h"
+#include "engine/render/passes/posed_meshes.h"
 #include "engine/render/passes/view.h"
 
 struct MeshDraw {
@@ -14,8 +15,6 @@ struct MeshDraw {
     IndexRange shown;
     IndexRange casters;
     Mat4 transform;
-    /// Three rows for each bone, in RenderQueue::boneRows; none for a rigid mesh.
-    IndexRange bones;
     Bounds modelBounds;
     /// How far from the camera it begins.
     float depth = 0;
@@ -66,7 +65,8 @@ public:
                  const Material& material);
     /// Leaves only the meshes whose material has the tag, and gives them another material.
     void Replace(Name tag, const Material& replacement);
-    void Sort();
+    /// After everything has been added.
+    void Finish();
 
     View view = View::Flat(Vec2(1));
     Lighting lighting;
@@ -79,9 +79,11 @@ public:
     std::vector<BlendedDraw> blended;
     std::vector<DecalDraw> decals;
     std::vector<PointLight> lights;
-    std::vector<Vec4> boneRows;
+    PosedMeshes figures;
     DrawList quads;
 
 private:
     void AddShown(const MeshDraw& draw, int order, float centreDepth);
+
+    std::vector<Mat4> boneMatrices;
 };

@@ -7,6 +7,9 @@
 
 namespace {
 
+/// A software renderer's other threads can fill these in while this one prepares the next.
+constexpr int TRIANGLES_PER_FLUSH = 5000;
+
 const GlTexture& PatternTable() {
     static const GlTexture table(TextureFormat::Table, sizeof(Pattern) / sizeof(Vec4),
                                  static_cast<int>(Patterns::All().size()), Patterns::All().data());
@@ -32,16 +35,12 @@ Rect PixelsOf(const Bounds& world, const View& view) {
             Vec2(seen.max - view.volume.min) / view.pixelSize};
 }
 
-void Prepare(const MeshDraw& draw) {
-    Painter::Prepare(*draw.material, draw.bones.count > 0 ? Geometry::SkinnedMesh : Geometry::Mesh);
-}
-
 void Prepare(const RenderQueue& queue) {
     Painter::Prepare(queue.quads);
-    for (const MeshDraw& draw : queue.opaque) Prepare(draw);
+    for (const MeshDraw& draw : queue.opaque) Painter::Prepare(*draw.material, Geometry::Mesh);
     for (const DecalDraw& decal : queue.decals) Painter::Prepare(*decal.material, Geometry::Quads);
     for (const BlendedDraw& draw : queue.blended)
-        if (draw.mesh) Prepare(*draw.mesh);
+        if (draw.mesh) Painter::Prepare(*draw.mesh->material, Geometry::Mesh);
 }
 
 }  // namespace
@@ -59,8 +58,7 @@ void RenderTarget::Clear(const Color& fill) const {
     Painter::Clear(fill);
 }
 
-void RenderTarget::Draw(RenderQueue& queue, const Backdrop& backdrop, const ShadowMaps* shadows) const {
-    queue.Sort();
+void RenderTarget::Draw(const RenderQueue& queue, const Backdrop& backdrop, const ShadowMaps* shadows) const {
     Prepare(queue);
     if (backdrop.sky) Painter::Prepare(*backdrop.sky, Geometry::Quads);
     const Painter painter(queue.view, &scratch);
@@ -79,8 +77,14 @@ void RenderTarget::DrawSurfaces(const Painter& painter, const RenderQueue& queue
     Painter::Clear(Colors::Clear);
     Painter::ClearDepth();
     Painter::SetDepthUse(DepthUse::TestAndWrite);
-    for (const MeshDraw& draw : queue.opaque)
-        painter.DrawMesh(draw, *draw.material, draw.shown, queue.boneRows);
+    int waiting = 0;
+    for (const MeshDraw& draw : queue.opaque) {
+        painter.DrawMesh(draw, *draw.material, draw.shown);
+        waiting += draw.shown.count / 3;
+        if (waiting < TRIANGLES_PER_FLUSH) continue;
+        GlFramebuffer::Flush();
+        waiting = 0;
+    }
 }
 
 void RenderTarget::DrawDecals(const Painter& painter, const RenderQueue& queue) const {
@@ -166,7 +170,7 @@ void RenderTarget::DrawBlended(const Painter& painter, const RenderQueue& queue)
         }
         const Material& material = *draw.mesh->material;
         Painter::SetDepthUse(material.DepthTested() ? DepthUse::Test : DepthUse::Ignore);
-        painter.DrawMesh(*draw.mesh, material, draw.mesh->shown, queue.boneRows);
+        painter.DrawMesh(*draw.mesh, material, draw.mesh->shown);
     }
 }
 

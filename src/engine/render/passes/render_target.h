@@ -25,7 +25,7 @@ public:
     RenderTarget(int width, int height);
 
     void Clear(const Color& fill) const;
-    void Draw(RenderQueue& queue, const Backdrop& backdrop, const ShadowMaps* shadows) const;
+    void Draw(const RenderQueue& queue, const Backdrop& backdrop, const ShadowMaps* shadows) const;
     /// Passes the picture through a material; `view` is that of the last Draw.
     void ApplyEffect(const Material& effect, const View& view) const;
     void DrawOverlay(const DrawList& list) const;

@@ -107,7 +107,9 @@ void Scenery::ReleaseChanged(SceneryBatch& batch) {
 void Scenery::Update() {
     ++frame;
     for (auto& [key, batch] : batches) {
-        ReleaseChanged(batch);
+        // Other changes than moves go unreported, but matter only once they can be seen.
+        if (std::exchange(batch.disturbed, false) || batch.anchor || batch.lastUsed >= frame - 1)
+            ReleaseChanged(batch);
         if (frame - batch.lastUsed > FRAMES_KEPT) batch.mesh.reset();
     }
     // Backwards, because merging a renderer puts the list's last in its place.

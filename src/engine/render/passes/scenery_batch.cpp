@@ -19,12 +19,8 @@ Mat4 ModelToLevel(const GameObject& object) {
 }
 
 void AppendVertices(const SceneryBatch::Member& member, std::vector<MeshVertex>& vertices) {
-    const glm::mat3 axes(member.transform);
-    const float volume = glm::determinant(axes);
-    const glm::mat3 normalMatrix =
-        glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
-        Sign(volume);
-    const float scale = std::cbrt(std::abs(volume));
+    const glm::mat3 normalMatrix = NormalMatrix(member.transform);
+    const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(member.transform))));
     const Mat4 toLevel = ModelToLevel(member.renderer->Object());
     const std::span<const Pattern> patterns = Patterns::All();
 

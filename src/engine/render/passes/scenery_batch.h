@@ -35,4 +35,6 @@ struct SceneryBatch {
     /// Enough for a view along the batch's +z.
     IndexRange facingCamera;
     int lastUsed = 0;
+    /// A member has reported a move since the last Scenery::Update.
+    bool disturbed = false;
 };

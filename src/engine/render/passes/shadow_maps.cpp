@@ -17,14 +17,13 @@ constexpr float DEPTH = 10;
 /// Surfaces are looked up this many texels off themselves, or they would shade themselves in stripes.
 constexpr float OFFSET_TEXELS = 1.4f;
 
-void DrawCasters(const GlFramebuffer& buffer, const View& sunView, std::span<const MeshDraw> casters,
-                 std::span<const Vec4> boneRows) {
+void DrawCasters(const GlFramebuffer& buffer, const View& sunView, std::span<const MeshDraw> casters) {
     static const Material depthOnly("engine/shadow");
     buffer.Bind();
     Painter::ClearDepth();
     Painter::SetDepthUse(DepthUse::TestAndWrite);
     const Painter painter(sunView);
-    for (const MeshDraw& draw : casters) painter.DrawMesh(draw, depthOnly, draw.casters, boneRows);
+    for (const MeshDraw& draw : casters) painter.DrawMesh(draw, depthOnly, draw.casters);
 }
 
 }  // namespace
@@ -48,9 +47,9 @@ bool ShadowMaps::Follow(const RenderQueue& queue) {
 void ShadowMaps::Update(const RenderQueue& queue, const Camera& camera) {
     if (Follow(queue) || sceneryVersion != Scenery::Version()) {
         sceneryVersion = Scenery::Version();
-        DrawCasters(stillBuffer, *sunView, Scenery::StillCasters(*sunView, camera), {});
+        DrawCasters(stillBuffer, *sunView, Scenery::StillCasters(*sunView, camera));
     }
-    DrawCasters(movingBuffer, *sunView, queue.movingCasters, queue.boneRows);
+    DrawCasters(movingBuffer, *sunView, queue.movingCasters);
 }
 
 void ShadowMaps::Apply(const Program& lighting, const View& view) const {
