@@ -43,7 +43,9 @@ void Poser::Apply(GameObject& model, const AnimationClip& clip, float seconds, b
 
 void Poser::Bind(GameObject& model, const AnimationClip& clip) {
     for (const Target& target : targets) {
-        if (target.object) Move(target, Vec3(target.track->property == Property::Scale ? 1.f : 0.f));
+        if (!target.object) continue;
+        Move(target, Vec3(target.track->property == Property::Scale ? 1.f : 0.f));
+        if (target.track->property == Property::Active) target.object->SetActive(target.restActive);
     }
     targets.clear();
     bound = &clip;
@@ -65,6 +67,7 @@ Poser::Target Poser::Find(GameObject& model, const AnimationClip& clip, const An
     target.restPosition = target.object->LocalPosition();
     target.restRotation = target.object->LocalRotation();
     target.restScale = target.object->LocalScale();
+    target.restActive = target.object->ActiveSelf();
     if (track.property != Property::Field) return target;
 
     const std::span<Component* const> components = target.object->Components();

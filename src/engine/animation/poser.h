@@ -12,8 +12,8 @@ struct Field;
 /// Puts an object and those below it into the pose of a clip at any time. It fires no events.
 class Poser {
 public:
-    /// Transforms that the previous clip moved return to rest. Throws a ContentError, once for each clip,
-    /// when the clip names an object or field that the model lacks.
+    /// Objects that the previous clip moved, showed or hid return to rest. Throws a ContentError, once for
+    /// each clip, when the clip names an object or field that the model lacks.
     void Apply(GameObject& model, const AnimationClip& clip, float seconds, bool mirrored = false);
 
 private:
@@ -25,6 +25,7 @@ private:
         Vec3 restPosition;
         Quat restRotation;
         Vec3 restScale;
+        bool restActive = true;
         /// The value of a field that does not blend is only written when it changes.
         const ContentNode* written = nullptr;
     };

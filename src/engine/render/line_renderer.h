@@ -14,6 +14,9 @@ public:
     float EndWidth = 0.04f;
     Color StartColor;
     Color EndColor;
+    /// Draws the sweep of a blade: a curve through the points, sharp at its start, and thin while it is
+    /// short.
+    bool Crescent = false;
 
     static void Describe(TypeInfo<LineRenderer>& type);
 
@@ -22,4 +25,6 @@ public:
 
 private:
     Vec3 WorldPoint(size_t index) const;
+    /// Fills `path` with what is drawn, in the world.
+    void Trace(std::vector<Vec3>& path) const;
 };
