@@ -107,6 +107,7 @@ void SpecialFalcon::DropGift() {
     // The archer may have jumped up and taken it.
     if (!spawnedAsset) return;
     spawnedAsset->SetParent(LevelSettings::SPT());
+    spawnedAsset->SetLocalRotation({});
     SetGiftFree(true);
     spawnedAsset->GetComponent<InclinedPhysics>()->AddImpulseX(DROP_PUSH * Sign(horSpeed));
 }

@@ -8,7 +8,7 @@ uniform float _Radial;
 void main() {
     vec2 centred = vUv * 2.0 - 1.0;
     float rim = dot(centred, centred);
-    float struck = max(dot(centred, vec2(-_DirVector.x, _DirVector.y)), 0.0);
+    float struck = max(dot(centred, _DirVector.xy), 0.0);
     float ripple = step(fract(length(centred) * 1.5 - _DirVector.x), 0.2) * 0.25 + rim * rim * 0.7 + 0.15;
     float strength = Steps(mix(struck * (0.4 + rim) + rim * 0.2, ripple, _Radial), 4.0);
     outColor = vec4(_Color.rgb + strength * strength * 0.3, _Color.a * strength);
