@@ -23,7 +23,20 @@ void Special_FakeFramerater::Describe(TypeInfo<Special_FakeFramerater>& type) {
                               "EventUseItem",
                               "SpecEvent01",
                               "SpecEvent02",
-                              "TeleportEvent"}) {
+                              "TeleportEvent",
+                              "DisableSlideEvent",
+                              "EventShowWpn",
+                              "EventWeaponThrow",
+                              "ExtEventI",
+                              "FakeAttackEvent",
+                              "FinisherEvent",
+                              "OnResurrectedEvent",
+                              "PossessStartEvent",
+                              "PossessEndEvent",
+                              "SetStatusEvent",
+                              "SfxEvent",
+                              "StopCharFXEvent",
+                              "VoiceEvent"}) {
         type.Handler(event, &Special_FakeFramerater::Ignore);
     }
 }

@@ -1,0 +1,62 @@
+#include "characters/pickup_and_carry_manager.h"
+#include "core/level_settings.h"
+#include "support/fight_test.h"
+
+namespace {
+
+/// Forwards what a level script with sacks would.
+class Porters : public Component {
+public:
+    static void Describe(TypeInfo<Porters>& type) {
+        type.Handlers(MEMBER(OnSackPickup), MEMBER(EventAttachWpn), MEMBER(EventDetachWpn),
+                      MEMBER(EventPickCarrierUp), MEMBER(EventPickCarrierDown), MEMBER(CarrierDropEvent));
+    }
+
+    void OnSackPickup(const CharAndObjectPair& pair) { manager.OnSackPickup(pair); }
+    void EventAttachWpn(Ref<CharController> cc) { manager.EventAttachWpn(cc); }
+    void EventDetachWpn(Ref<CharController> cc) { manager.EventDetachWpn(cc); }
+    void EventPickCarrierUp(Ref<CharController> cc) { manager.EventPickCarrierUp(cc); }
+    void EventPickCarrierDown(Ref<CharController> cc) { manager.EventPickCarrierDown(cc); }
+    void CarrierDropEvent(Ref<CharController> cc) { manager.CarrierDropEvent(cc); }
+
+    PickupAndCarryManager manager;
+};
+REGISTER_COMPONENT(Porters);
+
+class Carrying : public FightTest {};
+
+TEST_F(Carrying, ASackSlowsItsBearerAndEndsUpOnTheGroundHoweverItIsLetGo) {
+    const std::function<void()> endings[] = {
+        [] { Hero().ForcePlayAnimation("Special_Hide"); },
+        [&] { Play("attack"); },
+        [&] { Strike(AddDummy(1), Hero(), AttackId::Strike1); },
+    };
+    for (const auto& letGo : endings) {
+        SCOPED_TRACE(&letGo - endings);
+        Enter(R"(
+base: kits/yard
+Porters: {}
+children: [{name: Sack, base: props/sack, at: [-3.4, 0.4, 0]}]
+)");
+        LevelSettings::SPT()->GetComponent<Porters>()->manager.Add(&Hero());
+        const auto sack = World::Find("Sack");
+
+        Play("100 attack 60");
+        ASSERT_EQ(sack->Parent()->name, "RightHandSocket");
+        EXPECT_EQ(Hero().GeneratedWeapon->Parent()->name, "HipsLeftSocket");
+        Play("+right +run 50 jump");
+        EXPECT_FLOAT_EQ(Hero().speedX, 2.1f);
+        EXPECT_TRUE(Hero().IsGrounded());
+        Play("-right -run 10");
+
+        letGo();
+        Play("120");
+        EXPECT_TRUE(IsFree(Hero()));
+        EXPECT_EQ(Hero().GeneratedWeapon->Parent()->name, "RightHandSocket");
+        EXPECT_EQ(sack->Parent(), LevelSettings::SPT());
+        EXPECT_NEAR(sack->LocalPosition().y, 0.4f, 0.1f);
+        EXPECT_NEAR(sack->LocalPosition().x, Position().x, 2);
+    }
+}
+
+}  // namespace
