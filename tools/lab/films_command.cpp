@@ -22,7 +22,7 @@
 namespace {
 
 // The size of the FlipBook in ui/help/film.
-constexpr int WIDTH = 208, HEIGHT = 104;
+constexpr int WIDTH = 208, HEIGHT = 124;
 constexpr int COLUMNS = 5;
 constexpr int GAME_FRAMES_PER_PICTURE = 60 / FlipBook::FRAMES_PER_SECOND;
 constexpr int FRAMES_TO_SETTLE = 40;
@@ -30,8 +30,8 @@ constexpr float TAP_SECONDS = 0.05f;
 
 constexpr const char* STAGE = "Yard";
 // A little further off than in play, so that a jump fits.
-constexpr float CAMERA_SIZE = 7.5f;
-constexpr Vec3 CAMERA_POSITION{0, 1.9f, -15};
+constexpr float CAMERA_SIZE = 7;
+constexpr Vec3 CAMERA_POSITION{0, 2, -15};
 
 int FrameAt(float seconds) {
     return RoundToInt(seconds / Clock::FRAME);

@@ -8,6 +8,12 @@ namespace {
 
 using Characters = std::span<const RichCharacter>;
 
+/// A line does not start with a dash, and alternatives such as "J / LMB" stay together.
+bool MayBreakAt(Characters text, size_t blank) {
+    if (blank == 0 || text[blank - 1].code == U' ' || text[blank - 1].code == U'/') return false;
+    return blank + 1 == text.size() || (text[blank + 1].code != U'/' && text[blank + 1].code != U'—');
+}
+
 /// How many characters go on the next line.
 size_t LineLength(Characters rest, const Font& font, int fontSize, float width) {
     size_t lastBreak = 0;
@@ -17,7 +23,7 @@ size_t LineLength(Characters rest, const Font& font, int fontSize, float width) 
         if (code == U'\n') return i;
         x += font.GlyphOf(code, fontSize).advance;
         if (code == U' ') {
-            if (i > 0 && rest[i - 1].code != U' ') lastBreak = i;
+            if (MayBreakAt(rest, i)) lastBreak = i;
         } else if (width > 0 && static_cast<float>(x) > width && i > 0) {
             return lastBreak > 0 ? lastBreak : i;
         }

@@ -48,6 +48,7 @@ TEST_F(TextTest, LinesBreakAtBlanksOrInsideOverlongWords) {
     };
     EXPECT_EQ(lettersByLine("один два"), (std::vector<size_t>{7}));
     EXPECT_EQ(lettersByLine("один <color=red>два</color>   три\n\nя"), (std::vector<size_t>{7, 3, 0, 1}));
+    EXPECT_EQ(lettersByLine("один J / L"), (std::vector<size_t>{4, 3}));
     EXPECT_LE(LayOut("достопримечательность", width).size.x, width);
     EXPECT_EQ(LayOut("abc", 1).lines.size(), 3u);
 }
