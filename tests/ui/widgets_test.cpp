@@ -30,7 +30,7 @@ children: [{name: Clip, RectTransform: {size: [4, 2]}, FlipBook: {film: test}, U
     Find<UIVideoClip>("Clip")->Play();
     EXPECT_FALSE(shownCorner());
     RunFrames(2);
-    for (const Vec2 corner : {Vec2(0, 0.5f), Vec2(0.5f, 0.5f), Vec2(0, 0), Vec2(0.5f, 0), Vec2(0, 0.5f)}) {
+    for (const Vec2& corner : {Vec2(0, 0.5f), Vec2(0.5f, 0.5f), Vec2(0, 0), Vec2(0.5f, 0), Vec2(0, 0.5f)}) {
         EXPECT_EQ(shownCorner(), corner);
         RunFrames(4);
     }
