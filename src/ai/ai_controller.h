@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/phase.h"
 #include "engine/scene/component.h"
 
 class AIVolume;
@@ -9,15 +10,8 @@ class InclinedPhysics;
 NAMED_ENUM(AIAttackType, Melee = 0, Distance = 1, Support = 3, LineGuardDistance = 4);
 
 /// Where the coordinator wants a brain to stand.
-enum class AIDirectives {
-    None,
-    Closeup_Right,
-    Closeup_Left,
-    Freeze,
-    Line_Align,
-    FollowPlayer_UpLeft,
-    FollowPlayer_DownLeft
-};
+NAMED_ENUM(AIDirectives, None, Closeup_Right, Closeup_Left, Freeze, Line_Align, FollowPlayer_UpLeft,
+           FollowPlayer_DownLeft);
 
 /// What a brain is doing to get there.
 enum class SubDirectives { None, RunTo, WaitAndStrike, Tackle, Superstrike };
@@ -67,9 +61,19 @@ public:
     OrdinaryStrikeOverrideDel OnOrdinaryStrike;
     OrdinaryStrikeOverrideDel OnSuperStrike;
 
+    /// Seconds until the first attack from a distance, and since the last dodge was considered.
+    float MeleeRangeattackTimer = 0;
+    float DodgeJumpsDecisionTimer = 0;
+
+    /// Larger for every later brain.
+    int ID = 0;
     Ref<GameObject> target;
+    /// A companion without an enemy has player 1 as its target, and only walks after him.
+    bool IsFollowingPlayer = false;
     AIDirectives currentDirective = AIDirectives::None;
     SubDirectives currentSubDir = SubDirectives::None;
+    /// Sits out the next step, because somebody else has given the fighter its input.
+    bool SkipFrame = false;
 
     static void Describe(TypeInfo<AIController>& type);
 
@@ -77,11 +81,102 @@ public:
     bool IsDead() const;
     /// Wakes a neutral brain.
     void ParentCharacterIsHurt();
+    /// From a turning clip: faces the target and takes the spot on this side of it.
     void AITurnEvent();
 
+    /// Queued actions run one a step, while the fighter is able.
+    void ScheduleAction(std::function<void()> act) { scheduledActions.push_back(std::move(act)); }
+    void ClearScheduledActions() { scheduledActions.clear(); }
+    void AddAIVolume(Ref<AIVolume> vol);
+    void RemoveAIVolume(Ref<AIVolume> vol);
+
+    /// For debugging: shows a box of these half extents for a moment.
+    static void Visualize(const Vec3& pos, const Vec3& size, const Quat& quat);
+
+    void OnCreate() override;
     void OnStart() override;
+    void OnStep() override;
     void OnDestroy() override;
+    void Validate() const override;
 
 private:
+    /// The target as this step finds it. Distances are absolute.
+    struct Sighting {
+        Ref<CharController> character;
+        float distX = 1000;
+        float distY = 1000;
+        float distZ = 1000;
+        bool isRight = false;
+    };
+
+    Routine VisualizePrivate(Vec3 pos, Vec3 size, Quat quat);
+    /// The attack to make after asking `hook`, or nothing when it cancels.
+    std::optional<int> Ask(const OrdinaryStrikeOverrideDel& hook, int attackID) const;
+    bool IsWithinCamera(float halfWidth) const;
+    void ReleaseInputs();
+
+    // ai_controller_decision.cpp: what it does directly
+    void WanderBlind();
+    void AdvanceTimers();
+    void RunScheduledAction();
+    void LookAtTarget();
+    bool IsReadyToJump() const;
+    void Jump();
+    void JumpInZones();
+    void SteerInAir();
+    bool IsFaceToFace() const;
+    void ConsiderBlock();
+    void ConsiderDodge();
+    void ConsiderJumpStrike();
+    void ConsiderMeleeShot();
+    void ConsiderShot();
+    void Strike(int attackID);
+
+    // ai_controller_placement.cpp: where it goes otherwise. Goals are (x, z) in the level root's frame.
+    void Move();
+    void Plan();
+    bool WantsRightSide() const;
+    Vec2 GoalBesideTarget();
+    Vec2 GoalOnFlank();
+    bool TestReachable(const Vec2& point);
+    void ConsiderCharge(float side);
+    bool WalkTo(const Vec2& goal);
+    void TurnToward(bool right);
+    void RunPast();
+    void RunUpToTackle();
+    void WaitAndStrike();
+    void StrikeFromSpot();
+
+    static inline int globalID = 0;
+    static const PhaseHook resetHook;
+
     Ref<CharController> charCtrl;
+    Ref<InclinedPhysics> myPhys;
+    Sighting seen;
+    AIDirectives previousDirective = AIDirectives::None;
+    /// x is where a run ends; for a tackle z is +1 when it comes from the right.
+    Vec3 currentSubDirParam;
+    /// It has acted directly in this step; the next step releases the inputs.
+    bool OverrideApplied = false;
+    std::vector<Ref<AIVolume>> aiVolumes;
+    std::vector<std::function<void()>> scheduledActions;
+
+    // Counting down
+    float PressAttackTimer = 0;
+    float jumpDelay = 0;
+    float timerSinceSuperstrike = 0;
+    float timerSinceShortdistanceStrike = 0;
+    float blindTimeout = 4;
+    // Counting up
+    float waitTimer = 0;
+    float timeSinceJumpstriked = 0;
+    float timeSinceBlocked = 0;
+    float timerSinceTackled = 0;
+    float testReachableTimer = 0;
 };
+
+/// What a handler of OnOrdinaryStrike or OnSuperStrike answers when it names no attack.
+namespace StrikeAnswer {
+inline constexpr int Keep = -1;
+inline constexpr int Cancel = -100;
+}  // namespace StrikeAnswer

@@ -1,0 +1,28 @@
+#include "ai/attacks/attack_helpers.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+
+Ref<CharController> AttackableFighter(const Collider& collider) {
+    const Ref<CharController> fighter = collider.GetComponent<CharController>();
+    return fighter && fighter->IsAttackable() ? fighter : nullptr;
+}
+
+void HitFrom(const GameObject& source, CharController& victim, Ref<CharController> attacker, int weaponID,
+             int attackID, HitFlags flags) {
+    HitReaction reaction = HitReaction::Hit;
+    const float side = Sign(source.Position().x - victim.Object().Position().x);
+    victim.ReceiveHit(attacker, weaponID, attackID, UNNUMBERED_HIT, side, flags, reaction);
+}
+
+void SetAlpha(Renderer& renderer, float alpha) {
+    Material& material = renderer.GetMaterial();
+    material.SetColor("_Color", material.GetColor("_Color").WithAlpha(alpha));
+}
+
+void ShowWarning(Renderer& marker, float opacity) {
+    SetAlpha(marker, opacity);
+    Vec4 pulse = marker.GetMaterial().GetVector("_DirVector");
+    pulse.x = Lerp(0.f, 3.f, Swell(opacity));
+    marker.GetMaterial().SetVector("_DirVector", pulse);
+}

@@ -1,0 +1,12 @@
+#include "ai/level_space.h"
+
+#include "camera_fx/camera_parent_behavior.h"
+#include "core/level_settings.h"
+
+float CameraX() {
+    return CameraParentBehavior::Instance->Object().Position().x;
+}
+
+Vec3 LevelPositionOf(const GameObject& object) {
+    return LevelSettings::SPT()->InverseTransformPoint(object.Position());
+}
