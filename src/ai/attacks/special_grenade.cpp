@@ -36,6 +36,10 @@ void SpecialGrenade::Enter(Stage next) {
     stepsInStage = 0;
 }
 
+void SpecialGrenade::SetOwner(Ref<GameObject> owner) {
+    ownerCC = owner ? owner->GetComponent<CharController>() : nullptr;
+}
+
 void SpecialGrenade::OnDetach() {
     const Vec3 facing{ownerCC ? ownerCC->Facing() : 1, 1, 1};
     incPhys->AddForce(RandomizeDirection ? Euler(0, Random::Range(0.f, 360.f), 0) * initialPulse

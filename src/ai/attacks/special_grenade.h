@@ -34,7 +34,7 @@ public:
     static void Describe(TypeInfo<SpecialGrenade>& type);
 
     // From the emitter that makes it and lets it go.
-    void SetOwner(Ref<CharController> owner) { ownerCC = owner; }
+    void SetOwner(Ref<GameObject> owner);
     void OnDetach();
 
     void OnCreate() override;
