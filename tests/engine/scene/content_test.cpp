@@ -61,7 +61,7 @@ TEST_F(ContentTest, BadContentGivesOneLineWithItsPlace) {
         {"Probe: {Friend: '@Nobody'}", "scenes/Bad.yaml:2: Friend: dead link"},
         {"Probe: {Thing: nowhere}", "scenes/Bad.yaml:2: Thing: there is no template"},
         {"position: [1, 2, 3]", "scenes/Bad.yaml:2: position: unknown key"},
-        {"at: [1, 2]", "scenes/Bad.yaml:2: at: expected a list of 3"},
+        {"scale: [1, 2]", "scenes/Bad.yaml:2: scale: expected a list of 3"},
         {"layer: Attic", "scenes/Bad.yaml:2: layer: unknown layer 'Attic'"},
         {"name: Again", "scenes/Bad.yaml:2: the key 'name' stands twice"},
         {"base: loop", "templates/loop.yaml:2: base: the template 'loop' inherits from itself"},
