@@ -99,7 +99,7 @@ void ObjectBuilder::Apply(GameObject& object, const ContentNode& node, const Sco
 
 void ObjectBuilder::ApplyKey(GameObject& object, const ContentNode& entry, const Scope& scope) {
     const std::string& key = entry.Key();
-    if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
+    if ((!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) || ComponentType::Find(key)) {
         ApplyComponent(object, entry, scope);
     } else if (key == "name") {
         object.name = entry.Text();
