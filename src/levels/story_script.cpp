@@ -1,0 +1,99 @@
+#include "levels/story_script.h"
+
+#include "ai/ai_controller.h"
+#include "camera_fx/fx_lightning_effect.h"
+#include "characters/char_controller.h"
+#include "core/level_settings.h"
+#include "core/qarn_resources.h"
+#include "players/my_action_input.h"
+#include "players/player_spawnpoint.h"
+
+namespace {
+
+Vec3 AtOwnDepth(Ref<Component> actor, float x) {
+    return {x, 0, actor->Object().LocalPosition().z};
+}
+
+}  // namespace
+
+void StoryScript::Describe(TypeInfo<StoryScript>& type) {
+    type.Inherits<LevelScript>();
+}
+REGISTER_COMPONENT(StoryScript);
+
+std::vector<Ref<CharController>> StoryScript::Players() {
+    return PlayerSpawnpoint::GetExistingCharControllers();
+}
+
+Ref<CharController> StoryScript::Player(int index) {
+    return PlayerSpawnpoint::GetPlayerCC(index);
+}
+
+Ref<ScriptController> StoryScript::Puppet(Ref<Component> actor) {
+    return actor->GetComponent<ScriptController>();
+}
+
+void StoryScript::TakeControl(Ref<Component> actor) {
+    if (const auto brain = actor->GetComponent<AIController>()) brain->SetEnabled(false);
+    Puppet(actor)->SetEnabled(true);
+}
+
+void StoryScript::WalkTo(Ref<Component> actor, const Vec3& target, int evtID) {
+    Puppet(actor)->Goto(ScriptTarget::Goto, target, evtID);
+}
+
+void StoryScript::RunTo(Ref<Component> actor, const Vec3& target, int evtID) {
+    Puppet(actor)->Goto(ScriptTarget::Runto, target, evtID);
+}
+
+void StoryScript::WalkToX(Ref<Component> actor, float x, int evtID) {
+    WalkTo(actor, AtOwnDepth(actor, x), evtID);
+}
+
+void StoryScript::RunToX(Ref<Component> actor, float x, int evtID) {
+    RunTo(actor, AtOwnDepth(actor, x), evtID);
+}
+
+void StoryScript::SetFriendly(Ref<Component> actor, bool friendly) {
+    actor->GetComponent<CharController>()->SetFriendly(friendly);
+    actor->GetComponent<AIController>()->IsFriendly = friendly;
+}
+
+void StoryScript::TurnHostile(const std::vector<Ref<AIController>>& brains) {
+    for (const Ref<AIController>& brain : brains) {
+        if (brain) brain->ParentCharacterIsHurt();
+    }
+}
+
+void StoryScript::KnockOut(Ref<CharController> victim, Ref<CharController> attacker) {
+    victim->CurrentMagicLife = 0;
+    victim->TempShields = 0;
+    victim->CurrentLife = 1;
+    HitReaction reaction = HitReaction::Hit;
+    victim->ReceiveHit(attacker, attacker ? attacker->CurrentWeapon : 0, AttackId::Strike4, UNNUMBERED_HIT, 1,
+                       HitFlags::None, reaction);
+}
+
+void StoryScript::SpawnLightning(const Vec3& from, const Vec3& to, float seconds) {
+    const auto bolt = World::Instantiate(QarnResources::GetFX(LibFX::LightningFX), LevelSettings::SPT())
+                          ->GetComponent<FXLightningEffect>();
+    bolt->start = from;
+    bolt->target = to;
+    bolt->lifetime = seconds;
+}
+
+void StoryScript::PlayMusic(const Asset<AudioClip>& tune) {
+    const Ref<AudioSource> music = LevelSettings::GetMusicAudioSource();
+    music->Clip = tune;
+    music->Pitch = 1;
+    music->Play();
+}
+
+void StoryScript::FinishOnSkipKey() {
+    if (MyActionInput::GetKeyDownB(0, KKeyRemappable::Start)) SkipToNextLevel();
+}
+
+void StoryScript::SkipToNextLevel() {
+    LevelSettings::Instance->TimeToWaitBeforeNextLevel = 0;
+    LevelSettings::FinishLevelG();
+}
