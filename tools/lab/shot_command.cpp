@@ -48,7 +48,7 @@ void TimeFrames() {
     }
     std::ranges::sort(times);
     fmt::print("draw_calls: {}\ntriangles: {}\ndraw_ms: {:.1f}\ndraw_p99_ms: {:.1f}\n", first.drawCalls,
-               first.triangles, times[getenv("BEST") ? 15 : FRAMES / 2], times[FRAMES * 99 / 100]);
+               first.triangles, times[FRAMES / 2], times[FRAMES * 99 / 100]);
 }
 
 class ShotCommand : public LabCommand {

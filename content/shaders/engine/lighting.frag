@@ -103,8 +103,9 @@ void main() {
 
     // Dark tones lean to blue and light ones to yellow, as a painter would mix them.
     vec3 color = paint.rgb * (1.0 + (PatternTone(int(facing.z * 255.0 + 0.5)) - 1.0) * vec3(1.08, 1.0, 0.78));
-    vec3 light = uAmbient + uSun * Sunlight(position, normal) + Read(uLights, vUv).rgb * BRIGHTEST_LIGHT;
-    if (facing.a > FIGURE_OUTLINE) light += uFigureLight;
+    float sunlight = Sunlight(position, normal);
+    vec3 light = uAmbient + uSun * sunlight + Read(uLights, vUv).rgb * BRIGHTEST_LIGHT;
+    if (facing.a > FIGURE_OUTLINE) light += uFigureLight * (1.0 - sunlight * 0.8);
     color *= mix(light, vec3(1.0), paint.a);
     color = mix(min(color, 1.0), uFog.rgb, FogAt(position) * (1.0 - paint.a * 0.6));
 

@@ -8,8 +8,8 @@ struct Lighting {
     Vec3 ToSun{-0.6f, 0.59f, -0.54f};
     Color Sun{0.72f, 0.56f, 0.26f};
     Color Ambient{0.42f, 0.44f, 0.66f};
-    /// Added on figures, so that they stand out.
-    Color FigureLight{0.14f, 0.12f, 0.06f};
+    /// Added on the shaded sides of figures, so that they stand out.
+    Color FigureLight{0.17f, 0.14f, 0.08f};
     Color Outline{0.13f, 0.07f, 0.16f};
     /// Its alpha is the most that it covers.
     Color Fog = Colors::Clear;

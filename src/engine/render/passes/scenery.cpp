@@ -135,10 +135,11 @@ void Scenery::Submit(RenderQueue& queue, const Camera& camera) {
     }
 }
 
-std::vector<MeshDraw> Scenery::StillCasters(const View& sunView, const Camera& camera) {
+std::vector<MeshDraw> Scenery::StillCasters(const RenderQueue& queue, const Camera& camera, float slack) {
     std::vector<MeshDraw> casters;
     for (auto& [key, batch] : batches)
-        if (!batch.anchor && IsDrawnBy(batch, camera) && sunView.Sees(batch.bounds))
+        if (!batch.anchor && IsDrawnBy(batch, camera) &&
+            queue.MayShadeView({batch.bounds.min - slack, batch.bounds.max + slack}))
             casters.push_back(DrawOf(batch));
     return casters;
 }

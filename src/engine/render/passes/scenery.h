@@ -20,8 +20,8 @@ public:
     static void Remove(ModelRenderer& renderer);
 
     static void Submit(RenderQueue& queue, const Camera& camera);
-    /// The batches that stand still in the world and that the sun's view sees.
-    static std::vector<MeshDraw> StillCasters(const View& sunView, const Camera& camera);
+    /// The batches that stand still in the world and may shade the view, even once it has moved by `slack`.
+    static std::vector<MeshDraw> StillCasters(const RenderQueue& queue, const Camera& camera, float slack);
     /// Changes whenever they do.
     static int Version();
 

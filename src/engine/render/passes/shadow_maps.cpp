@@ -28,26 +28,23 @@ void DrawCasters(const GlFramebuffer& buffer, const View& sunView, std::span<con
 
 }  // namespace
 
-bool ShadowMaps::Follow(const RenderQueue& queue) {
-    const float halfHeight = queue.view.volume.max.y;
-    const Vec3 focus = queue.view.position + queue.view.rotation * Axis::Forward * FOCUS_DISTANCE;
-    if (sunView && toSun == queue.toSun && reach == halfHeight * REACH &&
-        Distance(focus, centre) < halfHeight * SLACK)
-        return false;
-    centre = focus;
-    toSun = queue.toSun;
-    reach = halfHeight * REACH;
-    // Upright in the level, so that the shadows of posts and walls run along the texels and keep straight
-    // edges.
-    sunView.emplace(centre, LookRotation(-toSun, Vec3(queue.lightFrame[1])), reach,
-                    Vec2(-DEPTH, DEPTH) * halfHeight, Vec2(SIZE));
-    return true;
+ShadowMaps::ShadowMaps() {
+    // Scenery has long straight edges, which would come out serrated.
+    still.SetSmooth(true);
 }
 
 void ShadowMaps::Update(const RenderQueue& queue, const Camera& camera) {
-    if (Follow(queue) || sceneryVersion != Scenery::Version()) {
-        sceneryVersion = Scenery::Version();
-        DrawCasters(stillBuffer, *sunView, Scenery::StillCasters(*sunView, camera));
+    const float halfHeight = queue.view.volume.max.y;
+    const Vec3 focus = queue.view.position + queue.view.rotation * Axis::Forward * FOCUS_DISTANCE;
+    const Conditions now{queue.toSun, queue.view.rotation, halfHeight, Scenery::Version()};
+    if (!sunView || now != conditions || Distance(focus, centre) > halfHeight * SLACK) {
+        conditions = now;
+        centre = focus;
+        // Upright in the level, so that the shadows of posts and walls run along the texels and keep straight
+        // edges.
+        sunView.emplace(centre, LookRotation(-queue.toSun, Vec3(queue.lightFrame[1])), halfHeight * REACH,
+                        Vec2(-DEPTH, DEPTH) * halfHeight, Vec2(SIZE));
+        DrawCasters(stillBuffer, *sunView, Scenery::StillCasters(queue, camera, halfHeight * SLACK));
     }
     DrawCasters(movingBuffer, *sunView, queue.movingCasters);
 }

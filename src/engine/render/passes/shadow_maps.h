@@ -15,6 +15,8 @@ class ShadowMaps {
 public:
     static constexpr int SIZE = 1280;
 
+    ShadowMaps();
+
     void Update(const RenderQueue& queue, const Camera& camera);
     /// Gives the lighting pass the maps, after Update.
     void Apply(const Program& lighting, const View& view) const;
@@ -22,8 +24,15 @@ public:
     static void ApplyNone(const Program& lighting);
 
 private:
-    /// Whether the sun's view had to move.
-    bool Follow(const RenderQueue& queue);
+    /// What the still map was drawn for.
+    struct Conditions {
+        Vec3 toSun;
+        Quat viewRotation;
+        float halfHeight = 0;
+        int sceneryVersion = 0;
+
+        bool operator==(const Conditions&) const = default;
+    };
 
     GlTexture still{TextureFormat::Shadow, SIZE, SIZE};
     GlTexture moving{TextureFormat::Shadow, SIZE, SIZE};
@@ -31,7 +40,5 @@ private:
     GlFramebuffer movingBuffer{{}, &moving};
     std::optional<View> sunView;
     Vec3 centre;
-    Vec3 toSun;
-    float reach = 0;
-    int sceneryVersion = -1;
+    Conditions conditions;
 };

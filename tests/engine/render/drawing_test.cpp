@@ -1,0 +1,158 @@
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/rendering.h"
+#include "engine/resources/content.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLACK{0, 0, 0, 255};
+
+class DrawingTest : public GameTest {
+protected:
+    DrawingTest() {
+        Window::EnsureOffscreen();
+        AddContent("models/drawn.set.yaml", R"(
+lantern: {palette: {glass: "#ff0000"}, parts: [{box: 1, center: true, color: glass, glow: 1}]}
+pillar: [{box: [1, 3, 1], color: masonry}]
+floor: [{strip: [40, 20], color: grass}]
+)");
+    }
+
+    /// A tilted level with these children, seen by a camera named Eye.
+    void Stage(const std::string& children) {
+        LoadSceneText("turn: [-22, 0, 0]\nbeside: [{name: Eye, at: [0, 0, -15], Camera: {}}]\nchildren:\n" +
+                      children);
+    }
+
+    static Pixel At(const Vec3& inLevel) {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(Euler(-22, 0, 0) * inLevel);
+        return Rendering::CapturePicture().At(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    static int Differences(const Bitmap& a, const Bitmap& b) {
+        return std::inner_product(
+            a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::plus(), [](Pixel p, Pixel q) {
+                return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6;
+            });
+    }
+};
+
+TEST_F(DrawingTest, EveryMaterialsShaderCompiles) {
+    for (const std::string& path : Content::List("materials"))
+        EXPECT_TRUE(Program::Get(Geometry::Mesh, Material(path).Shader())) << path;
+}
+
+TEST_F(DrawingTest, BrokenShadersAndMissingResourcesAreNamedAndTheRestIsDrawn) {
+    AddContent("shaders/broken.frag", "#include \"lib/surface\"\nvoid main() { nonsense; }\n");
+    Stage(R"(
+  - {base: lantern}
+  - {at: [3, 0, 0], ModelRenderer: {Model: lantern, Material: {shader: broken}}}
+)");
+    EXPECT_EQ(At({0, 0, 0}), RED);
+    EXPECT_TRUE(TookError("shaders/broken.frag"));
+    EXPECT_EQ(At({3, 0, 0}), BLACK);
+
+    World::CreateObject("Ghost")->AddComponent<ModelRenderer>()->Model = Asset<Model>("no/such_model");
+    EXPECT_EQ(At({0, 0, 0}), RED);
+    EXPECT_TRUE(TookError("no/such_model"));
+}
+
+TEST_F(DrawingTest, MergedSceneryCanStillBeChanged) {
+    Stage("  - {name: Cart, children: [{name: Lantern, base: lantern}, {base: lantern, at: [0, 2, 0]}]}");
+    const Ref<GameObject> lantern = World::Find("Lantern");
+    EXPECT_EQ(At({0, 0, 0}), RED);
+    EXPECT_TRUE(Renderer::Unmerged().empty());
+
+    lantern->SetActive(false);
+    EXPECT_EQ(At({0, 0, 0}), BLACK);
+    lantern->SetActive(true);
+    for (float x : {3.f, 60.f, 6.f}) {
+        World::Find("Cart")->SetLocalPosition({x, 0, 0});
+        EXPECT_EQ(At({6, 0, 0}), x == 6 ? RED : BLACK);
+    }
+    EXPECT_TRUE(Renderer::Unmerged().empty()) << "what moves as a whole stays merged";
+
+    lantern->GetComponent<ModelRenderer>()->SetPalette({{{"glass", {.color = Colors::Green}}}});
+    EXPECT_EQ(At({6, 0, 0}), GREEN);
+    lantern->SetLocalPosition({-2, 0, 0});
+    EXPECT_EQ(At({4, 0, 0}), GREEN);
+    EXPECT_EQ(At({6, 0, 0}), BLACK);
+    lantern->SetLocalScale(Vec3(0));
+    EXPECT_EQ(At({4, 0, 0}), BLACK);
+
+    EXPECT_EQ(At({6, 2, 0}), RED);
+    World::Destroy(World::Find("Cart"));
+    RunFrames(1);
+    EXPECT_EQ(At({6, 2, 0}), BLACK);
+}
+
+TEST_F(DrawingTest, ShadowsComeAndGoWithTheirCasters) {
+    Stage(R"(
+  - {Atmosphere: {ToSun: [-1, 1, 0]}}
+  - {base: floor}
+  - {name: Still, base: pillar, at: [-5, 0, 0]}
+  - {name: Moving, model: pillar, at: [2, 0, 0]}
+)");
+    for (const char* name : {"Still", "Moving"}) {
+        const Vec3 behind = World::Find(name)->LocalPosition() + Vec3(2, 0, 0);
+        const Pixel shaded = At(behind);
+        Find<ModelRenderer>(name)->CastShadows = false;
+        EXPECT_GT(At(behind).g, shaded.g * 3 / 2) << name;
+    }
+}
+
+TEST_F(DrawingTest, SceneryDoesNotShimmerWhenTheCameraMoves) {
+    constexpr int SHIFT = 101;
+    World::LoadSceneNow("VillageLane");
+    const auto middle = [](int left) { return Rendering::CapturePicture().Cropped(left, 2, 400, 170); };
+    const Bitmap before = middle(SHIFT + 2);
+    GameObject& eye = Camera::Main()->Object();
+    eye.SetPosition(eye.Position() + Axis::Right * ((SHIFT + 0.2f) * Camera::Main()->PixelSize()));
+    EXPECT_LT(Differences(before, middle(2)), std::ssize(before.pixels) / 200);
+}
+
+TEST_F(DrawingTest, TheBackgroundSceneLiesBehindTheWorldThroughItsOwnEffect) {
+    AddContent("scenes/Hills.yaml", R"(
+children:
+  - {at: [100, 0, -15], Camera: {Effect: {base: fog, _Color: "#00ff00", _Params: [0, 1, 0, 0]}}}
+  - {base: lantern, at: [100, 0, -5], scale: 8}
+  - {base: lantern, at: [8, 0, 0]}
+)");
+    Stage("  - {base: lantern}");
+    World::LoadBackgroundScene("Hills");
+    EXPECT_EQ(At({0, 0, 0}), RED);
+    EXPECT_EQ(At({3, 0, 0}), GREEN);
+    EXPECT_EQ(At({8, 0, 0}), BLACK);
+    World::UnloadBackgroundScene();
+    RunFrames(1);
+    EXPECT_EQ(At({3, 0, 0}), BLACK);
+}
+
+TEST_F(DrawingTest, AReplacementDrawsOnlyTaggedModels) {
+    Stage("  - {base: lantern}\n  - {at: [3, 0, 0], ModelRenderer: {Model: lantern, Material: figure}}");
+    Camera::Main()->Replacement = Material("silhouette");
+    Camera::Main()->Replacement.SetColor("_Color", Colors::Green);
+    Camera::Main()->ReplacementTag = "SilhouetteTag";
+    EXPECT_EQ(At({0, 0, 0}), BLACK);
+    EXPECT_EQ(At({3, 0, 0}), GREEN);
+}
+
+TEST_F(DrawingTest, TheScreenShowsThePictureFittedAndFaded) {
+    Stage("  - {base: lantern}");
+    Screen::SetSize(1024, 768);
+    Camera::Main()->Background = Colors::Green;
+    Camera::Main()->ScreenMaterial = Material("PostProcessMat");
+    const Bitmap screen = Rendering::CaptureScreen();
+    EXPECT_EQ(Differences(screen.Cropped(0, 96, 1024, 576), Rendering::CapturePicture().Enlarged(2)), 0);
+    EXPECT_EQ(screen.At(512, 95), BLACK);
+
+    Camera::Main()->ScreenMaterial.SetFloat("_Fade", 0.5f);
+    EXPECT_NEAR(Rendering::CaptureScreen().At(512, 384).r, 128, 1);
+}
+
+}  // namespace
