@@ -2,7 +2,10 @@
 
 #include <sstream>
 
+#include "engine/animation/animator.h"
+#include "engine/render/atmosphere.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/model_renderer.h"
 #include "engine/resources/content.h"
 
@@ -33,8 +36,16 @@ struct Exhibit {
     Bounds bounds;
 };
 
+/// Behaviour expects a level round it.
+void KeepOnlyLooks(GameObject& object) {
+    for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(Search::IncludeInactive))
+        if (!component.As<Renderer>() && !component.As<Light>() && !component.As<Animator>())
+            component->SetEnabled(false);
+}
+
 Exhibit MakeExhibit(const std::string& path, float yaw) {
     const Ref<GameObject> object = World::Instantiate(Template(path));
+    KeepOnlyLooks(*object);
     object->SetLocalPosition(Vec3(0));
     object->SetLocalRotation(Euler(0, yaw, 0) * object->LocalRotation());
     Bounds bounds = Bounds::Around({0, 0.25f, 0}, Vec3(0.5f));
@@ -62,7 +73,7 @@ float PlaceRow(std::span<const Exhibit> row, float width, float z, Ref<GameObjec
 void Showroom::Open(const std::string& subjects) const {
     const Ref<GameObject> room = World::Instantiate(Template("lab/showroom"));
     const Ref<GameObject> lawn = room->FindChild("Lawn");
-    World::Instantiate(Template(mood), lawn);
+    World::Instantiate(Template(mood), lawn)->GetComponentInChildren<Atmosphere>()->Fog = Colors::Clear;
 
     std::vector<Exhibit> row;
     float width = 0, z = 0;
@@ -76,7 +87,8 @@ void Showroom::Open(const std::string& subjects) const {
     }
     z += PlaceRow(row, width, z, lawn);
 
-    GameObject& camera = Camera::Main()->Object();
+    const Ref<Camera> camera = Camera::Main();
     const Vec3 middle = lawn->TransformPoint({0, 0, z / 2});
-    camera.SetLocalPosition(camera.LocalPosition() + Vec3(0, middle.y, middle.z / 2));
+    camera->Object().SetLocalPosition(camera->Object().LocalPosition() + middle);
+    camera->Size = std::max(camera->Size, middle.y + GAP);
 }

@@ -11,8 +11,3 @@ vec3 Sharp(vec2 uv) {
     vec2 seam = floor(texel + 0.5);
     return texture(uTexture, (seam + clamp((texel - seam) * uMagnification, -0.5, 0.5)) / uPictureSize).rgb;
 }
-
-vec3 Scanlines(vec3 color, vec2 uv) {
-    float offCentre = abs(fract(uv.y * uPictureSize.y) - 0.5) * 2.0;
-    return color * (1.16 - 0.5 * offCentre * offCentre);
-}

@@ -113,7 +113,7 @@ TEST_F(DrawingTest, SceneryDoesNotShimmerWhenTheCameraMoves) {
     const Bitmap before = middle(SHIFT + 2);
     GameObject& eye = Camera::Main()->Object();
     eye.SetPosition(eye.Position() + Axis::Right * ((SHIFT + 0.2f) * Camera::Main()->PixelSize()));
-    EXPECT_LT(Differences(before, middle(2)), std::ssize(before.pixels) / 200);
+    EXPECT_LT(Differences(before, middle(2)), 20);
 }
 
 TEST_F(DrawingTest, TheBackgroundSceneLiesBehindTheWorldThroughItsOwnEffect) {
