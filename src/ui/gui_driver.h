@@ -89,6 +89,8 @@ public:
     /// An empty text hides the caption.
     static void SetCaptions(const std::string& txt, HeroesEnum hero);
     Ref<GameObject> GetDialogueWindow() const { return dialogueOptions; }
+    const std::vector<DialogueOptionData>& DialogueOptions() const { return dialogueOptionsSaved; }
+    int SelectedOption() const { return dialogueSelected; }
     void RefreshDialogue();
     void KillDialogue();
 

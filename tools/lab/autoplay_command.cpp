@@ -1,0 +1,55 @@
+#include "lab/bot/playthrough.h"
+#include "lab/lab.h"
+
+namespace {
+
+class AutoplayCommand : public LabCommand {
+    void Declare(LabOptions& declared) override {
+        declared.Add("--from", options.from,
+                     "The scene to begin in; by default the first start of the program");
+        declared.Add("--until", options.until, "The scene to reach");
+        declared.Add("--class", className, "warrior, rogue, mage or archer; player 2 takes the next");
+        declared.Add("--players", options.players, "1 or 2");
+        declared.Add("--difficulty", options.difficulty, "0 to 2");
+        declared.Add("--level", options.level,
+                     "With --from: the heroes' level, with gear and perks to match");
+        declared.Add("--seed", options.seed, "Decides every roll");
+        declared.Add("--shots", options.shots, "A folder for pictures");
+        declared.Add("--every", options.shotSeconds, "Seconds between pictures");
+    }
+
+    void Run() override {
+        CheckOptions();
+        Playthrough run(options);
+        run.onVisitEnded = [](const Playthrough::Visit& visit) {
+            fmt::print("{:<20} {:4.0f} s  deaths {}  level {}  lowest life {:.0f} %\n", visit.scene,
+                       visit.seconds, visit.deaths, visit.level, 100 * visit.lowestLife);
+            std::fflush(stdout);
+        };
+        if (run.Run()) return fmt::print("reached {}\n", options.until);
+
+        const std::string picture =
+            options.shots.empty() ? "autoplay_stuck.png" : options.shots + "/stuck.png";
+        Playthrough::SavePicture(picture);
+        Log::Error("{}\n  see {}", run.Failure(), picture);
+    }
+
+    void CheckOptions() {
+        constexpr std::array<std::string_view, 4> CLASSES{"warrior", "rogue", "mage", "archer"};
+        const auto named = std::ranges::find(CLASSES, className);
+        if (named == CLASSES.end())
+            throw std::runtime_error("--class expects warrior, rogue, mage or archer");
+        options.charClass = static_cast<CharClass>(named - CLASSES.begin());
+        if (options.until.empty()) throw std::runtime_error("--until expects a scene");
+        if (options.players < 1 || options.players > 2) throw std::runtime_error("--players expects 1 or 2");
+        if (options.difficulty < 0 || options.difficulty > 2)
+            throw std::runtime_error("--difficulty expects 0 to 2");
+    }
+
+    Playthrough::Options options;
+    std::string className = "warrior";
+};
+
+const LabRegistration<AutoplayCommand> registration("autoplay", "Lets a bot play, by pad buttons alone");
+
+}  // namespace

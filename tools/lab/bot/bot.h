@@ -1,0 +1,73 @@
+#pragma once
+
+#include "characters/char_controller.h"
+#include "engine/base/random.h"
+#include "lab/bot/bot_pad.h"
+
+/// Plays one hero. It may read anything, but it acts only through its pad.
+/// Its skills are called anew in every frame, and each says what to press in that frame.
+/// Points are (x, z) in the level root's frame.
+class Bot {
+public:
+    Bot(int player, int seed);
+
+    const int player;
+    BotPad pad;
+
+    /// Absent in a scene without heroes.
+    Ref<CharController> Hero() const;
+    static Vec2 PlaceOf(const GameObject& object);
+    Vec2 Place() const { return PlaceOf(Hero()->Object()); }
+    /// Whether the screen's edges let a hero come to this x.
+    static bool IsOnScreen(float x);
+
+    // bot_moving.cpp
+
+    /// Runs along the level, +1 to the right, jumping gaps and working round obstacles.
+    void Advance(float direction);
+    /// Returns true on arrival.
+    bool WalkTo(Vec2 goal, float tolerance = 0.25f);
+    /// Returns true once it stands in the point's lane, facing it from between the two distances.
+    bool Approach(Vec2 point, float nearest, float farthest);
+    /// Walks up to the object and presses the action key. Returns true in the frame in which it does.
+    bool Use(const ActiveObject& object);
+    /// Walks up to the object and keeps striking it.
+    void Strike(const GameObject& object);
+
+    // bot_fighting.cpp
+
+    /// Takes on the most pressing enemy in reach of the screen; returns false when there is none.
+    bool Fight();
+    void FightWith(const CharController& enemy);
+    /// Drinks its potion when it is badly hurt; returns whether it is doing so.
+    bool Heal();
+    // A book has the two keys the other way round.
+    PadElement StrikeButton() const;
+    PadElement BlockButton() const;
+
+private:
+    void Steer(Vec2 direction, bool run);
+    bool IsGapAhead(float direction) const;
+    bool Defend();
+    bool Evade();
+    bool Finish(const CharController& enemy);
+    bool Superstrike(const CharController& enemy);
+    /// Whether it sees this blow coming. It misses some, as a person does.
+    bool Notices(const CharController& attacker);
+
+    RandomGenerator random;
+
+    // Getting past obstacles
+    Vec2 lastPlace;
+    int lastSteeredFrame = 0;
+    int framesBlocked = 0;
+    int detourFrames = 0;
+    Vec2 detour;
+
+    struct Blow {
+        Ref<CharController> attacker;
+        int lastSeenFrame;
+        bool noticed;
+    };
+    std::vector<Blow> blows;
+};

@@ -1,0 +1,154 @@
+#include "ai/ai_controller.h"
+#include "ai/ai_game_manager.h"
+#include "ai/level_space.h"
+#include "combat_data/projectile_script.h"
+#include "engine/physics/physics.h"
+#include "lab/bot/bot.h"
+
+namespace {
+
+constexpr float NEAREST_STRIKE = 0.5f;
+constexpr float FARTHEST_STRIKE = 1.65f;
+constexpr float SHARE_OF_BLOWS_NOTICED = 0.75f;
+constexpr float POTION_BELOW = 0.45f;
+
+Vec2 Offset(const Component& from, const Component& to) {
+    return Bot::PlaceOf(to.Object()) - Bot::PlaceOf(from.Object());
+}
+
+bool IsEnemy(const AIController& brain, const CharController& hero) {
+    const Ref<CharController> fighter = brain.cc();
+    if (brain.IsFriendly || brain.PlayerCompanion || !brain.IsRunning() || fighter->IsDead()) return false;
+    return !fighter->CantBeAttacked && hero.MayAttack(*fighter);
+}
+
+/// The lower, the more pressing: the near before the far, and those on their feet before those who lie.
+float Priority(const CharController& hero, const CharController& enemy) {
+    const Vec2 distance = glm::abs(Offset(hero, enemy));
+    return distance.x + 1.5f * distance.y + (enemy.IsOutOfReach() ? 3 : 0) + (enemy.IsInvulnerable() ? 6 : 0);
+}
+
+bool Shoots(const CharController& hero) {
+    return hero.CharacterClass != CharClass::Warrior;
+}
+
+}  // namespace
+
+PadElement Bot::StrikeButton() const {
+    return Hero()->Wields(WeaponSkin::Book) ? PadElement::B : PadElement::A;
+}
+
+PadElement Bot::BlockButton() const {
+    return Hero()->Wields(WeaponSkin::Book) ? PadElement::A : PadElement::B;
+}
+
+bool Bot::Fight() {
+    const Ref<CharController> hero = Hero();
+    Ref<CharController> chosen;
+    for (const Ref<AIController>& brain : AIGameManager::activeAI) {
+        // One just beyond the edge of the screen is still within a sword's reach.
+        if (!IsEnemy(*brain, *hero) || std::abs(brain->Object().Position().x - CameraX()) > 11) continue;
+        if (!chosen || Priority(*hero, *brain->cc()) < Priority(*hero, *chosen)) chosen = brain->cc();
+    }
+    if (chosen) FightWith(*chosen);
+    return bool(chosen);
+}
+
+void Bot::FightWith(const CharController& enemy) {
+    const Ref<CharController> hero = Hero();
+    if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
+    if (Defend() || Evade() || Heal() || Finish(enemy) || Superstrike(enemy)) return;
+
+    if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
+        Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
+    } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
+        // A book that is out of mana can still be swung with the other key.
+        pad.Tap(hero->Wields(WeaponSkin::Book) && hero->CurrentStamina < 1 ? BlockButton() : StrikeButton());
+    }
+}
+
+bool Bot::Heal() {
+    const Ref<CharController> hero = Hero();
+    const bool hasPotion = hero->ItemUsedTimes == 0 && hero->GetPersData()->GetCurrentHealingDesc();
+    if (!hasPotion ||
+        static_cast<float>(hero->CurrentLife) > POTION_BELOW * static_cast<float>(hero->MaxLife))
+        return false;
+    pad.Tap(PadElement::LeftShoulder);
+    return true;
+}
+
+bool Bot::Notices(const CharController& attacker) {
+    std::erase_if(blows, [](const Blow& blow) { return blow.lastSeenFrame < Clock::FrameCount() - 10; });
+    auto blow = std::ranges::find_if(blows, [&](const Blow& known) { return known.attacker == &attacker; });
+    if (blow == blows.end()) {
+        blow = blows.insert(
+            blow, {attacker.GetComponent<CharController>(), 0, random.Value() < SHARE_OF_BLOWS_NOTICED});
+    }
+    blow->lastSeenFrame = Clock::FrameCount();
+    return blow->noticed;
+}
+
+/// Blocks a strike that is about to land, and steps or dodges out of what cannot be blocked.
+bool Bot::Defend() {
+    const Ref<CharController> hero = Hero();
+    for (const Ref<AIController>& brain : AIGameManager::activeAI) {
+        if (!IsEnemy(*brain, *hero)) continue;
+        const CharController& enemy = *brain->cc();
+        const Vec2 way = Offset(*hero, enemy);
+        if (std::abs(way.y) > 0.9f || enemy.Facing() == Sign(way.x)) continue;
+
+        const bool heavy = enemy.IsTackleActive() || enemy.InState({CharStates::AnimationHash_Superstrike});
+        const bool striking =
+            enemy.IsComboStriking() || (enemy.IsAttackPrepare() && enemy.attackPrepareTime < 0.1f);
+        const float reach = heavy ? 4.5f : std::min(brain->AttackRange, 2.5f) + 1;
+        if (!(heavy || striking) || std::abs(way.x) > reach || !Notices(enemy)) continue;
+
+        if (heavy) {
+            pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+            if (std::abs(way.x) < 2) pad.Tap(PadElement::X);
+        } else if (hero->Facing() != Sign(way.x)) {
+            pad.Tilt(Sign(way.x), 0);
+        } else {
+            pad.Tap(BlockButton());
+        }
+        return true;
+    }
+    return false;
+}
+
+/// Steps out of the lane of a missile.
+bool Bot::Evade() {
+    const Ref<CharController> hero = Hero();
+    for (const CastHit& hit :
+         Physics::OverlapSphere(hero->Object().Position(), 5, Layers::Mask({"Projectile"}))) {
+        const Ref<ProjectileScript> missile = hit.collider->GetComponent<ProjectileScript>();
+        const Ref<CharController> shooter =
+            missile && missile->owner ? missile->owner->GetComponent<CharController>() : nullptr;
+        if (!shooter || shooter->IsCharPlayer() || missile->Object().IsInside(shooter->Object())) continue;
+        const Vec2 way = Offset(*hero, *missile);
+        if (std::abs(way.y) > 0.9f || missile->speedX * way.x >= 0 || !Notices(*shooter)) continue;
+        pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+        return true;
+    }
+    return false;
+}
+
+bool Bot::Finish(const CharController& enemy) {
+    constexpr float SECONDS_NEEDED = 0.5f;
+    if (enemy.GetStatus() != CharStatus::Down || enemy.GetStatusTimer() > enemy.TimeDown - SECONDS_NEEDED)
+        return false;
+    if (Approach(PlaceOf(enemy.Object()), 0.2f, 1.2f)) pad.Tap(PadElement::RightShoulder);
+    return true;
+}
+
+bool Bot::Superstrike(const CharController& enemy) {
+    const Ref<CharController> hero = Hero();
+    const Vec2 way = Offset(*hero, enemy);
+    const bool inRange =
+        Shoots(*hero) ? std::abs(way.x) > 2 && std::abs(way.x) < 7 : std::abs(way.x) < FARTHEST_STRIKE;
+    if (!inRange || std::abs(way.y) > 0.3f || hero->Facing() != Sign(way.x)) return false;
+    if (!enemy.IsAttackable() || enemy.IsInvulnerable() || !hero->SuperstrikeStaminaCondition(false))
+        return false;
+    pad.Tap(PadElement::RightStickButton);
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "items/char_class.h"
+#include "lab/bot/route.h"
+
+/// What the bots pick when they set up a new game.
+struct GameChoice {
+    int difficulty = 0;
+    int players = 1;
+    std::array<CharClass, 2> classes{};
+};
+
+/// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.
+class MenuHand {
+public:
+    explicit MenuHand(GameChoice choice) : choice(choice) {}
+
+    /// Returns whether something of the kind has the bot's pad in this frame.
+    bool Work(Bot& bot, Route& route);
+
+private:
+    GameChoice choice;
+};

@@ -1,0 +1,42 @@
+#include "lab/bot/outfit.h"
+
+#include "items/armor_full_desc.h"
+#include "items/item_full_desc.h"
+#include "items/perks_data.h"
+#include "items/weapon_full_desc.h"
+
+namespace {
+
+// The levels at which the story has usually given weapons their two piercing properties.
+constexpr int PIERCES_ARMOUR_FROM = 11;
+constexpr int PIERCES_SHIELDS_FROM = 16;
+
+}  // namespace
+
+// The cheapest first, and among those the first of the class, which is its superstrike.
+std::optional<Perks> NextPerkToBuy(const PersData& record) {
+    std::optional<Perks> best;
+    for (const Perks perk : PerksData::OfClass(record.charClass)) {
+        const PerkDesc& desc = PerksData::GetDesc(perk);
+        const bool open =
+            std::ranges::all_of(desc.requirements, [&](Perks needed) { return record.HasPerk(needed); });
+        if (record.HasPerk(perk) || !open || desc.Cost() > record.skillPoints) continue;
+        if (!best || desc.Cost() < PerksData::GetDesc(*best).Cost()) best = perk;
+    }
+    return best;
+}
+
+void OutfitForLevel(PersData& record, int level) {
+    if (level <= record.charLevel) return;
+    record.skillPoints += level - record.charLevel;
+    record.charLevel = level;
+    while (const std::optional<Perks> perk = NextPerkToBuy(record)) {
+        record.skillPoints -= PerksData::GetDesc(*perk).Cost();
+        record.AddPerk(*perk);
+    }
+    if (level >= PIERCES_ARMOUR_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Armor);
+    if (level >= PIERCES_SHIELDS_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Shields);
+    record.SetWeapon(0, WeaponFullDesc::Roll(record.charClass, record.WeaponRollAttributes, level, 0, 1));
+    record.SetArmor(0, ArmorFullDesc::Roll(record.charClass, {}, level, 0, 1));
+    record.SetHealing(0, ItemFullDesc::Roll(record.charClass, {}, level, 0, 1, {ItemSubtypes::HealingDraft}));
+}

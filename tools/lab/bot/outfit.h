@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "core/save/pers_data.h"
+#include "items/perks.h"
+
+/// The perk that the bot would buy next, if it can afford one.
+std::optional<Perks> NextPerkToBuy(const PersData& record);
+
+/// Makes a new record into that of a hero who has come to `level`: perks, and gear of that tier.
+/// Only for setting up a run that begins in the middle of the story.
+void OutfitForLevel(PersData& record, int level);

@@ -1,0 +1,149 @@
+#include "lab/bot/playthrough.h"
+
+#include <filesystem>
+
+#include "ai/ai_controller.h"
+#include "ai/ai_game_manager.h"
+#include "ai/level_space.h"
+#include "camera_fx/camera_parent_behavior.h"
+#include "core/level_script.h"
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/rendering.h"
+#include "lab/bot/outfit.h"
+#include "players/my_action_input.h"
+
+namespace {
+
+constexpr int SECOND = 60;
+constexpr int LONGEST_STANDSTILL = 150 * SECOND;
+constexpr int LONGEST_VISIT = 25 * 60 * SECOND;
+constexpr int MOST_DEATHS = 25;
+constexpr std::string_view DEATH_SCREEN = "DeathScreen";
+
+GameChoice ChoiceOf(const Playthrough::Options& options) {
+    const auto second =
+        static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
+    return {options.difficulty, options.players, {options.charClass, second}};
+}
+
+}  // namespace
+
+Playthrough::Playthrough(Options given) : options(std::move(given)), menus(ChoiceOf(options)) {
+    Random::Seed(options.seed);
+    for (int player = 0; player < options.players; ++player) bots.emplace_back(player, options.seed);
+    if (options.from.empty()) {
+        World::LoadSceneNow("LangSelect");
+    } else {
+        BeginInTheMiddle();
+    }
+}
+
+/// Does what the main menu would, for heroes who have come this far.
+void Playthrough::BeginInTheMiddle() {
+    if (!Persistence::Instance) World::Instantiate(Template("kits/persistence"));
+    Persistence& persistence = *Persistence::Instance;
+    persistence.DebugListeningToPlayerInput = -1;
+    persistence.currentSlot = 0;
+    persistence.data = std::make_shared<PersData>();
+    persistence.data->InitDefaults();
+    persistence.data->SetNumOfPlayers(options.players);
+    persistence.data->difficulty = options.difficulty;
+    MyActionInput::ResetInputControllers();
+    for (Bot& bot : bots) {
+        PersData& record = *Persistence::GetPData(bot.player);
+        record.SetClass(ChoiceOf(options).classes.at(bot.player));
+        OutfitForLevel(record, options.level);
+        MyActionInput::AssignGamepadToPlayer(Input::Player(bot.player), *Input::FindPad(bot.pad.Id()));
+    }
+    World::LoadScene(options.from);
+}
+
+bool Playthrough::Run() {
+    // A run may end in the scene that it began in, so that one does not count.
+    while (World::SceneName() != options.until || visits.size() < 2) {
+        PlayFrame();
+        failure = Diagnose();
+        if (!failure.empty()) return false;
+    }
+    return true;
+}
+
+void Playthrough::PlayFrame() {
+    for (Bot& bot : bots) {
+        if (route && !menus.Work(bot, *route) && !LevelSettings::IsScriptActive()) route->Play(bot);
+        bot.pad.Commit();
+    }
+    World::RunFrame();
+    if (World::SceneLoadCount() != sceneLoads) NoteSceneChange();
+    Observe();
+}
+
+void Playthrough::NoteSceneChange() {
+    sceneLoads = World::SceneLoadCount();
+    route = Route::For(World::SceneName());
+    route->destination = options.until;
+    seen.clear();
+    framesInScene = 0;
+
+    // Dying and trying again is part of the same visit.
+    if (!visits.empty() && World::SceneName() == DEATH_SCREEN) ++visits.back().deaths;
+    if (!visits.empty() && (World::SceneName() == DEATH_SCREEN || World::SceneName() == visits.back().scene))
+        return;
+    if (!visits.empty() && onVisitEnded) onVisitEnded(visits.back());
+    visits.push_back({World::SceneName()});
+}
+
+void Playthrough::Observe() {
+    Visit& visit = visits.back();
+    visit.seconds += Clock::FRAME;
+    if (Persistence::Instance) visit.level = Persistence::GetPData(0)->charLevel;
+    if (const Ref<CharController> hero = bots.front().Hero()) {
+        visit.lowestLife = std::min(
+            visit.lowestLife, static_cast<float>(hero->CurrentLife) / static_cast<float>(hero->MaxLife));
+    }
+
+    int enemyLife = 0;
+    for (const Ref<AIController>& brain : AIGameManager::activeAI) enemyLife += brain->cc()->CurrentLife;
+    const int camera = CameraParentBehavior::Instance ? RoundToInt(CameraX()) : 0;
+    const bool talking = LevelScript::Instance && LevelScript::Instance->IsDialoguePending();
+    const bool isNew =
+        seen.insert({camera, enemyLife, static_cast<int>(AIGameManager::activeAI.size())}).second;
+    framesWithoutProgress = isNew || talking ? 0 : framesWithoutProgress + 1;
+
+    if (!options.shots.empty() &&
+        ++framesInScene % std::max(1, RoundToInt(options.shotSeconds * SECOND)) == 0) {
+        SavePicture(fmt::format("{}/{:02}_{}_{:05.1f}.png", options.shots, visits.size(), visit.scene,
+                                visit.seconds));
+    }
+}
+
+std::string Playthrough::Diagnose() const {
+    const Visit& visit = visits.back();
+    std::string reason;
+    if (framesWithoutProgress > LONGEST_STANDSTILL) reason = "nothing new has happened for minutes";
+    if (visit.seconds * SECOND > LONGEST_VISIT) reason = "the scene goes on and on";
+    if (visit.deaths > MOST_DEATHS) reason = "it keeps dying";
+    if (Log::ErrorCount() > 0 && !World::SceneExists(visit.scene)) reason = "there is no such scene";
+    if (reason.empty()) return reason;
+
+    std::string report = fmt::format("stuck in {} after {:.0f} s: {}", visit.scene, visit.seconds, reason);
+    if (LevelSettings::IsScriptActive()) report += "; a scripted scene is running";
+    if (LevelSettings::IsPaused()) report += "; the game is paused";
+    for (const Ref<CharController>& fighter : CharController::All()) {
+        if (fighter->IsDead()) continue;
+        const Vec2 place = Bot::PlaceOf(fighter->Object());
+        report += fmt::format("\n  {} at x {:.1f} z {:.1f}, life {}, {}", fighter->Object().name, place.x,
+                              place.y, fighter->CurrentLife, fighter->GetCurrentAnimationHash().View());
+    }
+    return report;
+}
+
+void Playthrough::SavePicture(const std::string& file) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    Window::EnsureOffscreen();
+    Screen::SetSize(2 * Picture::WIDTH, 2 * Picture::HEIGHT);
+    Rendering::CaptureScreen().SavePng(file);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "items/char_class.h"
+#include "lab/bot/menu_hand.h"
+#include "lab/bot/route.h"
+
+/// Lets bots play the game from one scene to another, and keeps the record of how it went.
+class Playthrough {
+public:
+    struct Options {
+        /// Empty begins at the first start of the program.
+        std::string from;
+        std::string until;
+        /// Player 2 takes the next class.
+        CharClass charClass = CharClass::Warrior;
+        int players = 1;
+        int difficulty = 0;
+        int seed = 1;
+        /// With `from`: the heroes' level.
+        int level = 1;
+        /// A folder for a picture every `shotSeconds`.
+        std::string shots;
+        float shotSeconds = 5;
+    };
+
+    struct Visit {
+        std::string scene;
+        float seconds = 0;
+        int deaths = 0;
+        /// Player 1's, on leaving, and the least share of his life that he had left.
+        int level = 0;
+        float lowestLife = 1;
+    };
+
+    explicit Playthrough(Options options);
+
+    /// Plays until `until` has come up. Returns false, with `Failure`, when it gets stuck.
+    bool Run();
+    /// One frame of play, for whoever runs the loop.
+    void PlayFrame();
+
+    const std::vector<Visit>& Visits() const { return visits; }
+    const std::string& Failure() const { return failure; }
+
+    static void SavePicture(const std::string& file);
+
+    /// Called when a scene is left.
+    std::function<void(const Visit&)> onVisitEnded;
+
+private:
+    void BeginInTheMiddle();
+    void NoteSceneChange();
+    void Observe();
+    /// Why the run should be given up, if it should.
+    std::string Diagnose() const;
+
+    Options options;
+    std::deque<Bot> bots;
+    MenuHand menus;
+    std::unique_ptr<Route> route;
+    std::vector<Visit> visits;
+    std::string failure;
+    int sceneLoads = -1;
+    int framesInScene = 0;
+    /// The states of affairs seen in this scene. Only a new one counts as progress.
+    std::set<std::array<int, 3>> seen;
+    int framesWithoutProgress = 0;
+};

@@ -1,0 +1,90 @@
+#include "lab/bot/route.h"
+
+#include "ai/level_space.h"
+#include "core/objects/active_object.h"
+
+namespace {
+
+constexpr int SECOND = 60;
+constexpr int PATIENCE_PER_OBJECT = 10 * SECOND;
+
+std::map<std::string, std::unique_ptr<Route> (*)()>& Routes() {
+    static std::map<std::string, std::unique_ptr<Route> (*)()> routes;
+    return routes;
+}
+
+bool IsInReach(const Ref<ActiveObject>& object) {
+    return object && object->currentlyActive && object->IsRunning() &&
+           Bot::IsOnScreen(object->Object().Position().x);
+}
+
+}  // namespace
+
+void RegisterRoute(const std::string& scene, std::unique_ptr<Route> (*make)()) {
+    Routes()[scene] = make;
+}
+
+std::unique_ptr<Route> Route::For(const std::string& scene) {
+    const auto found = Routes().find(scene);
+    return found == Routes().end() ? std::make_unique<Route>() : found->second();
+}
+
+void Route::Play(Bot& bot) {
+    if (!bot.Hero() || bot.Fight() || CollectHealth(bot) || UseWhatIsThere(bot) || StrikeWhatBlocks(bot))
+        return;
+    bot.Advance(1);
+}
+
+int Route::Choose(const std::vector<DialogueOptionData>& options) {
+    return static_cast<int>(options.size()) - 1;
+}
+
+const std::vector<Ref<ActiveObject>>& Route::Objects() {
+    if (Clock::FrameCount() - objectsFoundAt >= SECOND) {
+        objects = World::FindComponents<ActiveObject>();
+        objectsFoundAt = Clock::FrameCount();
+    }
+    return objects;
+}
+
+bool Route::IsWorthTrying(const ActiveObject& object) {
+    return framesSpent[object.Id()]++ < PATIENCE_PER_OBJECT;
+}
+
+bool Route::CollectHealth(Bot& bot) {
+    if (bot.Hero()->CurrentLife >= bot.Hero()->MaxLife) return false;
+    for (const Ref<ActiveObject>& object : Objects()) {
+        if (!IsInReach(object) || object->EventOnEntered != "OnHealthPickup" || !IsWorthTrying(*object))
+            continue;
+        bot.WalkTo(Bot::PlaceOf(object->Object()));
+        return true;
+    }
+    return false;
+}
+
+bool Route::UseWhatIsThere(Bot& bot) {
+    for (const Ref<ActiveObject>& object : Objects()) {
+        if (!IsInReach(object) || !object->Activatable || !IsWorthTrying(*object)) continue;
+        // Player 2 keeps him company, so as not to drag the screen past it.
+        if (bot.player == 0 && bot.Use(*object)) framesSpent[object->Id()] = PATIENCE_PER_OBJECT;
+        return true;
+    }
+    return false;
+}
+
+bool Route::StrikeWhatBlocks(Bot& bot) {
+    if (CameraX() > farthestCameraX + 0.1f) {
+        farthestCameraX = CameraX();
+        cameraMovedAt = Clock::FrameCount();
+    }
+    if (Clock::FrameCount() - cameraMovedAt < 2 * SECOND) return false;
+    for (const Ref<ActiveObject>& object : Objects()) {
+        if (!IsInReach(object) || !object->Hittable || (object->MaxHealth > 0 && object->CurrentHealth <= 0))
+            continue;
+        // Whatever shows a life bar is there to be broken, however long it takes.
+        if (object->MaxHealth == 0 && !IsWorthTrying(*object)) continue;
+        bot.Strike(object->Object());
+        return true;
+    }
+    return false;
+}
