@@ -1,5 +1,6 @@
 #include "camera_fx/shader_params_setter.h"
 
+#include "engine/base/random.h"
 #include "engine/render/renderer.h"
 
 namespace {

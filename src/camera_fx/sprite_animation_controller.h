@@ -3,8 +3,6 @@
 #include "camera_fx/pb_animation_enum.h"
 #include "engine/scene/component.h"
 
-class Animator;
-
 /// A flat background figure that runs, strikes or stands.
 class SpriteAnimationController : public Component {
 public:
