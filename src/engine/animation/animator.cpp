@@ -76,7 +76,10 @@ void Animator::PickClip() {
 void Animator::Advance(float seconds) {
     GetMachine();
     int hops = 0;
+    const bool wasPreparing = machine->states[state].prepares.has_value();
     while (hops < MAX_HOPS && TakeTransition()) ++hops;
+    // The span that has passed was spent preparing. So a strike is always seen to begin before it lands.
+    if (wasPreparing) seconds = 0;
     do {
         const int entered = entryCount;
         seconds = RunState(seconds);

@@ -154,6 +154,8 @@ TEST_F(AnimatorTest, APreparingStateHoldsTheFirstKeyAndSendsItsEventsOnce) {
     EXPECT_EQ(listener->heard, "12");
     animator->SetFloat("Wait", 0);
     animator->Advance(0.1f);
+    EXPECT_EQ(listener->heard, "12") << "the strike is seen to begin before it lands";
+    animator->Advance(0.1f);
     EXPECT_EQ(listener->heard, "123");
 }
 

@@ -64,21 +64,20 @@ void Playthrough::BeginInTheMiddle() {
 bool Playthrough::Run() {
     // A run may end in the scene that it began in, so that one does not count.
     while (World::SceneName() != options.until || visits.size() < 2) {
-        PlayFrame();
+        PressButtons();
+        World::RunFrame();
+        Observe();
         failure = Diagnose();
         if (!failure.empty()) return false;
     }
     return true;
 }
 
-void Playthrough::PlayFrame() {
+void Playthrough::PressButtons() {
     for (Bot& bot : bots) {
         if (route && !menus.Work(bot, *route) && !LevelSettings::IsScriptActive()) route->Play(bot);
         bot.pad.Commit();
     }
-    World::RunFrame();
-    if (World::SceneLoadCount() != sceneLoads) NoteSceneChange();
-    Observe();
 }
 
 void Playthrough::NoteSceneChange() {
@@ -97,6 +96,7 @@ void Playthrough::NoteSceneChange() {
 }
 
 void Playthrough::Observe() {
+    if (World::SceneLoadCount() != sceneLoads) NoteSceneChange();
     Visit& visit = visits.back();
     visit.seconds += Clock::FRAME;
     if (Persistence::Instance) visit.level = Persistence::GetPData(0)->charLevel;

@@ -39,8 +39,9 @@ public:
 
     /// Plays until `until` has come up. Returns false, with `Failure`, when it gets stuck.
     bool Run();
-    /// One frame of play, for whoever runs the loop.
-    void PlayFrame();
+    /// For whoever runs the frames themselves: before each frame, and after it.
+    void PressButtons();
+    void Observe();
 
     const std::vector<Visit>& Visits() const { return visits; }
     const std::string& Failure() const { return failure; }
@@ -53,7 +54,6 @@ public:
 private:
     void BeginInTheMiddle();
     void NoteSceneChange();
-    void Observe();
     /// Why the run should be given up, if it should.
     std::string Diagnose() const;
 

@@ -1,0 +1,129 @@
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "core/level_settings.h"
+#include "engine/platform/window.h"
+#include "engine/render/rendering.h"
+#include "engine/resources/content.h"
+#include "lab/bot/playthrough.h"
+#include "lab/lab.h"
+
+namespace {
+
+constexpr int SECOND = 60;
+
+template <class Work>
+double MillisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> times, size_t percent) {
+    std::ranges::sort(times);
+    return times.empty() ? 0 : times[times.size() * percent / 100];
+}
+
+void MeasureStart() {
+    const double time = MillisecondsOf([] {
+        Window::EnsureOffscreen();
+        World::LoadSceneNow("LangSelect");
+        World::RunFrame();
+        Rendering::DrawFrame();
+    });
+    fmt::print("start_ms: {:.0f}\n", time);
+    World::Reset();
+}
+
+/// Two heroes against twelve enemies, with everybody's life kept up so that the fight never thins out.
+void MeasureFight() {
+    constexpr std::array ENEMIES{"enemies/soldier", "enemies/strongman", "enemies/archer", "enemies/slave"};
+    Playthrough run({.from = "Yard", .players = 2, .difficulty = 1, .level = 10});
+    World::RunFrame();
+    for (int i = 0; i < 12; ++i) {
+        const Vec3 place = LevelSettings::SPT()->TransformPoint({-8 + 1.3f * i, 1.2f, i % 3 - 1.f});
+        LevelSettings::SpawnAICharacter(Template(ENEMIES[i % ENEMIES.size()]), place);
+    }
+    std::vector<double> times;
+    for (int frame = 0; frame < 60 * SECOND; ++frame) {
+        for (const Ref<CharController>& fighter : CharController::All())
+            fighter->CurrentLife = fighter->MaxLife;
+        run.PressButtons();
+        times.push_back(MillisecondsOf(World::RunFrame));
+        run.Observe();
+    }
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    fmt::print("step_ms: {:.3f}\nsim_speed: {:.0f}\n", mean, 1000.0 / SECOND / mean);
+    World::Reset();
+}
+
+struct SceneCost {
+    std::string scene;
+    double load = 0;
+    double median = 0;
+    double p99 = 0;
+};
+
+/// The bot plays the scene, and one second in every six is drawn and timed.
+SceneCost MeasureScene(const std::string& scene) {
+    constexpr int LONGEST_PLAY = 90 * SECOND;
+    Playthrough run({.from = scene, .players = 2, .level = 10});
+    SceneCost cost{scene, MillisecondsOf(World::RunFrame)};
+    std::vector<double> times;
+    for (int frame = 0; frame < LONGEST_PLAY && World::SceneName() == scene; ++frame) {
+        run.Observe();
+        run.PressButtons();
+        const int beat = frame % (6 * SECOND);
+        const double time = MillisecondsOf([beat] {
+            World::RunFrame();
+            if (beat <= SECOND) Rendering::DrawFrame();
+        });
+        // The first picture after a gap has the whole gap's scenery to catch up on.
+        if (beat > 0 && beat <= SECOND && World::SceneName() == scene) times.push_back(time);
+    }
+    World::Reset();
+    cost.median = Percentile(times, 50);
+    cost.p99 = Percentile(times, 99);
+    return cost;
+}
+
+class BenchCommand : public LabCommand {
+    void Declare(LabOptions& options) override {
+        options.Add("SCENES", scenes, "Only these scenes");
+        options.Add("--each", each, "Also a line for each scene");
+    }
+
+    void Run() override {
+        MeasureStart();
+        MeasureFight();
+        if (scenes.empty()) scenes = Content::List("scenes");
+        std::erase_if(scenes, [](const std::string& scene) { return scene.find('/') != scene.npos; });
+
+        std::vector<SceneCost> costs;
+        for (const std::string& scene : scenes) {
+            const SceneCost& cost = costs.emplace_back(MeasureScene(scene));
+            if (each)
+                fmt::print("{}: load {:.0f}, frame {:.1f}, p99 {:.1f}\n", scene, cost.load, cost.median,
+                           cost.p99);
+        }
+        const auto printWorst = [&](const char* name, double SceneCost::*figure) {
+            const SceneCost worst = std::ranges::max(costs, {}, figure);
+            fmt::print("{0}: {1:.1f}\n{0}_scene: {2}\n", name, worst.*figure, worst.scene);
+        };
+        printWorst("frame_ms", &SceneCost::median);
+        printWorst("frame_p99_ms", &SceneCost::p99);
+        printWorst("scene_load_ms", &SceneCost::load);
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        fmt::print("peak_rss_mib: {}\n", usage.ru_maxrss / 1024);
+    }
+
+    std::vector<std::string> scenes;
+    bool each = false;
+};
+
+const LabRegistration<BenchCommand> registration("bench", "Measures steps, frames, loading and memory");
+
+}  // namespace
