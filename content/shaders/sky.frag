@@ -17,6 +17,7 @@ uniform vec4 _FarColor;   // a ridge with alpha 0 is left out
 uniform vec4 _NearColor;
 uniform vec4 _ForestColor;
 uniform vec4 _Ridges;     // heights above the horizon: far, near, forest
+uniform vec4 _SeaColor;   // open water below the horizon, unless alpha is 0
 
 // The point on a layer that moves by `parallax` of the camera's movement, in whole pixels.
 float Along(float parallax) {
@@ -38,8 +39,25 @@ vec3 Forest(vec3 behind) {
     return gl_FragCoord.y / uPictureSize.y - _Horizon < top ? mix(behind, _ForestColor.rgb, _ForestColor.a) : behind;
 }
 
+// It mirrors the low sky in the distance, and glitters below the sun or moon.
+vec3 Sea(vec2 pixel) {
+    float below = _Horizon * uPictureSize.y - pixel.y;
+    float near = sqrt(below / uPictureSize.y);
+    float x = Along(near * 0.6) / (4.0 + near * 34.0);
+    float row = floor(below / (below < 50.0 ? 1.0 : 2.0));
+    float swell = Noise(vec2(x + sin(uTime * 0.7 + row * 1.9) * 0.35, row * 0.83));
+    vec3 color = mix(mix(_Low.rgb, _SeaColor.rgb, 0.6), _SeaColor.rgb, Steps(min(near * 2.4 + (swell - 0.5) * 0.3, 1.0), 5.0));
+    color *= swell < 0.24 ? 0.9 : swell > 0.8 ? 1.13 : 1.0;
+    float aside = abs(pixel.x - _Disc.x * uPictureSize.x) / max(_Disc.z * (1.2 + near * 7.0), 0.001);
+    return swell > 0.5 + aside * 0.45 + near * 0.25 ? mix(color, _DiscColor.rgb, 0.75) : color;
+}
+
 void main() {
     vec2 pixel = floor(gl_FragCoord.xy);
+    if (_SeaColor.a > 0.0 && pixel.y < _Horizon * uPictureSize.y) {
+        outColor = vec4(Sea(pixel), 1.0);
+        return;
+    }
     float up = clamp((pixel.y / uPictureSize.y - _Horizon) / (1.0 - _Horizon), 0.0, 1.0);
     float band = Steps(up + (mod(pixel.x + pixel.y, 2.0) - 0.5) * 0.014, 11.0);
     vec3 color = band < 0.5 ? mix(_Low.rgb, _Middle.rgb, band * 2.0) : mix(_Middle.rgb, _Top.rgb, band * 2.0 - 1.0);
