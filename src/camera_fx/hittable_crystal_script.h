@@ -13,6 +13,9 @@ public:
     float intensitySpike = 0;
     float lightIntensitySpike = 0;
 
+    /// What is left of the flash, from 1 to 0.
+    float timer = 0;
+
     static void Describe(TypeInfo<HittableCrystalScript>& type);
 
     void OnParentHit() { timer = 1; }
@@ -21,7 +24,6 @@ public:
     void OnStep() override;
 
 private:
-    float timer = 0;
     float baseIntensity = 0;
     float baseParam = 0;
 };
