@@ -47,9 +47,10 @@ void TimeFrames() {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
- // The best twentieth says more than the median while the machine has other work.
-    fmt::print("draw_calls: {}\ntriangles: {}\ndraw_best_ms: {:.1f}\ndraw_ms: {:.1f}\ndraw_p99_ms: {:.1f}\n", first.drawCalls,
-               first.triangles, times[FRAMES / 20], times[FRAMES / 2], times[FRAMES * 99 / 100]);
+    // The best twentieth says more than the median while the machine has other work.
+    fmt::print("draw_calls: {}\ntriangles: {}\ndraw_best_ms: {:.1f}\ndraw_ms: {:.1f}\ndraw_p99_ms: {:.1f}\n",
+               first.drawCalls, first.triangles, times[FRAMES / 20], times[FRAMES / 2],
+               times[FRAMES * 99 / 100]);
 }
 
 class ShotCommand : public LabCommand {

@@ -9,5 +9,5 @@ uniform vec2 uMagnification; // screen pixels to one of the picture
 vec3 Sharp(vec2 uv) {
     vec2 texel = uv * uPictureSize;
     vec2 seam = floor(texel + 0.5);
-    return texture(uTexture, (seam + clamp((texel - seam) * uMagnification, -0.5, 0.5)) / uPictureSize).rgb;
+    return textureLod(uTexture, (seam + clamp((texel - seam) * uMagnification, -0.5, 0.5)) / uPictureSize, 0.0).rgb;
 }

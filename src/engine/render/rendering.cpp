@@ -65,7 +65,7 @@ public:
             StandIn().Bind();
 
         const Painter painter(View::Flat(Screen::Size()));
-        Painter::Clear(Colors::Black);
+
         Painter::SetDepthUse(DepthUse::Ignore);
         ShowPicture(painter, filter);
         Painter::Upload(list);
@@ -137,6 +137,7 @@ private:
         const Vec2 fit = scale.y > 0 && scale.z > 0 ? Vec2(scale.y, scale.z) : Picture::FitOn(Screen::Size());
         Rect place = Picture::PlaceOn(Screen::Size(), fit, scale.x > 0 ? scale.x : 1);
         place = {glm::round(place.min), glm::round(place.max)};
+        if (place.Size() != Screen::Size()) Painter::Clear(Colors::Black);
         picture.Result().SetSmooth(true);
         program->Set("uTexture", picture.Result());
         program->Set("uPictureSize", Picture::SIZE);
