@@ -27,7 +27,7 @@ void LS_TutorialScript::Describe(TypeInfo<LS_TutorialScript>& type) {
     type.Inherits<StoryScript>();
     type.Fields(MEMBER(teacherChar), MEMBER(dummyObject), MEMBER(waypoint01), MEMBER(episodeText),
                 MEMBER(worryingMusic), MEMBER(uiClassTutorialPrefab), MEMBER(riposteHelpPrefab),
-                MEMBER(player2Collision), MEMBER(touchHintObj));
+                MEMBER(player2Collision), MEMBER(duelRing), MEMBER(touchHintObj));
     type.Handlers(MEMBER(Event000), MEMBER(Event2), MEMBER(Event10), MEMBER(OnDummyHit), MEMBER(Event12),
                   MEMBER(Event13), MEMBER(Event14), MEMBER(Event15), MEMBER(Event16), MEMBER(Event25),
                   MEMBER(Event500), MEMBER(Event11), MEMBER(Event115), MEMBER(Event116), MEMBER(Event117),
@@ -158,6 +158,7 @@ void LS_TutorialScript::Event17() {
 
 // He runs for the village.
 void LS_TutorialScript::Event118() {
+    duelRing->SetActive(false);
     RunTo(teacherChar, TEACHER_EXIT, 119);
 }
 

@@ -25,6 +25,8 @@ public:
     Template riposteHelpPrefab;
     /// Keeps player 2 out of the lesson and the duel.
     Ref<GameObject> player2Collision;
+    /// Keeps the teacher from being knocked out of the picture.
+    Ref<GameObject> duelRing;
     Ref<UICustomPopup> touchHintObj;
 
     static void Describe(TypeInfo<LS_TutorialScript>& type);

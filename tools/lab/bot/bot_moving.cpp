@@ -92,7 +92,9 @@ bool Bot::Approach(Vec2 point, float nearest, float farthest) {
     const float side = Sign(way.x);
     Vec2 direction{0, Toward(way.y, LANE)};
     if (std::abs(way.x) > farthest) direction.x = side;
-    if (std::abs(way.x) < nearest) direction.x = IsOnScreen(Place().x - side) ? -side : side;
+    // Turning round costs a step, so it backs off further than it must.
+    const float room = Hero()->Facing() == side ? nearest : (nearest + farthest) / 2;
+    if (std::abs(way.x) < room) direction.x = IsOnScreen(Place().x - side) ? -side : side;
     if (direction == Vec2(0) && Hero()->Facing() != side) direction.x = side;
     if (direction == Vec2(0)) return true;
     Steer(direction, std::abs(way.x) > farthest + RUNNING_DISTANCE / 2);
