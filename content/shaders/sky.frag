@@ -16,7 +16,8 @@ uniform vec4 _CloudShade;
 uniform vec4 _FarColor;   // a ridge with alpha 0 is left out
 uniform vec4 _NearColor;
 uniform vec4 _ForestColor;
-uniform vec4 _Ridges;     // heights above the horizon: far, near, forest
+uniform vec4 _Ridges;     // heights above the horizon: far, near, forest, and of the snow line unless it is 0
+uniform float _Banks;     // the height of the clouds on the horizon
 uniform vec4 _SeaColor;   // open water below the horizon, unless alpha is 0
 
 // The point on a layer that moves by `parallax` of the camera's movement, in whole pixels.
@@ -24,13 +25,33 @@ float Along(float parallax) {
     return floor(gl_FragCoord.x) + floor(uScroll.x * parallax);
 }
 
-vec3 Ridge(vec3 behind, vec4 color, float height, float parallax, float seed) {
+// Peaks of uneven height. Their left flanks catch the sun, and their feet stand in haze.
+vec3 Ridge(vec3 behind, vec4 color, float height, float snowLine, float parallax, float seed) {
     float x = Along(parallax);
     float y = gl_FragCoord.y / uPictureSize.y - _Horizon;
-    float peak = abs(fract(x / 190.0 + seed) * 2.0 - 1.0) - 0.5;
-    float crest = height * (0.75 + peak * 0.55 + (Noise(vec2(x / 75.0, seed * 9.0)) - 0.5) * 0.5);
-    float sunny = step(0.5, fract((x + (y - crest) * 160.0) / 190.0 + seed)) * step(crest * 0.45, y);
-    return y < crest ? mix(behind, color.rgb * (1.0 + sunny * 0.07), color.a) : behind;
+    float place = x / 120.0 + seed;
+    float crag = Noise(vec2(x / 13.0, y * 26.0 + seed)) - 0.5;
+    float peak = (1.0 - abs(fract(place) * 2.0 - 1.0)) * (0.3 + 0.65 * Hash(vec2(floor(place), seed)));
+    float crest = height * (0.42 + peak + (abs(fract(x / 37.0) - 0.5) + abs(fract(x / 23.0) - 0.5) - 0.5) * 0.14);
+    bool sunny = fract(place + crag * 0.16 - (crest - y) * 1.1) < 0.5;
+    vec3 slope = y > snowLine + crag * 0.045 ? mix(color.rgb, _CloudColor.rgb, sunny ? 0.85 : 0.3) : color.rgb * (sunny ? 1.06 : 0.94);
+    slope = mix(slope, mix(color.rgb, _Low.rgb, 0.3), Steps(clamp(1.1 - y / height * 2.0, 0.0, 1.0), 3.0));
+    return y < crest ? mix(behind, slope, color.a) : behind;
+}
+
+float Puffs(float x) {
+    float across = fract(x) * 2.0 - 1.0;
+    return sqrt(1.0 - across * across) * (0.4 + 0.6 * Hash(vec2(floor(x), 7.0)));
+}
+
+// Heaped clouds that stand on the horizon.
+vec3 Banks(vec3 behind) {
+    float x = Along(0.03) + floor(uTime * 0.7);
+    float y = gl_FragCoord.y - _Horizon * uPictureSize.y;
+    float swell = abs(fract(x / 310.0) * 2.0 - 1.0) * 1.3 - 0.3;
+    float top = _Banks * uPictureSize.y * swell + Puffs(x / 41.0) * 12.0 + Puffs(x / 13.0) * 4.0 - 8.0;
+    bool shaded = y < top * 0.62 - 9.0 + Puffs(x / 27.0) * 9.0;
+    return y < top && _Banks > 0.0 ? mix(behind, shaded ? _CloudShade.rgb : _CloudColor.rgb, 0.7) : behind;
 }
 
 vec3 Forest(vec3 behind) {
@@ -48,7 +69,7 @@ vec3 Sea(vec2 pixel) {
     float swell = Noise(vec2(x + sin(uTime * 0.7 + row * 1.9) * 0.35, row * 0.83));
     vec3 color = mix(mix(_Low.rgb, _SeaColor.rgb, 0.6), _SeaColor.rgb, Steps(min(near * 2.4 + (swell - 0.5) * 0.3, 1.0), 5.0));
     color *= swell < 0.24 ? 0.9 : swell > 0.8 ? 1.13 : 1.0;
-    float aside = abs(pixel.x - _Disc.x * uPictureSize.x) / max(_Disc.z * (1.2 + near * 7.0), 0.001);
+    float aside = abs(pixel.x + 0.5 - _Disc.x * uPictureSize.x) / max(_Disc.z * (1.2 + near * 7.0), 0.001);
     return swell > 0.5 + aside * 0.45 + near * 0.25 ? mix(color, _DiscColor.rgb, 0.75) : color;
 }
 
@@ -74,7 +95,7 @@ void main() {
     float cloud = Noise(cloudPlace) - (1.0 - _CloudColor.a * smoothstep(0.1, 0.45, up));
     if (cloud > 0.0) color = mix(color, Noise(cloudPlace - vec2(0.0, 0.25)) > cloud + 1.0 - _CloudColor.a ? _CloudShade.rgb : _CloudColor.rgb, 0.75);
 
-    color = Ridge(color, _FarColor, _Ridges.x, 0.08, 0.2);
-    color = Ridge(color, _NearColor, _Ridges.y, 0.16, 0.63);
+    color = Ridge(Banks(color), _FarColor, _Ridges.x, _Ridges.w > 0.0 ? _Ridges.w : 1.0, 0.08, 3.2);
+    color = Ridge(color, _NearColor, _Ridges.y, 1.0, 0.16, 8.63);
     outColor = vec4(Forest(color), 1.0);
 }
