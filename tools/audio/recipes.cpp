@@ -11,8 +11,15 @@ namespace {
 
 // The listener's gain reaches 5 (+14 dB). Voices play at volume 1 and must stand above the music.
 constexpr float VOICE_PEAK_DB = -15.5f;
-constexpr float MUSIC_PEAK_DB = -22;
+constexpr float MUSIC_PEAK_DB = -21;
+// Tunes are matched by loudness: at equal peaks a calm one would be much louder than one with drums.
+constexpr float MUSIC_LOUDNESS_DB = -40;
 constexpr float EFFECT_PEAK_DB = -10;
+
+// A hall, and a dip where speech is understood.
+constexpr const char* MUSIC_FINISH = "highpass 35 equalizer 2500 1q -2 pad 0 1.5 reverb 45 50 90 100 15 -5";
+// Evens out the syllables, so that a line is louder for the same peak.
+constexpr const char* VOICE_TREATMENT = "highpass 70 compand 0.002,0.06 6:-70,-70,-45,-36,-24,-14,0,-8 0 -20 0.004";
 
 // Raise it when the way clips are made changes.
 constexpr int RECIPE_VERSION = 1;
@@ -60,7 +67,9 @@ Recipe ReadTune(const std::string& name) {
     return {.path = "Music/" + name,
             .origin = file,
             .layers = {{.score = score}},
+            .finish = MUSIC_FINISH,
             .peakDb = MUSIC_PEAK_DB,
+            .loudnessDb = MUSIC_LOUDNESS_DB,
             .stereo = true,
             .loopsWithScore = score.find("\n% once") == score.npos};
 }
@@ -79,7 +88,8 @@ Recipe ReadLine(const ContentNode& row, const Language& language) {
     // A breath at the end keeps the caption up a moment longer.
     return {.path = fmt::format("{}/{}", language.folder, row.Require("clip").Text()),
             .origin = row.Where().Text(),
-            .layers = {{.speech = Spoken(row.Require(language.key).Text()),
+            .layers = {{.sox = VOICE_TREATMENT,
+.speech = Spoken(row.Require(language.key).Text()),
                         .voice = voice.Require(language.key).Text()}},
             .finish = "pad 0.05 0.6 " + ReadAs<std::string>(voice["then"]),
             .peakDb = VOICE_PEAK_DB};
@@ -89,7 +99,7 @@ Recipe ReadLine(const ContentNode& row, const Language& language) {
 
 std::string Recipe::Fingerprint() const {
     std::string all =
-        fmt::format("{}|{}|{}|{}|{}|{}", RECIPE_VERSION, finish, peakDb, stereo, loopSeconds, loopsWithScore);
+        fmt::format("{}|{}|{}|{}|{}|{}|{}", RECIPE_VERSION, finish, peakDb, loudnessDb, stereo, loopSeconds, loopsWithScore);
     for (const Layer& layer : layers) {
         all += fmt::format("|{}|{}|{}|{}|{}|{}", layer.sox, layer.speech, layer.voice, layer.score,
                            layer.startSeconds, layer.gainDb);

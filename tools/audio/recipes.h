@@ -26,6 +26,8 @@ struct Recipe {
     /// SoX effects on the mix.
     std::string finish;
     float peakDb = 0;
+    /// The most that its RMS level may be; the peak then stays lower.
+    float loudnessDb = 0;
     bool stereo = false;
     /// Above 0, whatever sounds later than this is laid over the beginning, so that the clip loops.
     float loopSeconds = 0;

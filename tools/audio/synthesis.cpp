@@ -51,18 +51,19 @@ std::string Perform(const Workshop& shop, const std::string& score) {
     return sound;
 }
 
+/// The first number on the line of a program's report that begins with `name`.
+float Figure(const std::string& report, const std::string& name) {
+    std::smatch found;
+    if (!std::regex_search(report, found, std::regex("\n" + name + " +(-?[0-9.]+)")))
+        throw std::runtime_error("cannot measure its " + name + "; is it silent?");
+    return std::stof(found.str(1));
+}
+
 /// The length of the score last performed, to the nearest quaver. It assumes one tempo throughout.
 float ScoreSeconds(const Workshop& shop) {
     const std::string report = shop.Run({"midistats", shop.PathOf("score.mid")});
-    const auto figure = [&](const std::string& name) {
-        std::smatch found;
-        if (!std::regex_search(report, found, std::regex("\n" + name + " +([0-9.]+)"))) {
-            throw std::runtime_error("the tune has no " + name);
-        }
-        return std::stof(found.str(1));
-    };
-    const float beats = std::round(2 * figure("npulses") / figure("ppqn")) / 2;
-    return beats * 60 / figure("tempo");
+    const float beats = std::round(2 * Figure(report, "npulses") / Figure(report, "ppqn")) / 2;
+    return beats * 60 / Figure(report, "tempo");
 }
 
 std::string MakeLayer(const Workshop& shop, const Layer& layer, bool stereo, const std::string& output) {
@@ -89,6 +90,12 @@ std::string FoldIntoLoop(const Workshop& shop, const std::string& sound, float s
                "loop.wav", "");
 }
 
+/// The gain that brings a sound to the recipe's peak or to its loudness, whichever it reaches first.
+float FinalGainDb(const Workshop& shop, const std::string& sound, const Recipe& recipe) {
+    const std::string report = shop.Run({"sox", sound, "-n", "stats"});
+    return std::min(recipe.peakDb - Figure(report, "Pk lev dB"), recipe.loudnessDb - Figure(report, "RMS lev dB"));
+}
+
 }  // namespace
 
 void Synthesise(const Recipe& recipe, const std::string& file) {
@@ -100,5 +107,5 @@ void Synthesise(const Recipe& recipe, const std::string& file) {
     std::string sound = Mix(shop, layers, "mix.wav", recipe.finish);
     const float loopSeconds = recipe.loopsWithScore ? ScoreSeconds(shop) : recipe.loopSeconds;
     if (loopSeconds > 0) sound = FoldIntoLoop(shop, sound, loopSeconds);
-    shop.Run({"sox", "-R", "-V1", sound, "-C", "3", file, "gain", "-n", std::to_string(recipe.peakDb)});
+    shop.Run({"sox", "-R", "-V1", sound, "-C", "3", file, "gain", std::to_string(FinalGainDb(shop, sound, recipe))});
 }
