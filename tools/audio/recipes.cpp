@@ -13,13 +13,13 @@ namespace {
 constexpr float VOICE_PEAK_DB = -15.5f;
 constexpr float MUSIC_PEAK_DB = -21;
 // Tunes are matched by loudness: at equal peaks a calm one would be much louder than one with drums.
-constexpr float MUSIC_LOUDNESS_DB = -40;
+constexpr float MUSIC_LOUDNESS_DB = -41;
 constexpr float EFFECT_PEAK_DB = -10;
 
 // A hall, and a dip where speech is understood.
 constexpr const char* MUSIC_FINISH = "highpass 35 equalizer 2500 1q -2 pad 0 1.5 reverb 45 50 90 100 15 -5";
 // Evens out the syllables, so that a line is louder for the same peak.
-constexpr const char* VOICE_TREATMENT = "highpass 70 compand 0.002,0.06 6:-70,-70,-45,-36,-24,-14,0,-8 0 -20 0.004";
+constexpr const char* VOICE_TREATMENT = "highpass 70 compand 0,0.02 6:-70,-70,-50,-40,-30,-16,0,-12 0 -20 0.002";
 
 // Raise it when the way clips are made changes.
 constexpr int RECIPE_VERSION = 1;
