@@ -19,7 +19,8 @@ constexpr float EFFECT_PEAK_DB = -10;
 // A hall, and a dip where speech is understood.
 constexpr const char* MUSIC_FINISH = "highpass 35 equalizer 2500 1q -2 pad 0 1.5 reverb 45 50 90 100 15 -5";
 // Evens out the syllables, so that a line is louder for the same peak.
-constexpr const char* VOICE_TREATMENT = "highpass 70 compand 0,0.02 6:-70,-70,-50,-40,-30,-16,0,-12 0 -20 0.002";
+constexpr const char* VOICE_TREATMENT =
+    "highpass 70 compand 0,0.02 6:-70,-70,-50,-40,-30,-16,0,-12 0 -20 0.002";
 
 // Raise it when the way clips are made changes.
 constexpr int RECIPE_VERSION = 1;
@@ -89,7 +90,7 @@ Recipe ReadLine(const ContentNode& row, const Language& language) {
     return {.path = fmt::format("{}/{}", language.folder, row.Require("clip").Text()),
             .origin = row.Where().Text(),
             .layers = {{.sox = VOICE_TREATMENT,
-.speech = Spoken(row.Require(language.key).Text()),
+                        .speech = Spoken(row.Require(language.key).Text()),
                         .voice = voice.Require(language.key).Text()}},
             .finish = "pad 0.05 0.6 " + ReadAs<std::string>(voice["then"]),
             .peakDb = VOICE_PEAK_DB};
@@ -98,8 +99,8 @@ Recipe ReadLine(const ContentNode& row, const Language& language) {
 }  // namespace
 
 std::string Recipe::Fingerprint() const {
-    std::string all =
-        fmt::format("{}|{}|{}|{}|{}|{}|{}", RECIPE_VERSION, finish, peakDb, loudnessDb, stereo, loopSeconds, loopsWithScore);
+    std::string all = fmt::format("{}|{}|{}|{}|{}|{}|{}", RECIPE_VERSION, finish, peakDb, loudnessDb, stereo,
+                                  loopSeconds, loopsWithScore);
     for (const Layer& layer : layers) {
         all += fmt::format("|{}|{}|{}|{}|{}|{}", layer.sox, layer.speech, layer.voice, layer.score,
                            layer.startSeconds, layer.gainDb);

@@ -93,7 +93,8 @@ std::string FoldIntoLoop(const Workshop& shop, const std::string& sound, float s
 /// The gain that brings a sound to the recipe's peak or to its loudness, whichever it reaches first.
 float FinalGainDb(const Workshop& shop, const std::string& sound, const Recipe& recipe) {
     const std::string report = shop.Run({"sox", sound, "-n", "stats"});
-    return std::min(recipe.peakDb - Figure(report, "Pk lev dB"), recipe.loudnessDb - Figure(report, "RMS lev dB"));
+    return std::min(recipe.peakDb - Figure(report, "Pk lev dB"),
+                    recipe.loudnessDb - Figure(report, "RMS lev dB"));
 }
 
 }  // namespace
@@ -107,5 +108,6 @@ void Synthesise(const Recipe& recipe, const std::string& file) {
     std::string sound = Mix(shop, layers, "mix.wav", recipe.finish);
     const float loopSeconds = recipe.loopsWithScore ? ScoreSeconds(shop) : recipe.loopSeconds;
     if (loopSeconds > 0) sound = FoldIntoLoop(shop, sound, loopSeconds);
-    shop.Run({"sox", "-R", "-V1", sound, "-C", "3", file, "gain", std::to_string(FinalGainDb(shop, sound, recipe))});
+    shop.Run({"sox", "-R", "-V1", sound, "-C", "3", file, "gain",
+              std::to_string(FinalGainDb(shop, sound, recipe))});
 }
