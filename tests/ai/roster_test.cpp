@@ -1,0 +1,281 @@
+#include "ai/ai_controller.h"
+#include "core/level_settings.h"
+#include "core/qarn_resources.h"
+#include "modes/challenges/scalable_enemy.h"
+#include "modes/challenges/scalable_npc.h"
+#include "support/fight_test.h"
+
+namespace {
+
+using namespace AttackId;
+
+/// The enemies' own templates against heroes who stand still and never run out of life.
+class Roster : public FightTest {
+protected:
+    static Ref<CharController> Spawn(const std::string& name, float dx, float dz = 0) {
+        const Vec3 place = LevelSettings::SPT()->TransformPoint(Position() + Vec3(dx, 0, dz));
+        return LevelSettings::SpawnAICharacter(Template("enemies/" + name), place)
+            ->GetComponent<CharController>();
+    }
+
+    /// Notes every attack that lands on a hero.
+    void EnterYard() {
+        Enter();
+        for (int player = 0; player < Persistence::GetNumPlayers(); ++player) {
+            Hero(player).OnHit.Add(&Hero(player), [this](int attackID) { landed.insert(attackID); });
+        }
+        home = Position();
+    }
+
+    /// Like RunUntil. The heroes are healed, and put back whenever they have been driven too far.
+    bool Endure(const std::function<bool()>& done, float seconds) {
+        return RunUntil(
+            [&] {
+                for (int player = 0; player < Persistence::GetNumPlayers(); ++player) {
+                    CharController& hero = Hero(player);
+                    lifeLost += LifeLost(hero);
+                    hero.CurrentLife = hero.MaxLife;
+                    if (IsFree(hero) && std::abs(Position(player).x - home.x) > 4) {
+                        hero.Object().SetLocalPosition({home.x, home.y, Position(player).z});
+                    }
+                }
+                return done();
+            },
+            seconds);
+    }
+
+    /// A brain may use its fighter in the very step that frees it.
+    static bool HasRecovered(const CharController& enemy) {
+        return (enemy.IsCanControl() || enemy.IsAttackPrepare()) && enemy.IsAttackable() &&
+               !enemy.IsInvulnerable();
+    }
+
+    std::set<int> landed;
+    int lifeLost = 0;
+    Vec3 home;
+};
+
+struct Kind {
+    std::string name;
+    /// Attacks that must reach a hero who stands in the open; a shot counts as the attack that it deals.
+    std::set<int> attacks;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+// clang-format off
+const std::vector<Kind> KINDS{
+    {"slave1",                    {Strike1}},
+    {"slave2",                    {Strike1}},
+    {"slave3",                    {Strike1, Strike2, Strike3, Strike4}},
+    {"slave4",                    {Strike1}},
+    {"sailor",                    {Strike1, Strike2, Strike3, Strike4}},
+    {"sailor_axe",                {Strike1, Tackle}},
+    {"sailor_thrower",            {Strike1}},
+    {"strongman",                 {Strike1, Superstrike}},
+    {"strongman_lieutenant",      {Strike1, Superstrike, Tackle}},
+    {"infant_low",                {Strike1}},
+    {"infant",                    {Strike1, Strike2, Strike3, Strike4}},
+    {"infant_lieutenant",         {Strike1, Strike4, Superstrike}},
+    {"infant_general",            {Strike1, Strike4, Superstrike}},
+    {"infant_violet",             {Strike1, Strike4, Superstrike, JumpStrike}},
+    {"shieldman",                 {Strike1}},
+    {"shieldman_lieutenant",      {Strike1, Strike2, Tackle}},
+    {"berserker",                 {Strike1, Strike2, Strike3, Strike4, JumpStrike}},
+    {"berserker_general",         {Strike1, Strike4, Tackle}},
+    {"archer",                    {Strike4}},
+    {"archer_lieutenant",         {Strike4}},
+    {"archer_violet",             {Strike4}},
+    {"arbalist",                  {Strike4}},
+    {"grenadier_fire",            {Strike4}},
+    {"grenadier_acid",            {Strike4}},
+    {"footman",                   {Strike1, Strike2, Strike3, Strike4}},
+    {"footman_shield",            {Strike1, Strike2}},
+    {"footman_lieutenant",        {Strike1, Strike4, Superstrike}},
+    {"footman_shield_lieutenant", {Strike1, Strike2, Tackle}},
+    {"footman_violet",            {Strike1, Strike4, Superstrike, JumpStrike}},
+    {"heavy_knight",              {Strike1}},
+    {"heavy_knight_lieutenant",   {Strike1, Strike2, Strike3}},
+    {"zuzodi_warrior",            {Strike1, Strike4, DodgeStrike}},
+    {"zuzodi_spearman",           {Strike1, Strike2, Strike3, Strike4, Superstrike}},
+    {"zuzodi_brawler",            {Strike1, Strike2, JumpStrike}},
+    {"vererud",                   {FallStrike, Superstrike}},
+    {"skel_war",                  {Strike1, Strike4}},
+    {"crystal_golem",             {Strike1, Strike2}},
+    {"crystal_golem_mage",        {Superstrike}},
+    {"crawler",                   {Strike1, Strike2, Strike3, Strike4}},
+    {"crawler_strong",            {Strike1, Strike4, JumpStrike}},
+    {"ghoul",                     {Strike1, Strike2, Strike3, Strike4, JumpStrike}},
+    {"skeleton",                  {Strike1, Strike4}},
+};
+// clang-format on
+
+class EachKind : public Roster, public testing::WithParamInterface<Kind> {};
+
+TEST_P(EachKind, ComesToAnIdleHeroAndLandsEveryAttack) {
+    EnterYard();
+    const auto allLanded = [&] { return std::ranges::includes(landed, GetParam().attacks); };
+    const Ref<CharController> enemy = Spawn(GetParam().name, 12);
+    // Some moves are only made on the way in, so it is sent back, to either side in turn.
+    for (int bout = 0; bout < 8 && (bout < 2 || !allLanded()); ++bout) {
+        ASSERT_TRUE(Endure([&] { return HasRecovered(*enemy) && Hero().IsGrounded(); }, 5));
+        enemy->Object().SetLocalPosition({Position().x + (bout % 2 == 0 ? 8.5f : -8.5f), home.y, 1});
+        enemy->GetComponent<AIController>()->AITurnEvent();
+        lifeLost = 0;
+        Endure([&] { return lifeLost > 0 && allLanded(); }, 20);
+        EXPECT_GT(lifeLost, 0) << "bout " << bout;
+    }
+    EXPECT_TRUE(allLanded()) << testing::PrintToString(landed);
+}
+
+TEST_P(EachKind, GetsUpAfterAFallAndDiesOfItsWounds) {
+    Equip(WeaponSkin::Sword);
+    EnterYard();
+    const Ref<CharController> enemy = Spawn(GetParam().name, 3);
+    enemy->ShieldPoints = enemy->ArmorPoints = 0;
+    RunSteps(3);
+    Strike(&Hero(), *enemy, Strike4);
+    ASSERT_TRUE(Endure([&] { return enemy->GetStatus() == CharStatus::Down; }, 3));
+    ASSERT_TRUE(Endure([&] { return HasRecovered(*enemy); }, 5));
+
+    bool died = false;
+    enemy->OnDie.Add(&Hero(), [&] { died = true; });
+    enemy->CurrentLife = 1;
+    EXPECT_TRUE(Endure(
+        [&] {
+            if (!enemy->IsDead()) Strike(&Hero(), *enemy, Strike1);
+            return died;
+        },
+        6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, EachKind, testing::ValuesIn(KINDS),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Roster, EveryKindOfThePacksIsTestedAndScales) {
+    Enter();
+    for (int npc = 0; npc < static_cast<int>(ScalableNPC::NUM); ++npc) {
+        const Ref<GameObject> kind = QarnResources::GetScalableNPC(static_cast<ScalableNPC>(npc));
+        ASSERT_TRUE(kind) << npc;
+        EXPECT_TRUE(kind->GetComponent<ScalableEnemy>()) << kind->name;
+        EXPECT_TRUE(kind->name == "zuzodi_support" || std::ranges::count(KINDS, kind->name, &Kind::name))
+            << kind->name;
+    }
+}
+
+TEST_F(Roster, TheHealerHealsFromEitherSide) {
+    EnterYard();
+    const Ref<CharController> ally = Spawn("infant", 3, 2);
+    ally->GetComponent<AIController>()->SetEnabled(false);
+    for (const float side : {8.f, -8.f}) {
+        ally->CurrentLife = 10;
+        const Ref<CharController> healer = Spawn("zuzodi_support", side, 1);
+        EXPECT_TRUE(Endure([&] { return ally->CurrentLife > 10; }, 10)) << side;
+        World::Destroy(&healer->Object());
+    }
+}
+
+TEST_F(Roster, WhoeverComesTooCloseIsAnswered) {
+    const struct {
+        const char* name;
+        Name state;
+        bool hurts;
+    } answers[] = {{"slave4", "Strike4", true},         {"strongman", "Throw", true},
+                   {"archer", "Strike4", true},         {"grenadier_fire", "Strike4", true},
+                   {"zuzodi_support", "Strike4", true}, {"crystal_golem_mage", "Strike4", true},
+                   {"vererud", "Strike4", true},        {"vererud", "Strike3", false}};
+    EnterYard();
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        const Ref<CharController> enemy = Spawn(answer.name, 0.9f);
+        ASSERT_TRUE(Endure(
+            [&] {
+                if (IsFree(Hero()) && enemy->IsCanControl()) {
+                    enemy->Object().SetLocalPosition(Position() + Vec3(0.9f, 0, 0));
+                }
+                return enemy->InState({answer.state});
+            },
+            40));
+        lifeLost = 0;
+        const float x = enemy->Object().LocalPosition().x;
+        EXPECT_TRUE(Endure(
+            [&] { return answer.hurts ? lifeLost > 0 : std::abs(enemy->Object().LocalPosition().x - x) > 5; },
+            2.5f));
+        EXPECT_TRUE(Endure([&] { return HasRecovered(*enemy); }, 4));
+        World::Destroy(&enemy->Object());
+        ASSERT_TRUE(Endure([] { return IsFree(Hero()); }, 5));
+    }
+}
+
+TEST_F(Roster, AnEliteComesOutOfEachSpecialMove) {
+    Persistence::Instance->gameMode = GameMode::Challenges;
+    EnterYard();
+    std::map<Name, int> seen;
+    for (int bout = 0; bout < 16; ++bout) {
+        const Ref<CharController> enemy = Spawn("infant", 3);
+        enemy->GetComponent<ScalableEnemy>()->SetElite();
+        EXPECT_TRUE(enemy->Object().FindDescendant("Crown")->ActiveInHierarchy());
+        RunSteps(3);
+        for (int wound = 0; wound < 5; ++wound) enemy->DoDmg(1);
+        if (Endure([&] { return enemy->InState({"MagicStanceCast", "RandomBoss-Enrage"}); }, 2)) {
+            ++seen[enemy->CurrentAnimationHash];
+            EXPECT_TRUE(Endure([&] { return HasRecovered(*enemy); }, 2));
+        }
+        World::Destroy(&enemy->Object());
+    }
+    EXPECT_EQ(seen.size(), 2);
+}
+
+TEST_F(Roster, SixEnemiesSpreadRoundTwoHeroesAndTakeTurns) {
+    const VirtualPad secondPad{"second"};
+    AddSecondPlayer(CharClass::Rogue);
+    EnterYard();
+    Hero(0).Object().SetLocalPosition(home + Vec3(-2.5f, 0, -1));
+    Hero(1).Object().SetLocalPosition(home + Vec3(2.5f, 0, 1));
+    std::vector<Ref<CharController>> enemies;
+    for (int i = 0; i < 6; ++i) enemies.push_back(Spawn("infant_low", i < 4 ? 11 : -4, 0.1f * i));
+
+    std::set<int> strikers;
+    std::set<std::pair<int, bool>> sidesStruck;
+    int quietFrames = 0, longestQuiet = 0;
+    for (int player : {0, 1}) {
+        Hero(player).OnReceiveHit.Add(&Hero(player), [&, player](Ref<CharController> attacker, int, int, int,
+                                                                 float side, HitFlags, HitReaction&) {
+            strikers.insert(attacker->ID);
+            sidesStruck.insert({player, side > 0});
+            quietFrames = 0;
+            return false;
+        });
+    }
+    int frames = 0, stackedFrames = 0;
+    const auto watch = [&] {
+        longestQuiet = std::max(longestQuiet, ++quietFrames);
+        bool stacked = false;
+        for (const auto& one : enemies) {
+            for (const auto& other : enemies) {
+                stacked |= one != other && one->IsIdle() && other->IsIdle() &&
+                           Distance(one->Object().LocalPosition(), other->Object().LocalPosition()) < 0.5f;
+            }
+        }
+        ++frames;
+        stackedFrames += stacked;
+        return false;
+    };
+    Endure(watch, 20);
+    EXPECT_EQ(sidesStruck.size(), 4);
+    EXPECT_LT(strikers.size(), enemies.size());
+
+    // Those who have waited step into the gaps.
+    std::erase_if(enemies, [&](const Ref<CharController>& enemy) {
+        if (strikers.contains(enemy->ID)) World::Destroy(&enemy->Object());
+        return strikers.contains(enemy->ID);
+    });
+    Endure(watch, 12);
+    EXPECT_EQ(strikers.size(), 6);
+    EXPECT_LT(longestQuiet, 6 * 60);
+    EXPECT_LT(stackedFrames, frames / 10);
+}
+
+}  // namespace
