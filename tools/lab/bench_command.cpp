@@ -38,7 +38,7 @@ void MeasureStart() {
 
 /// Two heroes against twelve enemies, with everybody's life kept up so that the fight never thins out.
 void MeasureFight() {
-    constexpr std::array ENEMIES{"enemies/soldier", "enemies/strongman", "enemies/archer", "enemies/slave"};
+    constexpr std::array ENEMIES{"enemies/infant", "enemies/strongman", "enemies/archer", "enemies/sailor"};
     Playthrough run({.from = "Yard", .players = 2, .difficulty = 1, .level = 10});
     World::RunFrame();
     for (int i = 0; i < 12; ++i) {

@@ -107,7 +107,8 @@ bool Window::IsOffscreen() {
 
 void Window::EnsureOffscreen() {
     if (windowOpen) return;
-    static const Window window({.offscreen = true});
+    // Never closed: unloading the driver at exit would only make its allocations look like leaks.
+    [[maybe_unused]] static const Window* const window = new Window({.offscreen = true});
 }
 
 void Window::Present() {
