@@ -37,11 +37,17 @@ std::string ScoreOf(const std::string& notes, int instrument) {
     return fmt::format("X:1\nM:none\nL:1/8\nQ:1/4=120\nK:C\n%%MIDI {}\n{}\n", setting, notes);
 }
 
+/// SoX turns a falling "/" sweep of any wave but a sine into a constant. Its "-" sweep is the same curve.
+std::string WithWorkingSweeps(const std::string& effects) {
+    static const std::regex sweep("((?:sawtooth|triangle|square|trapezium)(?: mix| amod| fmod)? [0-9.]+)/");
+    return std::regex_replace(effects, sweep, "$1-");
+}
+
 Layer ReadLayer(const ContentNode& node) {
-    if (node.IsScalar()) return {.sox = node.Text()};
+    if (node.IsScalar()) return {.sox = WithWorkingSweeps(node.Text())};
     node.AllowKeys({"sox", "say", "voice", "notes", "instrument", "at", "gain"});
     return {
-        .sox = ReadAs<std::string>(node["sox"]),
+        .sox = WithWorkingSweeps(ReadAs<std::string>(node["sox"])),
         .speech = ReadAs<std::string>(node["say"]),
         .voice = ReadAs<std::string>(node["voice"]),
         .score = node["notes"] ? ScoreOf(node["notes"].Text(), ReadAs<int>(node.Require("instrument"))) : "",
