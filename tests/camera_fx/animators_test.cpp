@@ -33,7 +33,10 @@ TEST_F(Animators, MaterialParametersFollowTheirCurves) {
         /// Seconds and values.
         std::vector<Vec2> course;
     } cases[] = {
-        {"SfxShaderWrapper: {fadeDir: 1, roundTrip: true}", "_Params", 0, {{1, 0.5f}, {2, 1}, {3.04f, 0.5f}, {6, 0}}},
+        {"SfxShaderWrapper: {fadeDir: 1, roundTrip: true}",
+         "_Params",
+         0,
+         {{1, 0.5f}, {2, 1}, {3.04f, 0.5f}, {6, 0}}},
         {"SfxShaderWrapper: {fadeDir: -1, maxFade: 0.5}", "_Params", 0, {{0.02f, 0.5f}, {1, 0.25f}}},
         {"SfxShaderWrapper: {fadeDir: 1, fadeTime: 0}", "_Params", 0, {{0.02f, 1}}},
         {"SfxShaderWrapper: {fadeDir: 1}", "_Params", 1, {{1, 5}}},
@@ -41,7 +44,10 @@ TEST_F(Animators, MaterialParametersFollowTheirCurves) {
         {"SeaScript: {}", "_Blend", 0, {{0.2f, 1}, {1.3f, 0.5f}, {2.5f, 0}, {4.3f, 0.75f}}},
         {"Special_Burnout: {}", "_BurnoutParams", 0, {{0.4f, 2}, {2, 0.5f}}},
         {"Special_ExplosionDistortion: {}", "_Fade", 0, {{0.1f, 0.8f}}},
-        {"ParticleMatOpacitySetter: {opacities: [0, 1], opacityTimes: [0, 0.51]}", "_TintColor", 3, {{0.26f, 0.51f}, {0.9f, 0.98f}, {1.1f, 0.2f}}},
+        {"ParticleMatOpacitySetter: {opacities: [0, 1], opacityTimes: [0, 0.51]}",
+         "_TintColor",
+         3,
+         {{0.26f, 0.51f}, {0.9f, 0.98f}, {1.1f, 0.2f}}},
         {"Special_DissolveMagicCrystal: {}", "_DissolveParams", 0, {{1, 3.78f}, {4, 9}}},
     };
     for (const auto& c : cases) {
@@ -49,7 +55,8 @@ TEST_F(Animators, MaterialParametersFollowTheirCurves) {
         float now = 0;
         for (const Vec2& moment : c.course) {
             RunScaled(moment.x - std::exchange(now, moment.x));
-            EXPECT_NEAR(Parameter(object, c.parameter)[c.channel], moment.y, 0.02f) << c.component << " at " << now;
+            EXPECT_NEAR(Parameter(object, c.parameter)[c.channel], moment.y, 0.02f)
+                << c.component << " at " << now;
         }
     }
 }
@@ -89,8 +96,9 @@ TEST_F(Animators, AHiddenObjectHidesAgainAfterEachActivation) {
 }
 
 TEST_F(Animators, TweensGoThereAndBack) {
-    for (const char* keys : {"Special_TransformTween: {position: true, destPos: [3, 1, 0], time: 2, Looping: true}",
-                             "SpecialTweenMovement: {pos: true, FluctiationPos: [0, 1, 0], cycleTime: 4}"}) {
+    for (const char* keys :
+         {"Special_TransformTween: {position: true, destPos: [3, 1, 0], time: 2, Looping: true}",
+          "SpecialTweenMovement: {pos: true, FluctiationPos: [0, 1, 0], cycleTime: 4}"}) {
         const auto object = Show(std::string("at: [3, 0, 0], ") + keys);
         for (const float height : {0.5f, 1.f, 0.5f, 0.f, 0.5f}) {
             RunScaled(1);
@@ -151,11 +159,15 @@ TEST_F(Animators, LinesRunBetweenTheirEnds) {
     const auto bolt = Show("base: fx/lightning, FXLightningEffect: {target: [10.2, 0, 0], step: 1}");
     RunSteps(1);
     EXPECT_EQ(bolt->GetComponent<LineRenderer>()->Points.size(), 11u);
-    EXPECT_LT(Distance(bolt->GetComponent<LineRenderer>()->Points.back(), bolt->TransformPoint({10.2f, 0, 0})), 1e-4f);
+    EXPECT_LT(
+        Distance(bolt->GetComponent<LineRenderer>()->Points.back(), bolt->TransformPoint({10.2f, 0, 0})),
+        1e-4f);
 
     const auto rod = Show("base: fx/fishing_rod, FishingRodTrailController: {count: 3}");
     const auto at = [&](const char* name) { return rod->FindChild(name)->Position(); };
-    EXPECT_LT(Distance(rod->GetComponent<LineRenderer>()->Points.at(1), at("Tip") / 2.f + (at("Sag") + at("Float")) / 4.f), 1e-4f);
+    EXPECT_LT(Distance(rod->GetComponent<LineRenderer>()->Points.at(1),
+                       at("Tip") / 2.f + (at("Sag") + at("Float")) / 4.f),
+              1e-4f);
 }
 
 TEST_F(Animators, AGhostCopiesTheChosenSkeletonAndKeepsBonesThatItLacks) {
@@ -196,7 +208,8 @@ TEST_F(Animators, AnArmyMarchesOutOfStepStrikesNearTheClashAndLosesItsShare) {
     RunScaled(9);
     EXPECT_NEAR(x(7), 0.8f, 0.06f);
     EXPECT_LT(soldiers[7]->Object().LocalScale().x, 0);
-    for (const auto& soldier : soldiers) EXPECT_EQ(soldier->GetComponent<Animator>()->CurrentState(), Name("StrikeAnim"));
+    for (const auto& soldier : soldiers)
+        EXPECT_EQ(soldier->GetComponent<Animator>()->CurrentState(), Name("StrikeAnim"));
 
     army->KillRatio(0.4f);
     EXPECT_EQ(object->GetComponentsInChildren<SpriteAnimationController>().size(), 14u);

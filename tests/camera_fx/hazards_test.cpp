@@ -24,8 +24,9 @@ TEST_F(Hazards, EachKnocksAStandingHeroDownAndThenGoes) {
         const char* path;
         Vec3 offset;
     } cases[] = {
-        {"fx/chain_lightning", {2.8f, 1, 0}}, {"fx/light_beam", {6, 14.06f, 2}}, {"fx/guided_ball", {6, 1.2f, 1}},
-        {"fx/guided_ball", {-6, 1.2f, -1}},   {"fx/magic_nova", {4, 0.1f, 0}},   {"fx/magic_train", {10, 0.5f, 2}},
+        {"fx/chain_lightning", {2.8f, 1, 0}}, {"fx/light_beam", {6, 14.06f, 2}},
+        {"fx/guided_ball", {6, 1.2f, 1}},     {"fx/guided_ball", {-6, 1.2f, -1}},
+        {"fx/magic_nova", {4, 0.1f, 0}},      {"fx/magic_train", {10, 0.5f, 2}},
     };
     for (const auto& [path, offset] : cases) {
         SCOPED_TRACE(path);

@@ -54,8 +54,8 @@ protected:
 
     /// Puts the figures into the report that --gtest_output writes.
     static Levels Noted(const std::string& name, const Levels& levels) {
-        RecordProperty(name, fmt::format("peak {:.1f} dB, rms {:.1f} dB, limited {:.1f} %", levels.peak, levels.rms,
-                                         100 * levels.limited));
+        RecordProperty(name, fmt::format("peak {:.1f} dB, rms {:.1f} dB, limited {:.1f} %", levels.peak,
+                                         levels.rms, 100 * levels.limited));
         return levels;
     }
 
@@ -98,7 +98,8 @@ TEST_F(Mix, TunesEffectsAndLinesAreHeardAndVoicesStandAboveTheMusic) {
 
 TEST_F(Mix, ABusyFightNeitherClipsNorLeansOnTheLimiter) {
     std::vector<Ref<CharController>> enemies;
-    for (const char* kind : {"slave1", "slave2", "sailor", "strongman", "infant", "archer", "footman", "crawler"}) {
+    for (const char* kind :
+         {"slave1", "slave2", "sailor", "strongman", "infant", "archer", "footman", "crawler"}) {
         const float side = enemies.size() % 2 == 0 ? 3 : -3;
         enemies.push_back(LevelSettings::SpawnAICharacter(Template(std::string("enemies/") + kind),
                                                           Hero().Object().Position() + side * Axis::Right)
@@ -109,14 +110,14 @@ TEST_F(Mix, ABusyFightNeitherClipsNorLeansOnTheLimiter) {
     PlayTune("Music/battle");
 
     const Levels fight = Noted("fight", Listen(30, [&](int frame) {
-        if (frame % 600 == 0) Speak("EN");
-        for (const auto& fighter : CharController::All()) {
-            fighter->CurrentLife = fighter->MaxLife;
-            fighter->CurrentStamina = fighter->MaxStamina;
-        }
-        pad.Set(PadElement::A, frame % 12 < 6);
-        Hero(1).InputStrike(frame % 12 == 0 ? AttackId::Strike1 : AttackId::None);
-    }));
+                                   if (frame % 600 == 0) Speak("EN");
+                                   for (const auto& fighter : CharController::All()) {
+                                       fighter->CurrentLife = fighter->MaxLife;
+                                       fighter->CurrentStamina = fighter->MaxStamina;
+                                   }
+                                   pad.Set(PadElement::A, frame % 12 < 6);
+                                   Hero(1).InputStrike(frame % 12 == 0 ? AttackId::Strike1 : AttackId::None);
+                               }));
     RecordProperty("blows", blows);
     EXPECT_GT(blows, 30);
     EXPECT_LE(fight.peak, 0.01f);
