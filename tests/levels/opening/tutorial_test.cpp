@@ -3,8 +3,10 @@
 #include "core/objects/waypoint.h"
 #include "engine/ui/text.h"
 #include "levels/opening/ls_tutorial_script.h"
+#include "players/keys.h"
 #include "support/player_test.h"
 #include "ui/gui_driver.h"
+#include "ui/ui_custom_popup.h"
 
 namespace {
 
@@ -91,6 +93,16 @@ TEST_F(TutorialTest, StartSkipsALine) {
         RunSeconds(0.5f);
     }
     EXPECT_TRUE(GUIDriver::IsPopupActive());
+}
+
+TEST_F(TutorialTest, ATouchPlayerIsShownTheControls) {
+    GiveTouch();
+    World::LoadSceneNow("Tutorial");
+    ASSERT_TRUE(RunUntil(GUIDriver::IsPopupActive, 30));
+    EXPECT_TRUE(RunUntil([] {
+        GUIDriver::UserInputStatic(0, MenuKey::Accept);
+        return Script().touchHintObj->Object().ActiveSelf();
+    }));
 }
 
 TEST_F(TutorialTest, TheSecondBlowAtTheTeacherSkipsTheLesson) {
