@@ -16,6 +16,7 @@ namespace {
 /// The far end of the gangway.
 constexpr Vec3 QUAY{79, 0, 13.49f};
 constexpr float SECONDS_BETWEEN_CAPTIVES = 0.9f;
+constexpr float SECONDS_TO_GANGWAY = 0.9f;
 constexpr int COMPLETION_EXP = 100;
 
 int CrystalDamage(int attackID) {
@@ -96,7 +97,8 @@ void LS_Level2_Script::FreeCaptives() {
     float delay = 0;
     for (const Ref<CharController>& captive : captives) {
         delay += SECONDS_BETWEEN_CAPTIVES;
-        TimeEvent(delay, [captive] { RunTo(captive, QUAY); });
+        TimeEvent(delay, [captive] { RunToX(captive, QUAY.x); });
+        TimeEvent(delay + SECONDS_TO_GANGWAY, [captive] { RunTo(captive, QUAY); });
     }
 }
 
