@@ -74,7 +74,7 @@ void GUIDriver::ClickEquipment(int number, int player) {
     using namespace Buttons;
     const Ref<UIEquipmentSelectWithReplace> dialog = OpenEquipment(player);
     if (!dialog) return;
-    const bool choosingSlot = dialog->status == 0;
+    const bool choosingSlot = dialog->status == UIEquipmentSelectWithReplace::Status::ChooseSlot;
     if (NEW_ITEM_SLOTS[player].Has(number)) {
         dialog->DirectSelect(number - NEW_ITEM_SLOTS[player].first);
     } else if (choosingSlot && NEW_ITEM_CHOICE[player].Has(number)) {

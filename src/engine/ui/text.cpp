@@ -44,7 +44,7 @@ struct Text::Cache {
 void Text::Describe(TypeInfo<Text>& type) {
     type.Inherits<Graphic>();
     type.Fields(MEMBER(text), MEMBER(font), MEMBER(fontSize), MEMBER(lineSpacing), MEMBER(align),
-                MEMBER(wrap), MEMBER(shrink), MEMBER(outline), MEMBER(shadow), MEMBER(backdrop),
+                MEMBER(wrap), MEMBER(shrink), MEMBER(truncate), MEMBER(outline), MEMBER(shadow), MEMBER(backdrop),
                 MEMBER(backdropMargin));
 }
 REGISTER_COMPONENT(Text);
@@ -95,6 +95,7 @@ void Text::Paint(Painter& painter, const Rect& area) const {
     const auto paintLetters = [&](Vec2 offset, bool grown, const Color* flat) {
         const Vec2 margin(grown ? 1 : 0);
         for (const TextLayout::Line& line : layout.lines) {
+            if (truncate && top - static_cast<float>(line.baseline) < area.min.y) break;
             const Vec2 start = offset + Vec2(leftOf(static_cast<float>(line.width)),
                                              top - static_cast<float>(line.baseline));
             for (const auto& [glyph, x, tagged] : line.letters) {

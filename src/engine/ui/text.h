@@ -25,6 +25,8 @@ public:
     bool wrap = true;
     /// Draws smaller, down to the least legible size, where that keeps the text inside its rectangle.
     bool shrink = false;
+    /// Leaves out the lines that would stand below the rectangle.
+    bool truncate = false;
     Color outline = Colors::Clear;
     Color shadow = Colors::Clear;
     /// A frame drawn snugly behind the lines, this much larger on each side.
