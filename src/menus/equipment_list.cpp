@@ -23,7 +23,8 @@ auto WithSlots(PersData& record, EquipmentKind kind, Use use) {
 PieceSummary PieceSummary::Of(const AbstractFullDesc& piece) {
     using enum EquipmentKind;
     if (const auto* weapon = dynamic_cast<const WeaponFullDesc*>(&piece)) {
-        return {Weapon, weapon->Name, weapon->Rating, ICON_FOLDER + WeaponsDatabase::GetSubtype(*weapon).IconPath};
+        return {Weapon, weapon->Name, weapon->Rating,
+                ICON_FOLDER + WeaponsDatabase::GetSubtype(*weapon).IconPath};
     }
     if (const auto* armor = dynamic_cast<const ArmorFullDesc*>(&piece)) {
         return {Armor, armor->Name, armor->Rating, ICON_FOLDER + ArmorDatabase::GetSubtype(*armor).IconPath};

@@ -18,7 +18,8 @@ constexpr int SKILL_POINTS = 5;
 constexpr int KILLING_ATTACK = 7;
 
 void Heal() {
-    for (const Ref<CharController>& hero : PlayerSpawnpoint::GetExistingCharControllers()) hero->DoDmg(-HEALING);
+    for (const Ref<CharController>& hero : PlayerSpawnpoint::GetExistingCharControllers())
+        hero->DoDmg(-HEALING);
 }
 
 void AddCoins() {
@@ -26,7 +27,8 @@ void AddCoins() {
 }
 
 void AddSkillPoints() {
-    for (int i = 0; i < Persistence::GetNumPlayers(); ++i) Persistence::GetPData(i)->skillPoints += SKILL_POINTS;
+    for (int i = 0; i < Persistence::GetNumPlayers(); ++i)
+        Persistence::GetPData(i)->skillPoints += SKILL_POINTS;
 }
 
 void KillEnemies() {
@@ -43,11 +45,8 @@ void AddLevel() {
 }
 
 constexpr std::pair<std::string_view, void (*)()> SEQUENCES[] = {
-    {"RRRRLRRR", Heal},
-    {"LLLLRRLL", AddCoins},
-    {"RLLLLRLL", AddSkillPoints},
-    {"LLLLRLLL", KillEnemies},
-    {"RRLLLLRR", AddLevel},
+    {"RRRRLRRR", Heal},        {"LLLLRRLL", AddCoins}, {"RLLLLRLL", AddSkillPoints},
+    {"LLLLRLLL", KillEnemies}, {"RRLLLLRR", AddLevel},
 };
 
 bool Allowed() {

@@ -17,7 +17,8 @@ constexpr float EFFECT_PERIOD_SECONDS = 15;
 std::string BonusLine(CGM::VezidevudaSkills skill, int rank) {
     std::string line;
     if (rank > 0) {
-        line = G::Loc(LocMID::MM_DP_CURRENT_RANK, "Current bonus: ") + CGM::GetDovirezizSkillBonusStrForRank(skill, rank);
+        line = G::Loc(LocMID::MM_DP_CURRENT_RANK, "Current bonus: ") +
+               CGM::GetDovirezizSkillBonusStrForRank(skill, rank);
     }
     if (rank >= CGM::MAX_SKILL_RANK) return line;
     if (rank > 0) line += ", ";
@@ -29,9 +30,10 @@ std::string BonusLine(CGM::VezidevudaSkills skill, int rank) {
 
 void UIDovireziz::Describe(TypeInfo<UIDovireziz>& type) {
     type.Inherits<UIQuestionPage>();
-    type.Fields(MEMBER(PlayerID), MEMBER(skillIcons), MEMBER(skillFrame), MEMBER(imgSprites), MEMBER(replacementSprites),
-                MEMBER(currentPoints), MEMBER(cost), MEMBER(available), MEMBER(skillName), MEMBER(skillRank),
-                MEMBER(skillDescLine1), MEMBER(skillDescLine2), MEMBER(pointsBranch));
+    type.Fields(MEMBER(PlayerID), MEMBER(skillIcons), MEMBER(skillFrame), MEMBER(imgSprites),
+                MEMBER(replacementSprites), MEMBER(currentPoints), MEMBER(cost), MEMBER(available),
+                MEMBER(skillName), MEMBER(skillRank), MEMBER(skillDescLine1), MEMBER(skillDescLine2),
+                MEMBER(pointsBranch));
     type.Handlers(MEMBER(OnActivated), MEMBER(UserInput));
 }
 REGISTER_COMPONENT(UIDovireziz);
@@ -124,9 +126,11 @@ void UIDovireziz::ShowSelectedSkill() {
         if (points <= 0) line->text = "<color=red>" + line->text + "</color>";
     }
 
-    const CGM::SkillTexts texts = CGM::GetSkillNameAndDesc(PlayerID, Persistence::GetPData(PlayerID)->charClass, skill);
+    const CGM::SkillTexts texts =
+        CGM::GetSkillNameAndDesc(PlayerID, Persistence::GetPData(PlayerID)->charClass, skill);
     skillName->text = texts.name;
-    skillRank->text = fmt::format("{} {} / {}", G::Loc(LocMID::MM_DP_RANK, "Rank"), rank, CGM::MAX_SKILL_RANK);
+    skillRank->text =
+        fmt::format("{} {} / {}", G::Loc(LocMID::MM_DP_RANK, "Rank"), rank, CGM::MAX_SKILL_RANK);
     skillRank->Transform().SetAnchoredX(skillName->PreferredWidth() + RANK_INDENT);
     skillDescLine1->text = BonusLine(skill, rank);
     skillDescLine2->text = texts.desc;

@@ -77,7 +77,8 @@ void UIEquipmentSelect::MoveUp(float d) {
 bool UIEquipmentSelect::IsWeaponFit() const {
     const std::shared_ptr<WeaponFullDesc> weapon = Persistence::GetPData(PlayerID)->GetCurrentWeaponDesc();
     const auto has = [&](WeaponAttribute attr) { return weapon && weapon->RollableParams->Get(attr) > 0; };
-    return (!needArmor || has(WeaponAttribute::DmgToArmor)) && (!needShields || has(WeaponAttribute::DmgToShields));
+    return (!needArmor || has(WeaponAttribute::DmgToArmor)) &&
+           (!needShields || has(WeaponAttribute::DmgToShields));
 }
 
 void UIEquipmentSelect::SetReady(bool rdy) {

@@ -41,11 +41,12 @@ std::string Grey(const std::string& text) {
 }  // namespace
 
 void UIEquipmentSelectWithReplace::Describe(TypeInfo<UIEquipmentSelectWithReplace>& type) {
-    type.Fields(MEMBER(PlayerID), MEMBER(AskToEquip), MEMBER(newIcon), MEMBER(icons), MEMBER(itmSelectionFrame),
-                MEMBER(equippedDot), MEMBER(itmComparison), MEMBER(itemDescriptionNew), MEMBER(itemDescriptionOld),
-                MEMBER(statusText), MEMBER(discardText), MEMBER(costText), MEMBER(currentMoneyText),
-                MEMBER(selectSlotText), MEMBER(yesBtn), MEMBER(noBtn), MEMBER(BigStatusFont),
-                MEMBER(SmallStatusFont), MEMBER(sharedWidth), MEMBER(soloWidth));
+    type.Fields(MEMBER(PlayerID), MEMBER(AskToEquip), MEMBER(newIcon), MEMBER(icons),
+                MEMBER(itmSelectionFrame), MEMBER(equippedDot), MEMBER(itmComparison),
+                MEMBER(itemDescriptionNew), MEMBER(itemDescriptionOld), MEMBER(statusText),
+                MEMBER(discardText), MEMBER(costText), MEMBER(currentMoneyText), MEMBER(selectSlotText),
+                MEMBER(yesBtn), MEMBER(noBtn), MEMBER(BigStatusFont), MEMBER(SmallStatusFont),
+                MEMBER(sharedWidth), MEMBER(soloWidth));
 }
 REGISTER_COMPONENT(UIEquipmentSelectWithReplace);
 
@@ -163,18 +164,20 @@ std::string UIEquipmentSelectWithReplace::StatusLine() const {
             return MenuText(LocMID::MM_Accept, discardAllowed ? " {A} confirm" : "{A} confirm", PlayerID);
         case AskReplace: {
             const Piece old = List().At(currentSelection);
-            return fmt::format("{} {} {} {} {} {}", Grey(G::Loc(LocMID::MM_UI_Replace_Part1, "Replace")),
-                               PieceSummary::Of(*old).name, Grey(G::Loc(LocMID::MM_UI_Replace_Part2, "with")), name,
-                               ForPrice(old),
-                               MenuText(LocMID::MM_UI_Replace_Part3,
-                                        "coins?\n<color=green>{A} - yes</color>, <color=red>{B} - no</color>", PlayerID));
+            return fmt::format(
+                "{} {} {} {} {} {}", Grey(G::Loc(LocMID::MM_UI_Replace_Part1, "Replace")),
+                PieceSummary::Of(*old).name, Grey(G::Loc(LocMID::MM_UI_Replace_Part2, "with")), name,
+                ForPrice(old),
+                MenuText(LocMID::MM_UI_Replace_Part3,
+                         "coins?\n<color=green>{A} - yes</color>, <color=red>{B} - no</color>", PlayerID));
         }
         case AskEquip:
             return Grey(G::Loc(LocMID::MM_UI_DoYouWantToEquip_Part1, "Do you want to equip")) + " " + name +
                    MenuText(LocMID::MM_UI_DoYouWantToEquip_Part2,
                             "?\n<color=green>{A} - yes</color>, <color=red>{B} - no</color>", PlayerID);
         case AskDiscard:
-            return Grey(G::Loc(LocMID::MM_UI_WannaDiscard_Part1, "Are you sure you want to discard")) + " " + name +
+            return Grey(G::Loc(LocMID::MM_UI_WannaDiscard_Part1, "Are you sure you want to discard")) + " " +
+                   name +
                    MenuText(LocMID::MM_UI_WannaDiscard_Part2,
                             "?\n<color=green>{A} - yes</color>, <color=red>{B} - no</color>", PlayerID);
         case Ready: break;

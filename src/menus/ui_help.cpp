@@ -35,7 +35,8 @@ std::string CurrentTask() {
 
 /// Returns to the last save, and so drops whatever was gained since.
 void LeaveLocation() {
-    Persistence::Instance->LoadScheduled = InChallenges() ? LoadScheduleFlag::LastsaveLoad : LoadScheduleFlag::MapLoad;
+    Persistence::Instance->LoadScheduled =
+        InChallenges() ? LoadScheduleFlag::LastsaveLoad : LoadScheduleFlag::MapLoad;
     LevelSettings::Instance->TimeToWaitBeforeNextLevel = LEAVING_SECONDS;
     LevelSettings::FinishLevelG();
     LevelSettings::SetPause(false);
@@ -78,7 +79,8 @@ void UIHelp::ShowTwoPlayerRules() {
         "<color=#bbd9f5ff>single player mode</color>. Here are some specific rules:";
     if (!helpText) return;
     helpText->text =
-        " - Only <color=#bbd9f5ff>Player One</color> can directily interact with\n   most of active objects\n\n"
+        " - Only <color=#bbd9f5ff>Player One</color> can directily interact with\n   most of active "
+        "objects\n\n"
         " - Only <color=#bbd9f5ff>Player One</color> can participate in\n   conversations with NPCs\n\n"
         " - Only <color=#bbd9f5ff>Player One</color> can control the pawn in <color=#bbd9f5ff>Map\n"
         "   Mode</color> and decide where to go next\n\n"

@@ -9,7 +9,8 @@
 #include "ui/widgets.h"
 
 void UIIngameJournal::Describe(TypeInfo<UIIngameJournal>& type) {
-    type.Fields(MEMBER(questNames), MEMBER(journal), MEMBER(frame), MEMBER(arrowUp), MEMBER(arrowDown), MEMBER(colors));
+    type.Fields(MEMBER(questNames), MEMBER(journal), MEMBER(frame), MEMBER(arrowUp), MEMBER(arrowDown),
+                MEMBER(colors));
     type.Handlers(MEMBER(OnActivated), MEMBER(UserInput));
 }
 REGISTER_COMPONENT(UIIngameJournal);
@@ -45,7 +46,8 @@ void UIIngameJournal::DirectScroll(bool left, int scroll) {
 std::string UIIngameJournal::EntriesOf(LocMID quest) const {
     const std::vector<LocMID>& entries = Persistence::GetQuestEntries(quest);
     std::string text;
-    for (auto i = std::ssize(entries) - 1 - scrolled; i >= 0; --i) text += JournalEntries::GLS(entries[i]) + "\n\n";
+    for (auto i = std::ssize(entries) - 1 - scrolled; i >= 0; --i)
+        text += JournalEntries::GLS(entries[i]) + "\n\n";
     return Colored(text, colors[textFocused ? FOCUSED_TEXT : PLAIN]);
 }
 

@@ -36,8 +36,11 @@ constexpr Action ACTIONS[] = {
 };
 
 constexpr std::string_view RESERVED_KEYS[] = {
-    "W",  "A",  "S",  "D",  "Up Arrow", "Down Arrow", "Left Arrow", "Right Arrow", "Return", "Keypad Enter", "Escape", "F1",
-    "F2", "F3", "F4", "F5", "F6",       "F7",         "F8",         "F9",          "F10",    "F11",          "F12"};
+    "W",          "A",          "S",           "D",      "Up Arrow",
+    "Down Arrow", "Left Arrow", "Right Arrow", "Return", "Keypad Enter",
+    "Escape",     "F1",         "F2",          "F3",     "F4",
+    "F5",         "F6",         "F7",          "F8",     "F9",
+    "F10",        "F11",        "F12"};
 
 std::string BoundKeyName(int player, const Action& action) {
     const std::optional<ElementMap> binding = MyActionInput::GetKeyCurrentMapping(player, action.key);
@@ -54,8 +57,8 @@ float HeightOf(const Graphic& graphic) {
 
 void UIIngameMenu::Describe(TypeInfo<UIIngameMenu>& type) {
     type.Inherits<UIQuestionPage>();
-    type.Fields(MEMBER(index), MEMBER(lines), MEMBER(values), MEMBER(bullet), MEMBER(bgrounds), MEMBER(activeColor),
-                MEMBER(inactiveColor), MEMBER(reassignColor));
+    type.Fields(MEMBER(index), MEMBER(lines), MEMBER(values), MEMBER(bullet), MEMBER(bgrounds),
+                MEMBER(activeColor), MEMBER(inactiveColor), MEMBER(reassignColor));
     type.Handlers(MEMBER(OnActivated), MEMBER(UserInput));
 }
 REGISTER_COMPONENT(UIIngameMenu);
@@ -141,14 +144,16 @@ void UIIngameMenu::StartCapture() {
         MyActionInput::IsPlayerKeyboard(index) ? ControllerType::Keyboard : ControllerType::Joystick;
     if (!Input::Player(index).Has(device)) return Log::Error("CANNOT FIND CONTROLLER FOR ACTIVE PLAYER!");
     const Key key = ACTIONS[menuPosition].key;
-    inputMapper.Start({index, MyActionInput::GetAction(key), device, MyActionInput::GetKeyCurrentMapping(index, key)});
+    inputMapper.Start(
+        {index, MyActionInput::GetAction(key), device, MyActionInput::GetKeyCurrentMapping(index, key)});
     waitingForRemap = true;
     PlayerSpawnpoint::GetPlayer(index)->GotoReassignMode(true);
 }
 
 void UIIngameMenu::EndCapture() {
     waitingForRemap = false;
-    if (const Ref<PlayerController> player = PlayerSpawnpoint::GetPlayer(index)) player->GotoReassignMode(false);
+    if (const Ref<PlayerController> player = PlayerSpawnpoint::GetPlayer(index))
+        player->GotoReassignMode(false);
     Redraw();
 }
 
@@ -169,7 +174,8 @@ InputMapper::ConflictResponse UIIngameMenu::OnConflictFound(const std::vector<El
     const auto old = MyActionInput::GetKeyCurrentRemappableMapping(index, ACTIONS[menuPosition].key);
     for (const Action& action : ACTIONS) {
         std::optional<ElementMap> other = MyActionInput::GetKeyCurrentRemappableMapping(index, action.key);
-        if (!old || !other || std::ranges::find(conflicts, other->id, &ElementMap::id) == conflicts.end()) continue;
+        if (!old || !other || std::ranges::find(conflicts, other->id, &ElementMap::id) == conflicts.end())
+            continue;
         other->SetElement(old->elementIndex, old->range);
         if (!Input::Player(index).Map(other->controllerType).ReplaceOrCreateElementMap(*other)) {
             return InputMapper::ConflictResponse::Ignore;

@@ -29,7 +29,8 @@ void UIInventory::DirectSelect(int id) {
 void UIInventory::UpdateAll() {
     const Ref<Image> icons[EQUIPMENT_KINDS] = {wpnIco, armorIco, itemIco, healIco};
     for (int i = 0; i < EQUIPMENT_KINDS; ++i) {
-        const Piece piece = EquipmentList(*Persistence::GetPData(PlayerID), static_cast<EquipmentKind>(i)).Equipped();
+        const Piece piece =
+            EquipmentList(*Persistence::GetPData(PlayerID), static_cast<EquipmentKind>(i)).Equipped();
         icons[i]->SetSprite(piece ? IconOf(piece) : "");
         if (i != selected) continue;
         selectFrame->Transform().SetLocalPosition(icons[i]->Transform().LocalPosition());

@@ -19,11 +19,17 @@ constexpr float NO_WEAPON_VALUE = -10;
 constexpr float SHOWN_DAMAGE_FACTORS[] = {2, 1.5f};
 
 /// Follows the labels of MM_UI_WeaponDescPart1 and 2, gaps included.
-constexpr std::optional<WeaponAttribute> WEAPON_LINES[] = {
-    WeaponAttribute::BaseDmg,        WeaponAttribute::DmgToArmor,  WeaponAttribute::DmgToShields,
-    WeaponAttribute::CritChance,     std::nullopt,                 WeaponAttribute::Reach,
-    WeaponAttribute::AttackSpeed,    std::nullopt,                 WeaponAttribute::SuperstrikeDmg,
-    WeaponAttribute::FinisherDmg,    WeaponAttribute::JumpDmg};
+constexpr std::optional<WeaponAttribute> WEAPON_LINES[] = {WeaponAttribute::BaseDmg,
+                                                           WeaponAttribute::DmgToArmor,
+                                                           WeaponAttribute::DmgToShields,
+                                                           WeaponAttribute::CritChance,
+                                                           std::nullopt,
+                                                           WeaponAttribute::Reach,
+                                                           WeaponAttribute::AttackSpeed,
+                                                           std::nullopt,
+                                                           WeaponAttribute::SuperstrikeDmg,
+                                                           WeaponAttribute::FinisherDmg,
+                                                           WeaponAttribute::JumpDmg};
 
 struct ArmorLine {
     std::string label;
@@ -58,7 +64,8 @@ std::string SuperstrikeLabel(WeaponSkin skin) {
     if (skin == Shortbow || skin == Longbow || skin == Bladebow) {
         return G::Loc(LocMID::MM_UI_WeaponDescArrowDmg, "arrow dmg");
     }
-    if (skin == Staff || skin == Wand || skin == Book) return G::Loc(LocMID::MM_UI_WeaponDescMagicDmg, "magic dmg");
+    if (skin == Staff || skin == Wand || skin == Book)
+        return G::Loc(LocMID::MM_UI_WeaponDescMagicDmg, "magic dmg");
     return G::Loc(LocMID::MM_UI_WeaponDescSpecialDmg, "special dmg");
 }
 
@@ -107,7 +114,8 @@ std::vector<ArmorLine> ArmorLines(const ArmorFullDesc& armor) {
 
     const auto points = [&](ArmorAttributeCGM attr, const std::string& label) {
         const int value = scaled->GetCGMParam(attr);
-        const std::string shown = attr == ArmorAttributeCGM::ArmorClass ? RomanNumeral(value) : std::to_string(value);
+        const std::string shown =
+            attr == ArmorAttributeCGM::ArmorClass ? RomanNumeral(value) : std::to_string(value);
         return ArmorLine{label, value, shown, scaled->GetCGMRating(attr)};
     };
     return {points(ArmorAttributeCGM::ArmorClass, G::Loc(LocMID::MM_UI_ArmorDesc_ArmorClass, "Armor class")),
@@ -210,7 +218,8 @@ std::string UIItemDescription::CompareAndFillResult(const Piece& dsc1, const Pie
     if (!weapon) return marks;
     for (const std::optional<WeaponAttribute>& attr : WEAPON_LINES) {
         if (attr) {
-            marks += ComparisonMark(StoredValue(*weapon, *attr), other ? StoredValue(*other, *attr) : NO_WEAPON_VALUE);
+            marks += ComparisonMark(StoredValue(*weapon, *attr),
+                                    other ? StoredValue(*other, *attr) : NO_WEAPON_VALUE);
         }
         marks += "\n";
     }

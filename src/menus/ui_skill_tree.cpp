@@ -27,9 +27,9 @@ constexpr Vec2 CONNECTION_OFFSET{-4, -10};
 void UISkillTree::Describe(TypeInfo<UISkillTree>& type) {
     type.Inherits<UIQuestionPage>();
     type.Fields(MEMBER(playerIndex), MEMBER(charIcon), MEMBER(charName), MEMBER(charClass), MEMBER(charDesc),
-                MEMBER(charLevel), MEMBER(charSkillpoints), MEMBER(charVitality), MEMBER(skillName), MEMBER(skillCost),
-                MEMBER(skillDesc), MEMBER(grid), MEMBER(perkIconPrefab), MEMBER(connectionPrefab),
-                MEMBER(connectionSprites));
+                MEMBER(charLevel), MEMBER(charSkillpoints), MEMBER(charVitality), MEMBER(skillName),
+                MEMBER(skillCost), MEMBER(skillDesc), MEMBER(grid), MEMBER(perkIconPrefab),
+                MEMBER(connectionPrefab), MEMBER(connectionSprites));
     type.Handlers(MEMBER(OnActivated), MEMBER(UserInput));
 }
 REGISTER_COMPONENT(UISkillTree);
@@ -55,7 +55,8 @@ void UISkillTree::LayOutTree(int tree) {
         const Cell& cell = lists[tree][level];
         const bool pair = cell.size() == std::size(PAIR_OFFSETS);
         for (size_t i = 0; i < cell.size(); ++i) {
-            RectTransform::Of(cell[i]->Object())->SetLocalPosition(corner(level) + (pair ? PAIR_OFFSETS[i] : Vec2(0)));
+            RectTransform::Of(cell[i]->Object())
+                ->SetLocalPosition(corner(level) + (pair ? PAIR_OFFSETS[i] : Vec2(0)));
         }
         AddConnection(corner(level), afterPair, pair);
         afterPair = pair;
@@ -76,7 +77,8 @@ void UISkillTree::OnActivated() {
     storedPerks = record.perks;
     changesMade = false;
     Redraw();
-    if (LevelScript::Instance) LevelScript::Instance->Object().Send("OnSkillTreeActivated", {}, Delivery::Optional);
+    if (LevelScript::Instance)
+        LevelScript::Instance->Object().Send("OnSkillTreeActivated", {}, Delivery::Optional);
 }
 
 void UISkillTree::Move(MenuKey direction) {
@@ -158,9 +160,10 @@ void UISkillTree::ShowCharacter() {
     charClass->text = G::Loc(hero.classNameID, hero.className);
     charDesc->text = G::Loc(hero.descID, hero.desc);
     charLevel->text = fmt::format("{} {}", G::Loc(LocMID::MM_Level, "LEVEL"), record.charLevel);
-    charSkillpoints->text = G::Loc(LocMID::MM_UI_Skillpoints, "Skillpoints:    ") + std::to_string(record.skillPoints);
+    charSkillpoints->text =
+        G::Loc(LocMID::MM_UI_Skillpoints, "Skillpoints:    ") + std::to_string(record.skillPoints);
     if (const Ref<CharController> body = PlayerSpawnpoint::GetPlayerCC(playerIndex)) {
-        charVitality->text =
-            G::Loc(LocMID::MM_UI_Vitality, "Vitality:        ") + std::to_string(body->MaxLife / G::LIFE_MULT);
+        charVitality->text = G::Loc(LocMID::MM_UI_Vitality, "Vitality:        ") +
+                             std::to_string(body->MaxLife / G::LIFE_MULT);
     }
 }

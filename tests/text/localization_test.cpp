@@ -29,7 +29,9 @@ protected:
 TEST_F(LocalizationTest, IdsKeepTheValuesThatSavesHold) {
     // A checksum of every name and value: it changes when an id is moved, renamed or put in the middle.
     uint32_t checksum = 0;
-    const auto appended = [](int id, LocMID last, LocMID nextRun) { return id > ToInt(last) && id < ToInt(nextRun); };
+    const auto appended = [](int id, LocMID last, LocMID nextRun) {
+        return id > ToInt(last) && id < ToInt(nextRun);
+    };
     for (const auto& [name, value] : NamesOf(LocMID{}).Entries()) {
         if (appended(value, MM_FunModes_SpaceHunterHint, MM_NewGame)) continue;
         if (appended(value, MM_TouchOrPressStart, MM_JRN_QuestCompleted)) continue;

@@ -44,8 +44,8 @@ struct Text::Cache {
 void Text::Describe(TypeInfo<Text>& type) {
     type.Inherits<Graphic>();
     type.Fields(MEMBER(text), MEMBER(font), MEMBER(fontSize), MEMBER(lineSpacing), MEMBER(align),
-                MEMBER(wrap), MEMBER(shrink), MEMBER(truncate), MEMBER(outline), MEMBER(shadow), MEMBER(backdrop),
-                MEMBER(backdropMargin));
+                MEMBER(wrap), MEMBER(shrink), MEMBER(truncate), MEMBER(outline), MEMBER(shadow),
+                MEMBER(backdrop), MEMBER(backdropMargin));
 }
 REGISTER_COMPONENT(Text);
 

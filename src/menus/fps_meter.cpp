@@ -1,0 +1,14 @@
+#include "menus/fps_meter.h"
+
+#include "engine/ui/text.h"
+
+REGISTER_COMPONENT(FPSMeter);
+
+void FPSMeter::OnFrame() {
+    ++frameCount;
+    timeElapsed += Clock::Delta();
+    if (timeElapsed <= 1) return;
+    GetComponent<Text>()->text = std::to_string(FloorToInt(static_cast<float>(frameCount) / timeElapsed));
+    timeElapsed = 0;
+    frameCount = 0;
+}

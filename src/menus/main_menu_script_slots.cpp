@@ -1,0 +1,138 @@
+#include "core/g.h"
+#include "core/save/persistence.h"
+#include "engine/ui/text.h"
+#include "items/classes_data.h"
+#include "menus/main_menu_script.h"
+#include "modes/challenges/cgm.h"
+#include "ui/widgets.h"
+
+namespace {
+
+constexpr float STORY_STEPS = 19;
+
+std::string ClassNameOf(const PersData& record) {
+    const CharDesc& hero = ClassesData::Get(record.charClass);
+    return G::Loc(hero.classNameID, hero.className);
+}
+
+std::string DifficultyOf(const PersData& record) {
+    if (record.difficulty == 0) return G::Loc(LocMID::MM_EasyDifficulty, "level easy");
+    if (record.difficulty == 1) return G::Loc(LocMID::MM_NormalDifficulty, "level normal");
+    return G::Loc(LocMID::MM_HardDifficulty, "level hard");
+}
+
+std::string SlotLine(const PersData& record, bool adventure) {
+    if (!record.inited) return G::Loc(LocMID::MM_UI_Empty, "empty");
+    const std::string party =
+        record.NumOfPlayers == 1
+            ? fmt::format("{}: {}", G::Loc(LocMID::MM_1Player, "1 player"), ClassNameOf(record))
+            : fmt::format("{}: {} & {}", G::Loc(LocMID::MM_2Player, "2 players"), ClassNameOf(record),
+                          ClassNameOf(*record.player2Data));
+    if (adventure) {
+        return fmt::format("{}, {} {}\n{}, {}", party, G::Loc(LocMID::MM_Slot_Level, "L."), record.charLevel,
+                           DifficultyOf(record), G::Loc(LocMID::MM_Slot_AdvMode, "adv mode"));
+    }
+    return fmt::format("{}\n{}, {} {}%", party, DifficultyOf(record), G::Loc(LocMID::MM_Done, "done:"),
+                       RoundToInt(record.gameDonePercentage / STORY_STEPS * 100));
+}
+
+std::string SlotsHeading(MMMode mode) {
+    switch (mode) {
+        case MMMode::NewGame: return G::Loc(LocMID::MM_NewGame, "New Game");
+        case MMMode::Load: return G::Loc(LocMID::MM_ContinueGame, "Continue Game");
+        case MMMode::Load2: return G::Loc(LocMID::MM_Player_2_Press_Enter, "player 2 press start");
+        case MMMode::AdventureModeContinue: return G::Loc(LocMID::MM_ContinueAdventure, "Continue Adventure");
+        default: return G::Loc(LocMID::MM_NewAdventure, "New Adventure");
+    }
+}
+
+bool ChoosesAdventureTarget(MMMode mode) {
+    return mode == MMMode::AdventureModeNew2 || mode == MMMode::AdventureModeFromScratch;
+}
+
+}  // namespace
+
+bool MainMenuScript::IsSlotList(MMMode mode) {
+    return mode == MMMode::NewGame || mode == MMMode::Load || mode == MMMode::AdventureModeNew ||
+           mode == MMMode::AdventureModeContinue || ChoosesAdventureTarget(mode);
+}
+
+void MainMenuScript::ShowSlots() {
+    const bool target = ChoosesAdventureTarget(currentMode);
+    slotsTitle->text = SlotsHeading(currentMode);
+    for (const Ref<Text>& line : slotsMenuItems) ShowObject(line, currentMode != MMMode::Load2);
+    RefreshSlots(target || currentMode == MMMode::AdventureModeContinue);
+
+    slotsPopup->SetActive(target || currentMode == MMMode::AdventureModeNew);
+    slotsPopupText->text =
+        G::Loc(LocMID::MM_AdvModeDescBig,
+               "Adventure mode is an endgame mode, which continues the Main Story. It offers a "
+               "mission-based gameplay and unlimited character progression.");
+    slotsPopupTextRed->text =
+        target ? G::Loc(LocMID::MM_AdvModeSelectSlot2,
+                        "Select an Adventure Mode slot to put your character into it and start Adventure "
+                        "Mode. All progress is going to be saved in this slot!")
+               : G::Loc(LocMID::MM_AdvModeSelectSlot,
+                        "To start adventure mode, you need to select a slot with completed Main Story.");
+}
+
+void MainMenuScript::RefreshSlots(bool advMode) {
+    const Persistence& hub = *Persistence::Instance;
+    for (int i = 0; i < Persistence::NUM_SLOTS; ++i) {
+        slotsMenuItems.at(i)->text = SlotLine(advMode ? *hub.GetAdvSlot(i) : *hub.GetSlot(i), advMode);
+    }
+}
+
+void MainMenuScript::TransitionFromSlots(int line) {
+    Persistence& hub = *Persistence::Instance;
+    hub.currentSlot = line;
+    switch (currentMode) {
+        case MMMode::Load:
+        case MMMode::AdventureModeContinue: {
+            const bool story = currentMode == MMMode::Load;
+            const PersDataPtr record = story ? hub.GetSlot(line) : hub.GetAdvSlot(line);
+            if (!record->inited) return;
+            Load2Slot = line;
+            return UseSlotWhenComplete(story ? SlotUse::LoadStory : SlotUse::LoadAdventure,
+                                       record->NumOfPlayers);
+        }
+        case MMMode::AdventureModeNew:
+            // A record of another version may name the last scene, yet its copy would read as empty.
+            if (!hub.GetSlot(line)->inited || !hub.GetSlot(line)->IsStoryCompleted()) return;
+            Load2Slot = line;
+            return GotoMode(MMMode::AdventureModeNew2);
+        case MMMode::AdventureModeNew2:
+            Load2Slot2 = line;
+            return UseSlotWhenComplete(SlotUse::CopyStory, hub.GetSlot(Load2Slot)->NumOfPlayers);
+        default:
+            AdventureModeFromScratch = currentMode == MMMode::AdventureModeFromScratch;
+            return GotoMode(MMMode::CharSelectDifficulty);
+    }
+}
+
+void MainMenuScript::UseSlotWhenComplete(SlotUse use, int numberOfPlayers) {
+    advModeLoad = use;
+    if (numberOfPlayers < 2) return UseSlot();
+    AwaitPlayer2();
+    GotoMode(MMMode::Load2);
+}
+
+void MainMenuScript::UseSlot() {
+    Persistence& hub = *Persistence::Instance;
+    hub.gameMode = advModeLoad == SlotUse::LoadStory ? GameMode::Classic : GameMode::Challenges;
+    if (advModeLoad == SlotUse::CopyStory) {
+        CreateNewAdvSlot();
+    } else {
+        hub.Load(Load2Slot);
+    }
+    LoadGame();
+}
+
+void MainMenuScript::CreateNewAdvSlot() {
+    Persistence& hub = *Persistence::Instance;
+    hub.CreateAdvSlotFromOrdinary(Load2Slot, Load2Slot2);
+    // Read back, so that what follows changes the copy alone.
+    hub.Load(Load2Slot2);
+    CGM::ProcessNewlyCreatedSlot(*hub.data);
+    hub.Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
+}
