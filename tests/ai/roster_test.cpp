@@ -209,6 +209,25 @@ TEST_F(Roster, WhoeverComesTooCloseIsAnswered) {
     }
 }
 
+TEST_F(Roster, TheWaryStopAStrikeThatTheySeeComing) {
+    Equip(WeaponSkin::Sword);
+    EnterYard();
+    for (const std::string name : {"shieldman", "infant_general", "zuzodi_brawler"}) {
+        SCOPED_TRACE(name);
+        const Ref<CharController> enemy = Spawn(name, 1.5f);
+        enemy->GetComponent<AIController>()->SetEnabled(false);
+        enemy->TurnedRight = enemy->CanBeStunned = false;
+        enemy->ShieldPoints = 0;
+        Hero().TurnedRight = true;
+        Play("10 attack");
+        const Name answer = name == "infant_general" ? Name("Riposte") : Name("Block1");
+        EXPECT_TRUE(Endure([&] { return enemy->InState({answer}); }, 1));
+        ASSERT_TRUE(Endure([] { return IsFree(Hero()); }, 5));
+        EXPECT_EQ(LifeLost(*enemy), 0);
+        World::Destroy(&enemy->Object());
+    }
+}
+
 TEST_F(Roster, AnEliteComesOutOfEachSpecialMove) {
     Persistence::Instance->gameMode = GameMode::Challenges;
     EnterYard();
