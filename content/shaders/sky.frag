@@ -48,7 +48,7 @@ float Puffs(float x) {
 vec3 Banks(vec3 behind) {
     float x = Along(0.03) + floor(uTime * 0.7);
     float y = gl_FragCoord.y - _Horizon * uPictureSize.y;
-    float swell = abs(fract(x / 310.0) * 2.0 - 1.0) * 1.3 - 0.3;
+    float swell = Puffs(x / 173.0) * 0.85 + abs(fract(x / 410.0) * 2.0 - 1.0) * 0.6 - 0.45;
     float top = _Banks * uPictureSize.y * swell + Puffs(x / 41.0) * 12.0 + Puffs(x / 13.0) * 4.0 - 8.0;
     bool shaded = y < top * 0.62 - 9.0 + Puffs(x / 27.0) * 9.0;
     return y < top && _Banks > 0.0 ? mix(behind, shaded ? _CloudShade.rgb : _CloudColor.rgb, 0.7) : behind;

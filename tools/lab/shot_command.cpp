@@ -37,7 +37,7 @@ void MovePlayersTo(float x) {
 void TimeFrames() {
     constexpr size_t FRAMES = 300;
     constexpr float RUN_PER_FRAME = 0.12f;
-    const Rendering::Statistics first = Rendering::LastFrame();
+    std::vector<Rendering::Statistics> work;
     std::vector<double> times;
     for (float x = Camera::Main()->Object().Position().x; times.size() < FRAMES; x += RUN_PER_FRAME) {
         MoveCameraTo(x);
@@ -45,11 +45,15 @@ void TimeFrames() {
         Rendering::DrawFrame();
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        work.push_back(Rendering::LastFrame());
     }
+    // The median, because a frame that redraws the still shadows counts their triangles too.
+    std::ranges::sort(work, {}, &Rendering::Statistics::triangles);
+    const Rendering::Statistics& usual = work[FRAMES / 2];
     std::ranges::sort(times);
     // The best twentieth says more than the median while the machine has other work.
     fmt::print("draw_calls: {}\ntriangles: {}\ndraw_best_ms: {:.1f}\ndraw_ms: {:.1f}\ndraw_p99_ms: {:.1f}\n",
-               first.drawCalls, first.triangles, times[FRAMES / 20], times[FRAMES / 2],
+               usual.drawCalls, usual.triangles, times[FRAMES / 20], times[FRAMES / 2],
                times[FRAMES * 99 / 100]);
 }
 
