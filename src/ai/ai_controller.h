@@ -137,6 +137,7 @@ private:
     void Plan();
     bool WantsRightSide() const;
     Vec2 GoalBesideTarget();
+    float DetourSide(const Vec2& own, const Vec2& foe) const;
     Vec2 GoalOnFlank();
     bool TestReachable(const Vec2& point);
     void ConsiderCharge(float side);

@@ -76,7 +76,7 @@ Vec2 AIController::GoalBesideTarget() {
             currentSubDir = SubDirectives::RunTo;
             currentSubDirParam.x = spotX;
         }
-        return {own.x, foe.y + DETOUR * Sign(own.y - foe.y)};
+        return {own.x, foe.y + DETOUR * DetourSide(own, foe)};
     }
 
     float aside = 0;
@@ -90,6 +90,17 @@ Vec2 AIController::GoalBesideTarget() {
     if (seen.distX < AttackRange) return {own.x, goal.y};
     if (!IsFollowingPlayer) ConsiderCharge(side);
     return goal;
+}
+
+/// The side in depth on which to pass the target: its own, unless a wall leaves no room there.
+float AIController::DetourSide(const Vec2& own, const Vec2& foe) const {
+    const float side = Sign(own.y - foe.y);
+    // Two probes, because one at the full distance could lie behind a thin wall.
+    for (const float depth : {1.1f, 2.1f}) {
+        const Vec3 probe{foe.x, target->LocalPosition().y, foe.y + side * depth};
+        if (!charCtrl->TestPositionReachable(LevelSettings::SPT()->TransformPoint(probe))) return -side;
+    }
+    return side;
 }
 
 /// In the target's lane but out of reach, on its left (-1) or right (+1).

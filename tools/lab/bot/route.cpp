@@ -1,12 +1,15 @@
 #include "lab/bot/route.h"
 
 #include "ai/level_space.h"
+#include "core/level_settings.h"
 #include "core/objects/active_object.h"
 
 namespace {
 
 constexpr int SECOND = 60;
 constexpr int PATIENCE_PER_OBJECT = 10 * SECOND;
+/// From the middle of the screen.
+constexpr float WAITING_PLACE = 4;
 
 std::map<std::string, std::unique_ptr<Route> (*)()>& Routes() {
     static std::map<std::string, std::unique_ptr<Route> (*)()> routes;
@@ -32,6 +35,11 @@ std::unique_ptr<Route> Route::For(const std::string& scene) {
 void Route::Play(Bot& bot) {
     if (!bot.Hero() || bot.Fight() || CollectHealth(bot) || UseWhatIsThere(bot) || StrikeWhatBlocks(bot))
         return;
+    // Pressed into a corner, it would leave an enemy beyond the screen's edge no way to come in.
+    if (LevelSettings::AnyAlive() && bot.Place().x > CameraX() + WAITING_PLACE) {
+        bot.WalkTo({CameraX() + WAITING_PLACE + 1, 0});
+        return;
+    }
     bot.Advance(1);
 }
 
