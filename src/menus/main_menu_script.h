@@ -51,6 +51,9 @@ public:
     void OnBtnClick(const ZubEvent& evt);
     void OnTouchInit();
 
+    /// The hero at whom this player points.
+    CharClass ClassOf(int player) const;
+
 private:
     /// What is being set up in place of a story or an adventure.
     enum class Arena { None, Ordinary, Endless, Illusion };
@@ -106,7 +109,6 @@ private:
     void BeginHeroSelection();
     void HandleHeroKeys();
     void PointAtHero(int position, bool clicked);
-    CharClass ClassOf(int player) const;
     void UpdateCharSelect();
 
     Ref<GameObject> pressStartButton, mainMenuTitle, mainMenuSlots, mainMenuOptions, charSelect0, charSelect1;

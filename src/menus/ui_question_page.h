@@ -9,10 +9,11 @@ class UIQuestionPage : public UIPauseMenu {
 public:
     static void Describe(TypeInfo<UIQuestionPage>& type);
 
+    bool IsAsking() const { return AreYouSurePopup->ActiveSelf(); }
+
 protected:
     void ShowAreYouSurePopup(int player);
     void HideAreYouSurePopup() { AreYouSurePopup->SetActive(false); }
-    bool IsAsking() const { return AreYouSurePopup->ActiveSelf(); }
 
 private:
     Ref<GameObject> AreYouSurePopup;

@@ -18,6 +18,8 @@ public:
     void OnActivated();
     /// A click on the icon of perk `id`.
     void DirectSelect(int id);
+    int Player() const override { return playerIndex; }
+    PerkIcon& Selected() const { return *lists.at(posy).at(posx).at(internalCounter); }
 
 private:
     static constexpr int TREES = 3;
@@ -25,7 +27,6 @@ private:
     /// One icon or two.
     using Cell = std::vector<Ref<PerkIcon>>;
 
-    int Player() const override { return playerIndex; }
     void Move(MenuKey direction) override;
     bool TryToBuy() override;
     void KeepChanges() override;
@@ -35,7 +36,6 @@ private:
     void LayOutTree(int tree);
     void AddConnection(Vec2 position, bool fromTwo, bool toTwo);
     int CellSize() const { return static_cast<int>(lists.at(posy).at(posx).size()); }
-    PerkIcon& Selected() const { return *lists.at(posy).at(posx).at(internalCounter); }
     void ShowCharacter();
 
     int playerIndex = 0;

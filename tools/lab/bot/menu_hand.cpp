@@ -1,6 +1,15 @@
 #include "lab/bot/menu_hand.h"
 
+#include "ai/ai_game_manager.h"
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "items/perks_data.h"
+#include "lab/bot/outfit.h"
+#include "menus/main_menu_script.h"
+#include "menus/ui_skill_tree.h"
+#include "players/my_action_input.h"
 #include "ui/gui_driver.h"
+#include "ui/perk_icon.h"
 
 namespace {
 
@@ -11,17 +20,88 @@ void Converse(Bot& bot, Route& route) {
                                                                             : PadElement::DPadDown);
 }
 
+std::optional<Perks> WantedPerk(int player) {
+    return player < Persistence::GetNumPlayers() ? NextPerkToBuy(*Persistence::GetPData(player))
+                                                 : std::nullopt;
+}
+
+bool IsTimeToSpendPoints(const Bot& bot, Route& route) {
+    if (!bot.Hero() || bot.Hero()->IsDead() || AIGameManager::IsFighting() || LevelSettings::IsScriptActive())
+        return false;
+    if (LevelSettings::IsFinishing() || LevelSettings::Instance->DisablePaused) return false;
+    return WantedPerk(bot.player) && route.MaySpendPoints();
+}
+
+PadElement KeyToward(Perks selected, Perks wanted) {
+    const PerkDesc& from = PerksData::GetDesc(selected);
+    const PerkDesc& to = PerksData::GetDesc(wanted);
+    if (from.level != to.level) return from.level < to.level ? PadElement::DPadRight : PadElement::DPadLeft;
+    if (selected == wanted) return PadElement::A;
+    return std::pair(from.tree, selected) < std::pair(to.tree, wanted) ? PadElement::DPadDown
+                                                                       : PadElement::DPadUp;
+}
+
+/// The bots only ever pause to buy perks.
+void WorkPauseMenu(Bot& bot) {
+    Ref<UISkillTree> page;
+    for (const Ref<UISkillTree>& shown : World::FindComponents<UISkillTree>()) {
+        if (shown->Player() == bot.player) page = shown;
+    }
+    if (page && page->IsAsking()) {
+        bot.pad.Tap(PadElement::A);
+    } else if (const std::optional<Perks> wanted = WantedPerk(bot.player)) {
+        bot.pad.Tap(page ? KeyToward(page->Selected().perk, *wanted) : PadElement::RightShoulder);
+    } else if (bot.player == 0 && !WantedPerk(1)) {
+        bot.pad.Tap(PadElement::Start);
+    }
+}
+
 }  // namespace
 
 bool MenuHand::Work(Bot& bot, Route& route) {
-    if (World::SceneName() == "DeathScreen" || GUIDriver::IsEquipmentActive()) {
+    if (World::SceneName() == "MainMenuScene") {
+        WorkMainMenu(bot);
+    } else if (World::SceneName() == "DeathScreen" || GUIDriver::IsEquipmentActive()) {
         bot.pad.Tap(PadElement::A);
     } else if (GUIDriver::IsPopupActive()) {
         bot.pad.Tap(route.AcceptsPopup() ? PadElement::A : PadElement::B);
     } else if (GUIDriver::IsDialogueActive()) {
         Converse(bot, route);
+    } else if (LevelSettings::IsPaused()) {
+        WorkPauseMenu(bot);
+    } else if (IsTimeToSpendPoints(bot, route)) {
+        bot.pad.Tap(PadElement::Start);
     } else {
         return false;
     }
     return true;
+}
+
+/// A new story in the first slot, in English, at the usual speed.
+void MenuHand::WorkMainMenu(Bot& bot) const {
+    constexpr int NEW_GAME_LINE = 1;
+    const MainMenuScript& menu = *World::FindComponent<MainMenuScript>();
+    if (menu.currentMode == MMMode::CharSelect1) return ChooseHero(bot, menu);
+    if (bot.player != 0 || menu.currentMode == MMMode::Empty) return;
+    if (!MyActionInput::PlayerHasController(0)) return bot.pad.Tap(PadElement::Start);
+
+    int line = 0;
+    if (menu.currentMode == MMMode::Title) line = NEW_GAME_LINE;
+    if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
+    if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;
+    const bool hasLines = menu.currentMode != MMMode::Initial && menu.currentMode != MMMode::SpeedSelect;
+    bot.pad.Tap(hasLines && menu.menuPosition != line ? PadElement::DPadDown : PadElement::A);
+}
+
+void MenuHand::ChooseHero(Bot& bot, const MainMenuScript& menu) const {
+    if (!MyActionInput::PlayerHasController(bot.player)) return bot.pad.Tap(PadElement::Start);
+    const auto hasChosen = [&](int player) {
+        return player >= choice.players || (MyActionInput::PlayerHasController(player) &&
+                                            menu.ClassOf(player) == choice.classes.at(player));
+    };
+    // They walk round the fire opposite ways, so that neither stays for ever on the hero whom the other
+    // wants.
+    if (!hasChosen(bot.player))
+        return bot.pad.Tap(bot.player == 0 ? PadElement::DPadRight : PadElement::DPadLeft);
+    if (bot.player == 0 && hasChosen(1)) bot.pad.Tap(PadElement::A);
 }

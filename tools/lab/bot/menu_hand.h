@@ -19,5 +19,8 @@ public:
     bool Work(Bot& bot, Route& route);
 
 private:
+    void WorkMainMenu(Bot& bot) const;
+    void ChooseHero(Bot& bot, const class MainMenuScript& menu) const;
+
     GameChoice choice;
 };

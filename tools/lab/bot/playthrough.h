@@ -20,7 +20,7 @@ public:
         int difficulty = 0;
         int seed = 1;
         /// With `from`: the heroes' level.
-        int level = 1;
+        int level = 0;
         /// A folder for a picture every `shotSeconds`.
         std::string shots;
         float shotSeconds = 5;
