@@ -39,6 +39,8 @@ public:
     /// Takes on the most pressing enemy in reach of the screen; returns false when there is none.
     bool Fight();
     void FightWith(const CharController& enemy);
+    /// Blocks or dodges a blow that it sees coming; returns whether it is doing so.
+    bool Defend();
     /// Drinks its potion when it is badly hurt; returns whether it is doing so.
     bool Heal();
     // A book has the two keys the other way round.
@@ -48,7 +50,6 @@ public:
 private:
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;
-    bool Defend();
     bool Evade();
     bool Finish(const CharController& enemy);
     bool Superstrike(const CharController& enemy);
