@@ -10,6 +10,8 @@ namespace {
 constexpr float NEAREST_STRIKE = 0.5f;
 constexpr float FARTHEST_STRIKE = 1.65f;
 constexpr float SHARE_OF_BLOWS_NOTICED = 0.75f;
+constexpr float SCREEN_EDGE = 10.5f;
+constexpr float LURE_DISTANCE = 5;
 constexpr float POTION_BELOW = 0.45f;
 
 Vec2 Offset(const Component& from, const Component& to) {
@@ -59,7 +61,10 @@ void Bot::FightWith(const CharController& enemy) {
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
     if (Defend() || Evade() || Heal() || Finish(enemy) || Superstrike(enemy)) return;
 
-    if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
+    if (const float beyond = enemy.Object().Position().x - CameraX(); std::abs(beyond) > SCREEN_EDGE) {
+        // Pressed against the edge it could not reach him, and would leave him no room to come in.
+        WalkTo({CameraX() + Sign(beyond) * LURE_DISTANCE, Place().y});
+    } else if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
         Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
     } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
         // A book that is out of mana can still be swung with the other key.

@@ -29,7 +29,8 @@ bool IsTimeToSpendPoints(const Bot& bot, Route& route) {
     if (!bot.Hero() || bot.Hero()->IsDead() || AIGameManager::IsFighting() || LevelSettings::IsScriptActive())
         return false;
     if (LevelSettings::IsFinishing() || LevelSettings::Instance->DisablePaused) return false;
-    return WantedPerk(bot.player) && route.MaySpendPoints();
+    // One opens the menu for both: a second Start would close it again.
+    return bot.player == 0 && (WantedPerk(0) || WantedPerk(1)) && route.MaySpendPoints();
 }
 
 PadElement KeyToward(Perks selected, Perks wanted) {
