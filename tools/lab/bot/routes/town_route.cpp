@@ -1,0 +1,48 @@
+#include "core/objects/active_object.h"
+#include "lab/bot/route.h"
+#include "levels/opening/ls_town_script.h"
+
+namespace {
+
+using Town = LS_Town_Script;
+
+/// "How can I help Zeveda?", the one choice that the story waits for.
+constexpr int OFFER_HELP = 506;
+
+/// Picks up the rugs, talks to whoever the story is waiting on, and leaves by the nearer road.
+class TownRoute : public Route {
+    void Play(Bot& bot) override {
+        if (!bot.Hero()) return;
+        const Ref<ActiveObject> goal = NextGoal(*World::FindComponents<Town>().at(0), bot);
+        if (bot.player == 0) {
+            bot.Use(*goal);
+        } else {
+            bot.WalkTo(Bot::PlaceOf(Town::Player()->Object()), 2);
+        }
+    }
+
+    int Choose(const std::vector<DialogueOptionData>& options) override {
+        const auto errand = std::ranges::find(options, OFFER_HELP, &DialogueOptionData::evtCallback);
+        return errand == options.end() ? Route::Choose(options) : static_cast<int>(errand - options.begin());
+    }
+
+    static Ref<ActiveObject> NextGoal(const Town& town, const Bot& bot) {
+        if (town.Rugs && town.Rugs->ActiveSelf()) return town.Rugs->GetComponent<ActiveObject>();
+        const Town::SmithStage smith = Town::GetSmithStage();
+        if (smith == Town::SmithStage::NotMet || smith == Town::SmithStage::OreFound ||
+            smith == Town::SmithStage::WeaponReady) {
+            return town.talkToSmithObject;
+        }
+        const Town::WitchStage healer = Town::GetWitchStage();
+        if (healer == Town::WitchStage::NeedsHelp || healer == Town::WitchStage::RootsFound) {
+            return town.talkToWitchObject;
+        }
+        return std::ranges::min(town.leaveTownObjects, {}, [&](const Ref<ActiveObject>& exit) {
+            return std::abs(Bot::PlaceOf(exit->Object()).x - bot.Place().x);
+        });
+    }
+};
+
+const RouteRegistration<TownRoute> registration("FriendlyTown");
+
+}  // namespace
