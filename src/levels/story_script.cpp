@@ -82,6 +82,11 @@ void StoryScript::SpawnLightning(const Vec3& from, const Vec3& to, float seconds
     bolt->lifetime = seconds;
 }
 
+void StoryScript::PlayLines(std::initializer_list<LocMID> lines, float delay, int evtID) {
+    for (const LocMID& line : lines)
+        PlayLine(line, delay, &line == std::prev(lines.end()) ? evtID : NO_EVENT);
+}
+
 void StoryScript::PlayMusic(const Asset<AudioClip>& tune) {
     const Ref<AudioSource> music = LevelSettings::GetMusicAudioSource();
     music->Clip = tune;

@@ -37,6 +37,9 @@ public:
     /// A bolt of the library's blue lightning.
     static void SpawnLightning(const Vec3& from, const Vec3& to, float seconds);
 
+    /// Queues the lines, each after the same delay. The last one ends in the event.
+    void PlayLines(std::initializer_list<LocMID> lines, float delay, int evtID = NO_EVENT);
+
     /// Replaces the tune at once, at its own pitch.
     static void PlayMusic(const Asset<AudioClip>& tune);
 

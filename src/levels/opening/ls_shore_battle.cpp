@@ -69,7 +69,7 @@ void LS_ShoreBattle::Event101() {
 void LS_ShoreBattle::EndEvent() {
     LevelSettings::BeginScript(true);
     fisherCC->ForceAnimationOverride(ClipSlot::Idle, fisherCalmAnim);
-    Say({LocMID::MM_SHORE_00, LocMID::MM_SHORE_01}, 0);
+    PlayLines({LocMID::MM_SHORE_00, LocMID::MM_SHORE_01}, 0.1f, 0);
 }
 
 // He waits for their questions.
@@ -82,17 +82,17 @@ void LS_ShoreBattle::Event0() {
 
 // He makes light of his wounds.
 void LS_ShoreBattle::DlgEvent0() {
-    Say({LocMID::MM_SHORE_08}, 0);
+    PlayLines({LocMID::MM_SHORE_08}, 0.1f, 0);
 }
 
 // He tells of the landing.
 void LS_ShoreBattle::DlgEvent1() {
-    Say({LocMID::MM_SHORE_04, LocMID::MM_SHORE_05, LocMID::MM_SHORE_06, LocMID::MM_SHORE_07}, 0);
+    PlayLines({LocMID::MM_SHORE_04, LocMID::MM_SHORE_05, LocMID::MM_SHORE_06, LocMID::MM_SHORE_07}, 0.1f, 0);
 }
 
 // He will not let them go empty-handed.
 void LS_ShoreBattle::DlgEvent2() {
-    Say({LocMID::MM_SHORE_09, LocMID::MM_SHORE_10}, 5);
+    PlayLines({LocMID::MM_SHORE_09, LocMID::MM_SHORE_10}, 0.1f, 5);
 }
 
 // The coat. Its dialog stops time, so the coins and the banner come once that is closed.
@@ -105,8 +105,4 @@ void LS_ShoreBattle::Event5() {
         CompleteLevel(COMPLETION_EXP);
     });
     LevelSettings::FinishLevelG();
-}
-
-void LS_ShoreBattle::Say(std::initializer_list<LocMID> lines, int evtID) {
-    for (const LocMID& line : lines) PlayLine(line, 0.1f, &line == std::prev(lines.end()) ? evtID : NO_EVENT);
 }

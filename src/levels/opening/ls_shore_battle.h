@@ -36,8 +36,5 @@ public:
     void OnStep() override;
 
 private:
-    /// The fisherman's lines, the last of which ends in the event.
-    void Say(std::initializer_list<LocMID> lines, int evtID);
-
     bool wallFightGoingOn = false;
 };

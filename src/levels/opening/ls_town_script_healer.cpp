@@ -38,7 +38,8 @@ void LS_Town_Script::OnTalkToWitch() {
 // Her menu.
 void LS_Town_Script::Event500() {
     std::vector<DialogueOptionData> options;
-    if (GetTownStage() == TownStage::ZevedaGone) options.push_back({509, MM_TOWN_WITCH_037, "Where is Zeveda?"});
+    if (GetTownStage() == TownStage::ZevedaGone)
+        options.push_back({509, MM_TOWN_WITCH_037, "Where is Zeveda?"});
     if (GetWitchStage() == WitchStage::Nursing) {
         options.push_back({501, MM_TOWN_WITCH_002, "What happened here?"});
         options.push_back({505, MM_TOWN_WITCH_014, "How is Zeveda doing?"});
