@@ -105,7 +105,8 @@ void main() {
     vec3 color = paint.rgb * (1.0 + (PatternTone(int(facing.z * 255.0 + 0.5)) - 1.0) * vec3(1.08, 1.0, 0.78));
     float sunlight = Sunlight(position, normal);
     vec3 light = uAmbient + uSun * sunlight + Read(uLights, vUv).rgb * BRIGHTEST_LIGHT;
-    if (facing.a > FIGURE_OUTLINE) light += uFigureLight * (1.0 - sunlight * 0.8);
+    // Figures get what the sun does not give them, so they stay readable under a weak one.
+    if (facing.a > FIGURE_OUTLINE) light += uFigureLight * (1.0 - sunlight * min(uSun.g * uSun.g * 2.6, 0.8));
     color *= mix(light, vec3(1.0), paint.a);
     color = mix(min(color, 1.0), uFog.rgb, FogAt(position) * (1.0 - paint.a * 0.6));
 
