@@ -15,6 +15,10 @@ void Apparition::OnStart() {
     origSwordEmissiveColor = mySwordRenderer->GetMaterial().GetColor("_EmissionColor");
     SetSwordGlow(0.5f);
     sword->SetActive(false);
+    if (appear <= 0) return;
+    // It may be drawn before its first step.
+    body.SetDissolve(timer);
+    body.SetShadows(false);
 }
 
 void Apparition::SetSwordGlow(float share) {

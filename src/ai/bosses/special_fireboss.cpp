@@ -110,7 +110,9 @@ int Special_Fireboss::HealthLost() const {
 void Special_Fireboss::OnReceiveDmg(int wasHealth, int newHealth, bool, bool dead) {
     if (dead) {
         myCC->ImmuneToHurtfallStatus = myCC->ImmuneToHurtStatus = false;
-        return SendToLevel("EndEvent");
+        // Blows and burns go on landing on the body, and the stage must end only once.
+        if (wasHealth > 0) SendToLevel("EndEvent");
+        return;
     }
     // The first blow sheds nothing; the next catches up.
     if (wasHealth == myCC->MaxLife) return;
