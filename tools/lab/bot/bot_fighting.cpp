@@ -49,7 +49,7 @@ bool Bot::Fight() {
     Ref<CharController> chosen;
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
         // One just beyond the edge of the screen is still within a sword's reach.
-        if (!IsEnemy(*brain, *hero) || std::abs(brain->Object().Position().x - CameraX()) > 11.5f) continue;
+        if (!IsEnemy(*brain, *hero) || std::abs(brain->Object().Position().x - CameraX()) > 10.7f) continue;
         if (!chosen || Priority(*hero, *brain->cc()) < Priority(*hero, *chosen)) chosen = brain->cc();
     }
     if (chosen) FightWith(*chosen);
