@@ -82,10 +82,10 @@ void MainMenuScript::Describe(TypeInfo<MainMenuScript>& type) {
                 MEMBER(charSelectHighlight), MEMBER(difficultyHighlight), MEMBER(advSelectHighlight),
                 MEMBER(arenaSelectHighlight), MEMBER(funModesSelectHighlight), MEMBER(difficultyHint),
                 MEMBER(advHint), MEMBER(arenaHint), MEMBER(funModesHint));
-    type.Fields(MEMBER(slotsMenuItems), MEMBER(slotsTitle), MEMBER(slotsPopup), MEMBER(slotsPopupText),
-                MEMBER(slotsPopupTextRed), MEMBER(optionsMenuItems), MEMBER(optionsMenuValues),
-                MEMBER(optionsHintText), MEMBER(gameSpeedVal), MEMBER(p1ControlVal), MEMBER(arrowLeft),
-                MEMBER(arrowRight));
+    type.Fields(MEMBER(slotsMenuItems), MEMBER(slotsTitle), MEMBER(slotsPopup), MEMBER(slotsWaiting),
+                MEMBER(slotsPopupText), MEMBER(slotsPopupTextRed), MEMBER(optionsMenuItems),
+                MEMBER(optionsMenuValues), MEMBER(optionsHintText), MEMBER(gameSpeedVal),
+                MEMBER(p1ControlVal), MEMBER(arrowLeft), MEMBER(arrowRight));
     type.Fields(MEMBER(fireplace), MEMBER(p1Indicator), MEMBER(p2Indicator), MEMBER(indicatorPositions),
                 MEMBER(highlightSprites), MEMBER(player1Icon), MEMBER(player1Name), MEMBER(player1Desc),
                 MEMBER(player1Class), MEMBER(player2Icon), MEMBER(player2Name), MEMBER(player2Desc),
@@ -247,6 +247,7 @@ void MainMenuScript::OnBtnClick(const ZubEvent& evt) {
     const int number = evt.button->buttonNumber;
     if (LevelSettings::IsFinishing()) return;
     if (number >= ACCEPT_BUTTON) {
+        if (currentMode == MMMode::Load2) return GotoMode(MMMode::Load);
         return Transition(menuPosition, number == ACCEPT_BUTTON ? MMTransition::FORWARD : MMTransition::BACK);
     }
     if (currentMode == MMMode::CharSelect1) return PointAtHero(number, true);

@@ -127,6 +127,8 @@ private:
     std::vector<Ref<Text>> slotsMenuItems;
     Ref<Text> slotsTitle, slotsPopupText, slotsPopupTextRed;
     Ref<GameObject> slotsPopup;
+    /// In place of the lines while player 2 is awaited.
+    Ref<GameObject> slotsWaiting;
     std::vector<Ref<Text>> optionsMenuItems, optionsMenuValues;
     Ref<Text> optionsHintText;
     Ref<Text> gameSpeedVal, p1ControlVal;

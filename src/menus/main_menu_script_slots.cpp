@@ -61,6 +61,7 @@ void MainMenuScript::ShowSlots() {
     const bool target = ChoosesAdventureTarget(currentMode);
     slotsTitle->text = SlotsHeading(currentMode);
     for (const Ref<Text>& line : slotsMenuItems) ShowObject(line, currentMode != MMMode::Load2);
+    slotsWaiting->SetActive(currentMode == MMMode::Load2);
     RefreshSlots(target || currentMode == MMMode::AdventureModeContinue);
 
     slotsPopup->SetActive(target || currentMode == MMMode::AdventureModeNew);

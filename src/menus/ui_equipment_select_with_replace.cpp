@@ -65,7 +65,7 @@ void UIEquipmentSelectWithReplace::SetNewObject(Piece itmDesc, bool allowDiscard
         if (!List().At(slot)) currentSelection = slot;
     }
     RectTransform& panel = *RectTransform::Of(Object());
-    panel.SetWidth(panel.LocalPosition().x == 0 ? soloWidth : sharedWidth);
+    panel.SetWidth(panel.AnchoredPosition().x == 0 ? soloWidth : sharedWidth);
     GotoStatus(ChooseSlot);
 }
 

@@ -20,7 +20,7 @@ void GUIDriver::AddNewItemDialog(const std::vector<int>& playerIndices,
     if (playerIndices.empty()) return;
     GUIDriver& driver = *Instance;
     const Ref<RectTransform> panel = RectTransform::Of(driver.p1Equipment->Object());
-    panel->SetLocalPosition({playerIndices.size() > 1 ? SHARED_DIALOG_X : 0, panel->LocalPosition().y});
+    panel->SetAnchoredX(playerIndices.size() > 1 ? SHARED_DIALOG_X : 0);
 
     // Set before pausing, which would otherwise open the pause menu.
     driver.equipmentActive = true;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Color LOCKED_TINT{0.4f, 0.38f, 0.48f, 1};
+constexpr Color LOCKED_TINT{0.52f, 0.5f, 0.6f, 1};
 
 }  // namespace
 

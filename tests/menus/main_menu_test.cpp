@@ -1,0 +1,405 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "core/save/save_format.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/virtual_devices.h"
+#include "engine/platform/window.h"
+#include "engine/ui/text.h"
+#include "menus/main_menu_script.h"
+#include "menus/screen_checks.h"
+#include "players/my_action_input.h"
+#include "support/game_test.h"
+#include "text/localization.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+enum class Device { Keyboard, Pad, Touch };
+
+// The lines of the title menu, and the buttons below every list.
+constexpr int CONTINUE = 0, NEW_GAME = 1, ADVENTURE = 2, FUN = 3, ARENA = 4, OPTIONS = 5, CREDITS = 6;
+constexpr int ACCEPT_BUTTON = 500, BACK_BUTTON = 501;
+
+class MainMenuTest : public GameTest {
+protected:
+    MainMenuTest() {
+        for (const char* scene : {"IntroCutscene", "EndingCutscene", "ZeruCampLevel", "ArenaUI",
+                                  "ArenaWarehouse", "Simulacrum"}) {
+            AddContent(fmt::format("scenes/{}.yaml", scene),
+                       "{base: kits/screen, LevelSettings: {DontSaveOnLevelEnter: true}}");
+        }
+    }
+
+    static MainMenuScript& Menu() { return *World::FindComponent<MainMenuScript>(); }
+    static MMMode Mode() { return Menu().currentMode; }
+    static PersData& Record(int player = 0) { return *Persistence::GetPData(player); }
+    static std::string SlotLine(int slot) {
+        return Menu().Object().FindChild(fmt::format("Slots/Line{}", slot))->GetComponent<Text>()->text;
+    }
+
+    /// As a new process would, on the same storage folder.
+    void Boot() {
+        pad.reset();
+        secondPad.reset();
+        World::Reset();
+        pad.emplace("first");
+        secondPad.emplace("second");
+        World::LoadSceneNow("LangSelect");
+        ASSERT_TRUE(Reaches("MainMenuScene"));
+        RunFrames(3);
+    }
+    void BootToTitle(int language = 0) {
+        Boot();
+        PressStart();
+        if (Mode() == MMMode::LangSelect) Choose({language});
+    }
+    bool Reaches(const std::string& scene, float seconds = 5) {
+        return RunUntil([&] { return World::SceneName() == scene; }, seconds);
+    }
+
+    void Press(const char* key, PadElement button) {
+        device == Device::Keyboard ? VirtualKeyboard::Tap(key) : pad->Tap(button);
+        RunFrames(4);
+    }
+    void Touch(int button, float across = 0.5f) {
+        RunFrames(2);
+        VirtualFinger::Tap(PlaceOf(*ShownButton(button), across));
+        RunFrames(4);
+    }
+    void PressStart() {
+        device == Device::Touch ? Touch(0) : Press("Return", PadElement::Start);
+        RunSeconds(1.2f);
+    }
+    void Accept() { device == Device::Touch ? Touch(ACCEPT_BUTTON) : Press("Return", PadElement::A); }
+    void Back() { device == Device::Touch ? Touch(BACK_BUTTON) : Press("Backspace", PadElement::B); }
+    void Down() { Press("Down Arrow", PadElement::DPadDown); }
+    void Right() { Press("Right Arrow", PadElement::DPadRight); }
+    void Raise(int line) {
+        if (device == Device::Touch) return Touch(line, 0.9f);
+        for (int i = Menu().menuPosition; i < line; ++i) Down();
+        Right();
+    }
+    /// A line in each menu, one after the other.
+    void Choose(std::initializer_list<int> lines) {
+        for (const int line : lines) {
+            if (device == Device::Touch) {
+                Touch(line);
+                continue;
+            }
+            for (int i = Menu().menuPosition; i < line; ++i) Down();
+            Accept();
+        }
+    }
+    /// From the difficulty to the fire.
+    void GoToHeroes(int difficulty, int players) {
+        Choose({difficulty});
+        Accept();
+        Choose({players - 1});
+        RunSeconds(1.2f);
+    }
+    void JoinSecond(PadElement button = PadElement::Start) {
+        secondPad->Tap(button);
+        RunFrames(4);
+    }
+
+    static void WriteStory(int slot, const std::function<void(PersData&)>& change) {
+        PersData record;
+        record.InitDefaults();
+        record.inited = true;
+        record.version = PersData::SAVE_VERSION;
+        record.SetNumOfPlayers(1);
+        record.SetClass(CharClass::Warrior);
+        change(record);
+        Storage::Write(fmt::format("/saveslot{}.dat", slot), SaveFormat::Write(record));
+    }
+
+    Device device = Device::Keyboard;
+    std::optional<VirtualPad> pad, secondPad;
+};
+
+class MainMenuRoadTest : public MainMenuTest, public testing::WithParamInterface<Device> {
+protected:
+    MainMenuRoadTest() { device = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Devices, MainMenuRoadTest,
+                         testing::Values(Device::Keyboard, Device::Pad, Device::Touch));
+
+TEST_P(MainMenuRoadTest, TheFirstStartLeadsToASaveThatTheSecondContinues) {
+    Boot();
+    PressStart();
+    ASSERT_EQ(Mode(), MMMode::LangSelect);
+    Choose({1, NEW_GAME, 2, 1});
+    Raise(0);
+    Accept();
+    Choose({0});
+    RunSeconds(1.2f);
+    device == Device::Touch ? Touch(1) : Right();
+    Accept();
+    EXPECT_TRUE(Storage::Exists("/saveslot2.dat"));
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+
+    Boot();
+    PressStart();
+    ASSERT_EQ(Mode(), MMMode::Title);
+    Choose({CONTINUE, 0});
+    ASSERT_EQ(Mode(), MMMode::Load) << "an empty slot is refused";
+    EXPECT_EQ(SlotLine(2), "1 игрок: СЛЕДОПЫТ\nНормально, пройдено: 0%");
+    Choose({2});
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+    EXPECT_EQ(Record().charClass, CharClass::Archer);
+    EXPECT_EQ(Record().difficulty, 1);
+    EXPECT_EQ(Persistence::Instance->currentSlot, 2);
+    EXPECT_FLOAT_EQ(Clock::Scale(), 1.25f);
+}
+
+TEST_P(MainMenuRoadTest, TwoPlayersPickDifferentHeroesAndBothAreNeededToContinue) {
+    BootToTitle();
+    Choose({NEW_GAME, 0});
+    GoToHeroes(0, 2);
+    Accept();
+    ASSERT_EQ(Mode(), MMMode::CharSelect1) << "player 2 has not joined";
+    JoinSecond();
+    JoinSecond(PadElement::DPadLeft);
+    device == Device::Touch ? Touch(3) : Press("Left Arrow", PadElement::DPadLeft);
+    if (device == Device::Touch) Touch(2);
+    Accept();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+
+    BootToTitle();
+    Choose({CONTINUE, 0});
+    RunSeconds(2);
+    ASSERT_EQ(Mode(), MMMode::Load2);
+    JoinSecond();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+    EXPECT_EQ(Record(0).charClass, CharClass::Rogue);
+    EXPECT_EQ(Record(1).charClass, CharClass::Mage);
+    EXPECT_TRUE(MyActionInput::PlayerHasController(1));
+}
+
+TEST_P(MainMenuRoadTest, EveryOptionTakesEffectAndSurvivesARestart) {
+    BootToTitle();
+    GameOptions& options = Persistence::GetGameOptions();
+    options.MasterVolume = options.VoiceVolume = options.MusicVolume = 0;
+    Choose({OPTIONS});
+    for (int row = 0; row < 7; ++row) Raise(row);
+    EXPECT_EQ(Localization::currentLang, Localization::Lang::RU);
+    EXPECT_FLOAT_EQ(LevelSettings::GetVoiceAudioSource()->Volume, 0.1f);
+    Back();
+    EXPECT_EQ(Mode(), MMMode::Title);
+
+    Boot();
+    const GameOptions& kept = Persistence::GetGameOptions();
+    EXPECT_THAT(
+        (std::array{kept.Language, kept.GameSpeed, kept.MasterVolume, kept.VoiceVolume, kept.MusicVolume}),
+        ElementsAre(1, 125, 10, 10, 10));
+    EXPECT_EQ(Persistence::GetGameOptionsExt().doubletapInterval, 0.3f);
+    EXPECT_EQ(Persistence::GetGameOptionsExt().videoFilter, 1);
+}
+
+TEST_F(MainMenuTest, EachOtherKindOfGameIsSetUpForItsScene) {
+    const struct {
+        std::vector<int> lines;
+        const char* scene;
+        GameMode mode;
+        int level, coins;
+        bool saved;
+    } games[] = {
+        {{ARENA, 0}, "ArenaUI", GameMode::Classic, -1, 0, false},
+        {{ARENA, 1}, "ArenaWarehouse", GameMode::Challenges, -1, 0, false},
+        {{FUN, 0}, "Simulacrum", GameMode::Challenges, 64, 0, false},
+        {{ADVENTURE, 2, 0}, "ZeruCampLevel", GameMode::Challenges, 30, 400, true},
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.scene);
+        BootToTitle();
+        for (const int line : game.lines) Choose({line});
+        GoToHeroes(2, 2);
+        JoinSecond();
+        Accept();
+        ASSERT_TRUE(Reaches(game.scene));
+        EXPECT_EQ(Persistence::Mode(), game.mode);
+        EXPECT_EQ(Record().coins, game.coins);
+        if (game.level > 0) {
+            EXPECT_EQ(Record(1).charLevel, game.level);
+        }
+        Boot();
+        EXPECT_FALSE(Persistence::Instance->GetSlot(0)->inited);
+        EXPECT_EQ(Persistence::Instance->GetAdvSlot(0)->inited, game.saved);
+    }
+}
+
+TEST_F(MainMenuTest, OnlyAFinishedStoryOfThisVersionBecomesAnAdventure) {
+    WriteStory(0, [](PersData& record) { record.gameDonePercentage = 6; });
+    WriteStory(1, [](PersData& record) {
+        record.currentScene = "EndingCutscene";
+        --record.version;
+    });
+    WriteStory(2, [](PersData& record) {
+        record.currentScene = "EndingCutscene";
+        record.charLevel = 27;
+        record.coins = 90;
+    });
+    BootToTitle();
+    Choose({ADVENTURE, 1, 0, 1});
+    ASSERT_EQ(Mode(), MMMode::AdventureModeNew);
+    EXPECT_EQ(SlotLine(0), "1 player: WARRIOR\nlevel easy, done: 32%");
+    EXPECT_EQ(SlotLine(1), "empty");
+    Choose({2, 4});
+    ASSERT_TRUE(Reaches("ZeruCampLevel"));
+
+    BootToTitle();
+    EXPECT_EQ(Persistence::Instance->GetSlot(2)->coins, 90);
+    Choose({ADVENTURE, 0});
+    EXPECT_EQ(SlotLine(4), "1 player: WARRIOR, L. 27\nlevel easy, adv mode");
+    Choose({4});
+    ASSERT_TRUE(Reaches("ZeruCampLevel"));
+    EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
+    EXPECT_EQ(Record().coins, 0);
+}
+
+TEST_F(MainMenuTest, TheCreditsIgnoreAHeldKeyAndEndByThemselves) {
+    BootToTitle();
+    for (int i = 0; i < CREDITS; ++i) Down();
+    VirtualKeyboard::Press("Return");
+    ASSERT_TRUE(Reaches("CreditsScene"));
+    RunSeconds(1.5f);
+    ExpectLegible("credits");
+    EXPECT_FALSE(LevelSettings::IsFinishing());
+    VirtualKeyboard::Release("Return");
+    RunFrames(3);
+    Back();
+    ASSERT_TRUE(Reaches("MainMenuScene"));
+
+    World::LoadSceneNow("CreditsScene");
+    EXPECT_TRUE(Reaches("MainMenuScene", 45));
+}
+
+TEST_F(MainMenuTest, TheDeathScreenReloadsTheSaveAndLowersTheDifficultyOnlyWhenConfirmed) {
+    WriteStory(0, [](PersData& record) { record.difficulty = 2; });
+    BootToTitle(1);
+    Choose({CONTINUE, 0});
+    const auto die = [this] {
+        ASSERT_TRUE(Reaches("IntroCutscene", 25));
+        Record().coins = 7;
+        World::LoadSceneNow("DeathScreen");
+        RunSeconds(1.2f);
+    };
+    die();
+    ExpectLegible("death");
+    die();
+    EXPECT_EQ(Record().difficulty, 2) << "nobody answered";
+
+    Down();
+    Accept();
+    RunSeconds(1.2f);
+    ExpectLegible("death_question");
+    Back();
+    EXPECT_FALSE(Reaches("IntroCutscene", 25)) << "the countdown has stopped";
+    Touch(1);
+    Touch(6000, 0.2f);
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+    EXPECT_EQ(Record().difficulty, 1);
+    EXPECT_EQ(Record().coins, 0);
+}
+
+TEST_F(MainMenuTest, EveryPanelIsLegibleInBothLanguages) {
+    WriteStory(0, [](PersData& record) {
+        record.SetNumOfPlayers(2);
+        record.SetClass(CharClass::Archer);
+        record.player2Data->SetClass(CharClass::Rogue);
+        record.difficulty = 1;
+        record.gameDonePercentage = 19;
+    });
+    for (const std::string language : {"en", "ru"}) {
+        const auto look = [&](const std::string& panel, int lines = 1) {
+            for (int i = 0; i < lines; ++i) {
+                ExpectLegible(language + "_" + panel);
+                if (lines > 1) Down();
+            }
+        };
+        if (language == "en") {
+            Boot();
+            PressStart();
+            look("language");
+            Accept();
+        } else {
+            Persistence::GetGameOptions().Language = 1;
+            Persistence::Instance->SaveOptions();
+            Boot();
+            RunSeconds(1);
+            look("start");
+            PressStart();
+        }
+        look("title");
+        for (const auto& [line, lines] : {std::pair{FUN, 2}, {ARENA, 2}, {OPTIONS, 7}, {ADVENTURE, 3}}) {
+            Choose({line});
+            look(fmt::format("list{}", line), lines);
+            Back();
+        }
+        Choose({CONTINUE, 0});
+        look("join");
+        Back();
+        Back();
+        Choose({ADVENTURE, 2});
+        look("adventure_slots");
+        Back();
+        Choose({1});
+        look("story_slots");
+        Back();
+        Choose({2, 0});
+        look("difficulty", 3);
+        Accept();
+        look("speed");
+        Accept();
+        look("players");
+        Choose({1});
+        RunSeconds(1.2f);
+        look("heroes_waiting");
+        JoinSecond();
+        for (int i = 0; i < 4; ++i) {
+            Right();
+            RunSeconds(0.6f);
+            look("heroes");
+        }
+    }
+}
+
+TEST_F(MainMenuTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheTitle) {
+    WriteStory(1, [](PersData& record) {
+        record.SetNumOfPlayers(2);
+        record.player2Data->SetClass(CharClass::Mage);
+        record.currentScene = "EndingCutscene";
+    });
+    const char* const keys[] = {"Return", "Space", "Backspace", "Escape", "W", "S", "S", "A", "D"};
+    std::mt19937 dice(8);
+    const auto roll = [&](size_t count) { return static_cast<int>(dice() % count); };
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        BootToTitle();
+        const auto inMenu = [] { return World::SceneName() == "MainMenuScene"; };
+        for (int i = 0; i < 40 + 20 * round && inMenu(); ++i) {
+            if (const int action = roll(10); action < 6) {
+                VirtualKeyboard::Tap(keys[roll(std::size(keys))]);
+            } else if (action < 9) {
+                VirtualMouse::Click(Screen::Size() * Vec2(roll(50), roll(100)) / 100.f);
+            } else {
+                secondPad->Tap(roll(2) ? PadElement::Start : PadElement::DPadLeft);
+            }
+            RunFrames(1 + roll(6));
+        }
+        RunSeconds(3);
+        for (int i = 0; i < 12 && inMenu() && Mode() != MMMode::Title; ++i) {
+            if (Mode() == MMMode::FunModes && Menu().menuPosition != 0) Down();
+            Mode() == MMMode::Initial ? Accept() : Back();
+            RunSeconds(1.2f);
+        }
+        EXPECT_TRUE(!inMenu() || Mode() == MMMode::Title);
+    }
+}
+
+}  // namespace

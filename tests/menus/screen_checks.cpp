@@ -1,0 +1,33 @@
+#include "menus/screen_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/picture.h"
+#include "engine/ui/text.h"
+#include "players/zub_button.h"
+#include "ui/gui_driver.h"
+
+void ExpectLegible(const std::string& screen) {
+    for (const Ref<Text>& label : GUIDriver::Instance->Object().GetComponentsInChildren<Text>()) {
+        if (!label->IsRunning() || label->text.empty()) continue;
+        SCOPED_TRACE(screen + ": " + label->Object().Path() + ": " + label->text);
+        const Rect box = label->Transform().CanvasBounds();
+        EXPECT_TRUE(label->truncate || !label->Overflows());
+        EXPECT_TRUE(box.min.x >= 0 && box.max.x <= Picture::SIZE.x);
+        EXPECT_EQ(label->text.find('{'), std::string::npos);
+    }
+}
+
+Ref<ZubButton> ShownButton(int number) {
+    Ref<ZubButton> found;
+    for (const Ref<ZubButton>& button : World::FindComponents<ZubButton>()) {
+        if (button->buttonNumber == number && button->GetChildTransform() && !button->EventOnClick.empty())
+            found = button;
+    }
+    return found;
+}
+
+Vec2 PlaceOf(const ZubButton& button, float across) {
+    const Rect bounds = button.GetChildTransform()->CanvasBounds();
+    return bounds.min + bounds.Size() * Vec2(across, 0.5f);
+}
