@@ -94,6 +94,13 @@ void MainMenuScript::Describe(TypeInfo<MainMenuScript>& type) {
 }
 REGISTER_COMPONENT(MainMenuScript);
 
+void MainMenuScript::OnCreate() {
+    for (const Ref<ZubButton>& button :
+         Object().GetComponentsInChildren<ZubButton>(Search::IncludeInactive)) {
+        button->objToReceiveEvent = &Object();
+    }
+}
+
 void MainMenuScript::OnStart() {
     GotoMode(MMMode::Initial);
     MoveCamera(pressStartPos, CAMERA_JUMP_SECONDS, PRESS_START_VIEW_EVENT);

@@ -43,6 +43,7 @@ public:
     int menuPosition = 0;
 
     static void Describe(TypeInfo<MainMenuScript>& type);
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

@@ -13,6 +13,7 @@
 #include "menus/ui_item_description.h"
 #include "menus/ui_skill_tree.h"
 #include "players/my_action_input.h"
+#include "players/zub_button.h"
 #include "text/localization.h"
 #include "text/lore_notes.h"
 #include "ui/interface_test.h"
