@@ -88,9 +88,7 @@ void LS_Level2_Script::OnSlaveDied() {
     LevelSettings::BeginScript(true);
     SetFriendly(Smith, false);
     FreeCaptives();
-    PlayLine(LocMID::MM_LVL2_000, 0.2f);
-    PlayLine(LocMID::MM_LVL2_001, 0.2f);
-    PlayLine(LocMID::MM_LVL2_002, 0.2f, 3);
+    PlayLines({LocMID::MM_LVL2_000, LocMID::MM_LVL2_001, LocMID::MM_LVL2_002}, 0.2f, 3);
 }
 
 void LS_Level2_Script::FreeCaptives() {

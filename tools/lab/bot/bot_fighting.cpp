@@ -13,6 +13,10 @@ constexpr float SHARE_OF_BLOWS_NOTICED = 0.75f;
 constexpr float SCREEN_EDGE = 10.5f;
 constexpr float LURE_DISTANCE = 5;
 constexpr float POTION_BELOW = 0.45f;
+// How far from the middle of the screen an enemy is noticed, can be struck, and is waited for.
+constexpr float NOTICED_FROM_CAMERA = 12.5f;
+constexpr float REACHED_FROM_CAMERA = 10.7f;
+constexpr float AWAITED_FROM_CAMERA = 5;
 
 Vec2 Offset(const Component& from, const Component& to) {
     return Bot::PlaceOf(to.Object()) - Bot::PlaceOf(from.Object());
@@ -48,8 +52,9 @@ bool Bot::Fight() {
     const Ref<CharController> hero = Hero();
     Ref<CharController> chosen;
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
-        // One just beyond the edge of the screen is still within a sword's reach.
-        if (!IsEnemy(*brain, *hero) || std::abs(brain->Object().Position().x - CameraX()) > 10.7f) continue;
+        if (!IsEnemy(*brain, *hero) ||
+            std::abs(brain->Object().Position().x - CameraX()) > NOTICED_FROM_CAMERA)
+            continue;
         if (!chosen || Priority(*hero, *brain->cc()) < Priority(*hero, *chosen)) chosen = brain->cc();
     }
     if (chosen) FightWith(*chosen);
@@ -61,6 +66,12 @@ void Bot::FightWith(const CharController& enemy) {
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
     if (Defend() || Evade() || Heal() || Finish(enemy) || Superstrike(enemy)) return;
 
+    // Matching lanes across the screen's edge with one who is trying to walk round would never end.
+    const float aside = enemy.Object().Position().x - CameraX();
+    if (std::abs(aside) > REACHED_FROM_CAMERA) {
+        WalkTo({CameraX() + Sign(aside) * AWAITED_FROM_CAMERA, Place().y});
+        return;
+    }
     if (const float beyond = enemy.Object().Position().x - CameraX(); std::abs(beyond) > SCREEN_EDGE) {
         // Pressed against the edge it could not reach him, and would leave him no room to come in.
         WalkTo({CameraX() + Sign(beyond) * LURE_DISTANCE, Place().y});
