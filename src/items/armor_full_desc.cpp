@@ -102,17 +102,12 @@ std::vector<PairSkinSubtypeArmor> RowsAt(int tier) {
     return rows;
 }
 
-bool IsSound(const ArmorRollableParams& params) {
-    return params.Params.size() == SUFFIXES.size() && params.Rating.size() == params.Params.size() &&
-           std::ranges::all_of(params.Rating, [](int rating) { return IsUpTo(rating, TOP_BRACKET); });
-}
-
 }  // namespace
 
 bool ArmorFullDesc::IsValid() const {
     return ArmorDatabase::HasRow({Skin, Subtype}) && IsUpTo(Rating, MAX_RARITY) &&
            std::ranges::all_of(Perks, [](ArmorPerk perk) { return IsUpTo(perk, ArmorPerk::Empowered); }) &&
-           RollableParams && IsSound(*RollableParams);
+           RollableParams && AreSoundRolls(*RollableParams, NUM_ARMOR_ATTRIBUTES);
 }
 
 bool ArmorFullDesc::HasPerk(ArmorPerk perk) const {
@@ -156,8 +151,9 @@ ArmorPerk ArmorFullDesc::RandomPerk() {
 }
 
 std::string ArmorFullDesc::GenName() const {
+    // A missing prefix or suffix leaves its blank behind.
     const std::string name =
-        RarityPrefix(Rating) + " " + ArmorDatabase::GetSubtype(*this).LocalizedName() + " ";
+        (Rating > 0 ? "" : " ") + NameWithRarity(ArmorDatabase::GetSubtype(*this), Rating) + " ";
     for (size_t i = 0; i < SUFFIXES.size(); ++i) {
         if (RollableParams->Params[i] > 0 && RollableParams->Rating[i] > 0)
             return name + G::Loc(SUFFIXES[i].l, SUFFIXES[i].s);

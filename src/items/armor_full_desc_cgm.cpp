@@ -38,7 +38,7 @@ int At(const std::vector<int>& values, Attribute attr) {
 }  // namespace
 
 bool ArmorFullDescCGM::IsValid() const {
-    return ArmorFullDesc::IsValid() &&
+    return ArmorFullDesc::IsValid() && std::ranges::all_of(ParamsCGM, IsPlausibleStat) &&
            std::ranges::all_of(RatingCGM, [](int rating) { return IsUpTo(rating, TOP_BRACKET); });
 }
 

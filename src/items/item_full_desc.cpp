@@ -58,7 +58,7 @@ int ScaleForChallenges(ItemPerk perk, int value, int tier) {
 
 bool ItemFullDesc::IsValid() const {
     return Subtype >= 0 && Subtype < std::ssize(ItemDatabase::All) && IsUpTo(Rating, MAX_RARITY) &&
-           IsUpTo(Perk, ItemPerk::ElementalHit);
+           IsUpTo(Perk, ItemPerk::ElementalHit) && IsPlausibleStat(PerkValue);
 }
 
 Rows ItemFullDesc::GetHealingSubtypes() {
@@ -85,7 +85,6 @@ std::shared_ptr<ItemFullDesc> ItemFullDesc::Roll(CharClass, const std::vector<It
     item->PerkValue = row.PerksAttributes.at(perkIndex).Sample(item->Rating);
     if (RollingForChallenges()) item->PerkValue = ScaleForChallenges(item->Perk, item->PerkValue, tier);
 
-    item->Name =
-        item->Rating > 0 ? RarityPrefix(item->Rating) + " " + row.LocalizedName() : row.LocalizedName();
+    item->Name = NameWithRarity(row, item->Rating);
     return item;
 }

@@ -42,6 +42,18 @@ bool IsUpTo(Enum value, Enum last) {
     return Enum{} <= value && value <= last;
 }
 
+/// Far beyond what any roll gives, and small enough that the game's sums and products cannot overflow.
+inline bool IsPlausibleStat(int value) {
+    return IsUpTo(value, 1'000'000);
+}
+
+/// Whether the values of a weapon or an armour, as read from a save, are complete and in range.
+bool AreSoundRolls(const auto& rolls, size_t count) {
+    return rolls.Params.size() == count && std::ranges::all_of(rolls.Params, IsPlausibleStat) &&
+           rolls.Rating.size() == count &&
+           std::ranges::all_of(rolls.Rating, [](int rating) { return IsUpTo(rating, TOP_BRACKET); });
+}
+
 /// The catalogue rows that `rowsAt` offers at a tier or, when there are none, at the nearest tier that has
 /// some: a reward that was promised must still be handed out.
 template <class RowsAt>
@@ -58,5 +70,5 @@ auto RowsNearTier(std::string_view what, int tier, RowsAt rowsAt) {
     return rows;
 }
 
-/// "Good" or "Rare" for an armour or an item of that rarity; empty for a common one.
-std::string RarityPrefix(int rating);
+/// The name of an armour or an item, after "Good" or "Rare" unless it is a common one.
+std::string NameWithRarity(const AbstractSubtype& row, int rating);

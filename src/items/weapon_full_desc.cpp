@@ -41,9 +41,8 @@ std::string SuffixFor(const std::vector<WeaponPerk>& perks) {
 }
 
 bool IsSound(const WeaponRollableParams& stats) {
-    return stats.Params.size() == NUM_ROLLED_WEAPON_ATTRIBUTES &&
-           stats.Rating.size() == stats.Params.size() &&
-           std::ranges::all_of(stats.Rating, [](int rating) { return IsUpTo(rating, TOP_BRACKET); });
+    // At speed 0 a swing would never end.
+    return AreSoundRolls(stats, NUM_ROLLED_WEAPON_ATTRIBUTES) && stats.Get(WeaponAttribute::AttackSpeed) > 0;
 }
 
 bool IsSound(const WeaponUnrollableParams& fixed) {

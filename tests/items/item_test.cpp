@@ -2,6 +2,7 @@
 
 #include "items/item_database.h"
 #include "support/mode_test.h"
+#include "text/localization.h"
 
 namespace {
 
@@ -68,6 +69,13 @@ TEST_F(ItemTest, ValuesAndNamesFollowRarityAndMode) {
         EXPECT_EQ(*values.begin(), least) << name;
         EXPECT_EQ(*values.rbegin(), most) << name;
     }
+}
+
+TEST_F(ItemTest, ARussianNameHasOneCapital) {
+    Localization::currentLang = Localization::Lang::RU;
+    EXPECT_EQ(ItemFullDesc::Roll(CharClass::Mage, {}, 0, 0, 0, {HealingDraft})->Name, "Целебный отвар");
+    EXPECT_EQ(ItemFullDesc::Roll(CharClass::Mage, {}, 0, 2, 2, {HealingDraft})->Name,
+              "Редкий целебный отвар");
 }
 
 }  // namespace

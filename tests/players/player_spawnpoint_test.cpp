@@ -53,6 +53,20 @@ TEST_F(PlayerSpawnpointTest, StoryProtectionsAreSharesThatGetThrough) {
     EXPECT_EQ(Hero().CalculatedEnemyExpBoost, 1);
 }
 
+TEST_F(PlayerSpawnpointTest, ACharmBoostsOnlyItsOwnKindOfExperience) {
+    Carry(ItemPerk::EnemyExp, 50);
+    Enter();
+    Persistence::AddExp(0, 7);
+    Persistence::AddLevelExp(7);
+    EXPECT_EQ(Record().Exp, 10 + 7);
+
+    Carry(ItemPerk::LevelExp, 100);
+    PlayerSpawnpoint::UpdateAllCharacters();
+    Persistence::AddExp(0, 20);
+    Persistence::AddLevelExp(40);
+    EXPECT_EQ(std::pair(Record().charLevel, Record().Exp), std::pair(1, 17));
+}
+
 TEST_F(PlayerSpawnpointTest, ChallengesProtectionsArePoints) {
     Persistence::Instance->gameMode = GameMode::Challenges;
     Wear({{ArmorAttribute::ArrowProtection, 20}});

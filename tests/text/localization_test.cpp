@@ -9,6 +9,7 @@
 #include "engine/input/virtual_devices.h"
 #include "engine/platform/folders.h"
 #include "engine/ui/text.h"
+#include "items/perks_data.h"
 #include "players/my_action_input.h"
 #include "support/game_test.h"
 #include "text/journal_entries.h"
@@ -103,6 +104,26 @@ TEST_F(LocalizationTest, HiddenLabelsFollowTheLanguageBothWays) {
     EXPECT_EQ(label->text, "Invasion");
 }
 
+TEST_F(LocalizationTest, RussianRestylesTheMobileFontOnceAndNoOther) {
+    LoadSceneText(R"(
+base: kits/screen
+LevelSettings: {DontSaveOnLevelEnter: true}
+children:
+  - {name: Mobile, Text: {text: Hi, font: mobile, fontSize: 10}, UILocalize: {}}
+  - {name: Plain, Text: {text: Hi, font: bold, fontSize: 10}, UILocalize: {}})");
+    const Ref<Text> label = Find<Text>("Mobile");
+    const float height = label->Transform().AnchoredPosition().y;
+
+    SpeakRussian();
+    UILocalize::UpdateLanguageAll();
+    UILocalize::UpdateLanguageAll();
+
+    EXPECT_EQ(label->fontSize, 16);
+    EXPECT_FLOAT_EQ(label->lineSpacing, 0.7f);
+    EXPECT_FLOAT_EQ(label->Transform().AnchoredPosition().y, height + 4);
+    EXPECT_EQ(Find<Text>("Plain")->fontSize, 10);
+}
+
 TEST_F(LocalizationTest, ValidationFindsFaultyRows) {
     AddContent("text/z_test.yaml", "MM_Nonsense: Нет\nMM_QUEST_MAIN: Опять");
     AddContent("lines/z_test.yaml", R"(
@@ -122,24 +143,23 @@ TEST_F(LocalizationTest, ValidationFindsFaultyRows) {
 struct EnglishInCode {
     LocMID id;
     std::string text;
-    bool isWhole;  ///< Nothing is added to the literal.
+    bool isWhole;  ///< There is a literal, and nothing is added to it.
 };
 
-/// Every `LocMID::Name, "English"` of a source file.
+/// Every text id that a source file names, with the literal that follows it.
 std::vector<EnglishInCode> FindEnglish(const std::string& source) {
-    constexpr std::string_view PREFIX = "LocMID::";
+    constexpr std::string_view PREFIX = "MM_";
     std::vector<EnglishInCode> found;
     for (size_t at = source.find(PREFIX); at != source.npos; at = source.find(PREFIX, at + 1)) {
-        const size_t start = at + PREFIX.size();
-        const size_t comma = source.find(',', start);
-        const auto id = EnumFromName<LocMID>(std::string_view(source).substr(start, comma - start));
+        const size_t end = source.find_first_of(",;)} \n", at);
+        const auto id = EnumFromName<LocMID>(std::string_view(source).substr(at, end - at));
         if (!id || id == MM_Empty || id == MM_Override) continue;
 
-        std::istringstream rest(source.substr(comma + 1, 4000));
+        std::istringstream rest(source.substr(end + 1, 4000));
         std::string text;
         for (std::string literal; (rest >> std::ws).peek() == '"' && rest >> std::quoted(literal);)
             text += literal;
-        if (!text.empty()) found.push_back({*id, text, rest.peek() != '+'});
+        found.push_back({*id, text, !text.empty() && rest.peek() != '+'});
     }
     return found;
 }
@@ -147,7 +167,7 @@ std::vector<EnglishInCode> FindEnglish(const std::string& source) {
 TEST_F(LocalizationTest, EnglishInCodeHasRussianWithTheSamePlaceholders) {
     int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() + "/src")) {
-        if (!file.is_regular_file()) continue;
+        if (!file.is_regular_file() || file.path().filename() == "loc_mid.h") continue;
         std::ostringstream source;
         source << std::ifstream(file.path()).rdbuf();
         for (const auto& [id, english, isWhole] : FindEnglish(source.str())) {
@@ -161,7 +181,15 @@ TEST_F(LocalizationTest, EnglishInCodeHasRussianWithTheSamePlaceholders) {
             }
         }
     }
-    EXPECT_GT(checked, 50);
+    EXPECT_GT(checked, 400);
+}
+
+TEST_F(LocalizationTest, SkillDescriptionsHaveRussianWithTheSamePlaceholders) {
+    for (const PerkDesc& perk : PerksData::data) {
+        const std::string* russian = TextTable::Get().Russian(perk.DescriptionID());
+        ASSERT_TRUE(russian) << perk.name;
+        EXPECT_EQ(TextTable::Placeholders(*russian), TextTable::Placeholders(perk.desc)) << perk.name;
+    }
 }
 
 }  // namespace

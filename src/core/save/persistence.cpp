@@ -22,7 +22,7 @@ void FillDebugRecord(PersData& record) {
     record.charLevel = LEVEL;
     record.skillPoints = 59;
     record.coins = 999;
-    record.SetVar("Town.Stage", 2);
+    record.SetVar("Town.Stage", 2);  // At stage 0 the village keeps its exits shut.
     record.SetVar("Town.SmithStage", 5);
     record.SetVar("Town.WitchStage", 4);
     for (const char* gems : {"CGM.blue", "CGM.yellow", "CGM.red"}) record.SetVar(gems, 5);

@@ -27,7 +27,9 @@ protected:
 
     void AddScene(const std::string& name, const std::string& next) {
         const std::string settings = "{DontSaveOnLevelEnter: true, NextLevelPath: " + next + "}";
-        AddContent("scenes/" + name + ".yaml", "base: kits/screen\nroot: {LevelSettings: " + settings + "}");
+        AddContent(
+            "scenes/" + name + ".yaml",
+            "base: kits/screen\nroot: {AudioSource: {Clip: Music/menu}, LevelSettings: " + settings + "}");
     }
 
     /// Starts the program anew, over the same storage folder.
@@ -198,6 +200,24 @@ TEST_F(PersistenceTest, OptionsTakeEffectAndSurviveARestart) {
     EXPECT_FLOAT_EQ(AudioListener::Volume(), 1);
     EXPECT_EQ(Localization::currentLang, Localization::Lang::RU);
     EXPECT_EQ(Persistence::GetGameOptionsExt().touchScale, 1.5f);
+}
+
+TEST_F(PersistenceTest, AChangedVolumeIsHeardAtOnceAndInTheNextScene) {
+    Boot();
+    const float fullMusic = LevelSettings::GetMusicAudioSource()->Volume;
+    ASSERT_GT(fullMusic, 0);
+    Persistence::GetGameOptions().MusicVolume = 50;
+    Persistence::GetGameOptions().VoiceVolume = 30;
+    Hub().ApplyOptions();
+    const auto volumes = [] {
+        return std::pair(LevelSettings::GetMusicAudioSource()->Volume,
+                         LevelSettings::GetVoiceAudioSource()->Volume);
+    };
+    EXPECT_EQ(volumes(), std::pair(fullMusic / 2, 0.3f));
+
+    World::LoadSceneNow("Hall");
+    RunFrames(10);
+    EXPECT_EQ(volumes(), std::pair(fullMusic / 2, 0.3f));
 }
 
 TEST_F(PersistenceTest, AnOptionOutOfRangeTakesItsDefault) {

@@ -1,15 +1,16 @@
 #include "core/save/save_format.h"
 
+#include <climits>
 #include <cmath>
 
 #include "core/save/sample_record.h"
 #include "engine/base/random.h"
 #include "items/weapons_database.h"
-#include "support/game_test.h"
+#include "support/mode_test.h"
 
 namespace {
 
-using SaveFormatTest = GameTest;
+using SaveFormatTest = ModeTest;
 
 auto PlainFields(const PersData& r) {
     return std::tie(r.Exp, r.lastExpAdd, r.expTimer, r.NumOfPlayers, r.PlayerID, r.inited, r.version,
@@ -62,6 +63,9 @@ TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
         {"short list", [](PersData& r) { r.healings.pop_back(); }},
         {"catalogue row", [](PersData& r) { r.weapons[1]->Subtype = 99; }},
         {"perk", [](PersData& r) { r.armors[0]->Perks = {ArmorPerk{40}}; }},
+        {"vitality", [](PersData& r) { r.armors[0]->RollableParams->Params[0] = INT_MAX; }},
+        {"attack speed",
+         [](PersData& r) { r.weapons[1]->RollableParams->Set(WeaponAttribute::AttackSpeed, 0); }},
         {"class", [](PersData& r) { r.player2Data->charClass = CharClass::None; }},
         {"difficulty", [](PersData& r) { r.difficulty = 3; }},
         {"no second record", [](PersData& r) { r.player2Data = nullptr; }},
@@ -74,6 +78,25 @@ TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
         const PersDataPtr record = SampleRecord();
         spoil(*record);
         EXPECT_THROW(SaveFormat::CheckRecord(*record), nrbf::FormatError) << what;
+    }
+}
+
+/// A record that is refused is not written either, so a roll that counted as damage would end all saving.
+TEST_F(SaveFormatTest, WhateverCanDropCanBeSaved) {
+    PersData record;
+    record.InitDefaults();
+    for (const GameMode mode : {GameMode::Classic, GameMode::Challenges}) {
+        SetMode(mode);
+        for (int roll = 0; roll < 4000; ++roll) {
+            const auto hero = static_cast<CharClass>(roll % 4);
+            const int rarity = roll / 4 % 4;
+            const int tier = roll / 16;
+            record.SetWeapon(0,
+                             WeaponFullDesc::Roll(hero, {WeaponRollAttribute::Armor}, tier, rarity, rarity));
+            record.SetArmor(0, ArmorFullDesc::Roll(hero, {}, tier, rarity, rarity));
+            record.SetItem(0, ItemFullDesc::Roll(hero, {}, tier, rarity, rarity));
+            ASSERT_NO_THROW(SaveFormat::CheckRecord(record)) << "tier " << tier;
+        }
     }
 }
 

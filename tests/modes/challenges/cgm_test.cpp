@@ -2,8 +2,10 @@
 
 #include "characters/char_controller.h"
 #include "combat_data/hit_flags.h"
+#include "core/level_settings.h"
 #include "core/qarn_resources.h"
 #include "engine/base/random.h"
+#include "modes/challenges/cgm_missions_database.h"
 #include "support/mode_test.h"
 
 namespace {
@@ -41,6 +43,29 @@ TEST_F(CGMTest, APlayersDefencesCutAHitButNeverToNothing) {
     EXPECT_EQ(CGM::CalcNPCDmg(25, attacker, victim, HitFlags::None), 62 + 40 - 10);
     EXPECT_EQ(CGM::CalcNPCDmg(25, attacker, victim, HitFlags::Arrow), 47 - 10 - 5);
     EXPECT_EQ(CGM::CalcNPCDmg(25, attacker, victim, HitFlags::Magic), 15);
+}
+
+TEST_F(CGMTest, HazardsFollowTheMissionButAFallFollowsTheHero) {
+    LevelSettings::Instance = Dormant<LevelSettings>();
+    LevelSettings::Instance->LevelTier = 60;
+    EXPECT_EQ(CGM::CalcScriptDmg(5), 12);
+    EXPECT_EQ(CGM::CalcScriptDmg(7), 18);
+    EXPECT_EQ(CGM::CalcFireDmg(), 37.5f);
+    EXPECT_EQ(CGM::CalcPoisonDmg(), 25);
+    EXPECT_EQ(CGM::CalcFalldownDmg(), 50);
+
+    const Ref<CharController> hero = Dormant<CharController>();
+    hero->IsPlayer = true;
+    hero->pdata = std::make_shared<PersData>();
+    hero->pdata->charLevel = 45;
+    EXPECT_EQ(CGM::FalldownLifePrice(25, hero), 37);
+}
+
+TEST_F(CGMTest, TheBossesTakeTurns) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "Pyromancer"}, {2, "Carver"}, {3, "Swordsman"}, {7, "Pyromancer"}};
+    for (const auto& [stage, boss] : cases)
+        EXPECT_EQ(CGMMissionsDatabase::BossOfStage(stage).LevelNameAct, boss);
 }
 
 TEST_F(CGMTest, StoryPercentagesHalveToTheEvenNeighbour) {
