@@ -32,12 +32,13 @@ struct Style {
 };
 
 void CheckKeys(const ContentNode& part) {
-    part.AllowKeys({"box",     "ball",  "cylinder", "cone",   "lathe",  "limb",   "outline", "prism",
-                    "wedge",   "roof",  "patch",    "strip",  "sheet",  "model",  "parts",   "palette",
-                    "bevel",   "sides", "open",     "arc",    "radius", "depth",  "ragged",  "thickness",
-                    "center",  "at",    "turn",     "scale",  "color",  "shade",  "vary",    "facets",
-                    "pattern", "glow",  "shadow",   "rough",  "seed",   "taper",  "lean",    "sway",
-                    "flame",   "wave",  "bone",     "mirror", "repeat", "scatter"});
+    part.AllowKeys({"box",    "ball",   "cylinder", "cone",      "lathe",   "limb",  "outline", "prism",
+                    "wedge",  "roof",   "patch",    "strip",     "sheet",   "model", "parts",   "palette",
+                    "bevel",  "sides",  "open",     "arc",       "radius",  "depth", "ragged",  "flare",
+                    "width",  "land",   "track",    "thickness", "center",  "at",    "turn",    "scale",
+                    "color",  "shade",  "vary",     "facets",    "pattern", "glow",  "shadow",  "rough",
+                    "seed",   "taper",  "lean",     "sway",      "flame",   "wave",  "bone",    "mirror",
+                    "repeat", "scatter"});
 }
 
 Style Restyled(Style style, const ContentNode& part) {

@@ -77,6 +77,15 @@ constexpr std::pair<std::string_view, Shape (*)(Source)> SHAPES[] = {
     {"roof", [](Source s) { return Shapes::Roof(ReadAs<Vec3>(s.value), s.Option("thickness", 0.15f)); }},
     {"patch", [](Source s) { return Shapes::Patch(ReadAs<Vec2>(s.value), s.Option("ragged", 0), s.seed); }},
     {"strip", [](Source s) { return Shapes::Strip(ReadAs<Vec2>(s.value), s.Option("ragged", 0), s.seed); }},
+    {"land",
+     [](Source s) {
+         return Shapes::Land(s.List<Vec2>(3), s.Option("ragged", 0), s.Option("depth", 0),
+                             s.Option("flare", 0), s.seed);
+     }},
+    {"track",
+     [](Source s) {
+         return Shapes::Track(s.List<Vec2>(2), s.Option("width", 1), s.Option("ragged", 0), s.seed);
+     }},
     {"sheet", [](Source s) { return Shapes::Sheet(ReadAs<Vec2>(s.value), SHEET_CELL); }},
 };
 
@@ -105,5 +114,5 @@ Shape ReadPartShape(const ContentNode& part, uint32_t seed) {
 }
 
 bool IsFlatPart(const ContentNode& part) {
-    return part.Has("patch") || part.Has("strip") || part.Has("sheet");
+    return part.Has("patch") || part.Has("strip") || part.Has("sheet") || part.Has("track");
 }

@@ -109,6 +109,46 @@ float Fraction(size_t part, size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
 }
 
+/// Cuts every corner until no side is much longer than CURVE_STEP. An open line keeps its ends.
+Ring Curve(std::span<const vec2> points, bool closed) {
+    constexpr float CURVE_STEP = 0.8f;
+    constexpr int CUTS = 2;
+    Ring line;
+    for (vec2 point : points) line.emplace_back(point.x, 0, point.y);
+    const auto sides = [&] { return line.size() - (closed ? 0 : 1); };
+    for (int cut = 0; cut <= CUTS; ++cut) {
+        Ring finer;
+        if (!closed && cut < CUTS) finer.push_back(line.front());
+        for (size_t i = 0; i < sides(); ++i) {
+            const vec3 from = line[i], to = line[(i + 1) % line.size()];
+            if (cut < CUTS) {
+                finer.insert(finer.end(), {glm::mix(from, to, 0.25f), glm::mix(from, to, 0.75f)});
+                continue;
+            }
+            const int steps = Steps(glm::distance(from, to), CURVE_STEP);
+            for (int step = 0; step < steps; ++step)
+                finer.push_back(glm::mix(from, to, Fraction(step, steps)));
+        }
+        if (!closed) finer.push_back(line.back());
+        line = std::move(finer);
+    }
+    return line;
+}
+
+/// The line moved to its left, seen from above, by `distance` and by up to `ragged` more or less.
+Ring Beside(const Ring& line, bool closed, float distance, float ragged, uint32_t seed) {
+    constexpr int NO_REPEAT = 1 << 20;
+    const size_t last = line.size() - 1;
+    Ring moved;
+    for (size_t i = 0; i <= last; ++i) {
+        const vec3 before = line[i > 0 ? i - 1 : closed ? last : 0];
+        const vec3 after = line[i < last ? i + 1 : closed ? 0 : last];
+        const vec3 left = glm::normalize(glm::cross(after - before, vec3(0, 1, 0)));
+        moved.push_back(line[i] + left * (distance + ragged * Wander(Fraction(i * 3, 7), NO_REPEAT, seed)));
+    }
+    return moved;
+}
+
 }  // namespace
 
 glm::vec3 Face::Normal() const {
@@ -239,6 +279,28 @@ Shape Shapes::Strip(vec2 size, float ragged, uint32_t seed) {
     for (int i = 0; i < steps; ++i)
         AddFace(shape, {edge(i, -1), edge(i, 1), edge(i + 1, 1), edge(i + 1, -1)});
     return shape;
+}
+
+Shape Shapes::Land(std::span<const vec2> points, float ragged, float depth, float flare, uint32_t seed) {
+    Ring line = Curve(points, true);
+    if (RingNormal(line).y < 0) std::ranges::reverse(line);
+    const Ring top = Beside(line, true, 0, ragged, seed);
+    Shape shape;
+    if (depth > 0) {
+        Ring foot = Beside(line, true, flare, ragged, seed + 7);
+        for (vec3& corner : foot) corner.y = -depth;
+        shape = Loft({foot, top}, true, false);
+    }
+    AddCap(shape, top);
+    return shape;
+}
+
+Shape Shapes::Track(std::span<const vec2> points, float width, float ragged, uint32_t seed) {
+    const bool closed = points.front() == points.back();
+    const Ring line = Curve(points.first(points.size() - (closed ? 1 : 0)), closed);
+    return Loft(
+        {Beside(line, closed, width / 2, ragged, seed), Beside(line, closed, -width / 2, ragged, seed + 7)},
+        closed, false);
 }
 
 Shape Shapes::Sheet(vec2 size, float cell) {

@@ -37,6 +37,11 @@ Shape Extrude(std::vector<glm::vec2> outline, float depth, float bevel);
 Shape Patch(glm::vec2 size, float ragged, uint32_t seed);
 /// A flat strip along x whose long edges wander by up to `ragged`, except at the ends, so that strips join.
 Shape Strip(glm::vec2 size, float ragged, uint32_t seed);
+/// A rounded piece of ground within these (x, z) points, whose edge wanders by up to `ragged`. Its banks go
+/// down by `depth`, and outward by `flare` as they do.
+Shape Land(std::span<const glm::vec2> points, float ragged, float depth, float flare, uint32_t seed);
+/// A flat band that curves along the (x, z) points. It is a loop if the last is the first.
+Shape Track(std::span<const glm::vec2> points, float width, float ragged, uint32_t seed);
 /// A flat grid on the ground, fine enough to carry waves.
 Shape Sheet(glm::vec2 size, float cell);
 
