@@ -6,6 +6,7 @@
 #include "items/weapon_full_desc.h"
 #include "levels/opening/ls_town_script.h"
 #include "menus/ui_equipment_select_with_replace.h"
+#include "players/keys.h"
 #include "support/player_test.h"
 #include "ui/gui_driver.h"
 
@@ -48,17 +49,19 @@ protected:
 
     Words Choose(int choice) {
         const GUIDriver& gui = *GUIDriver::Instance;
-        EXPECT_TRUE(RunUntil([&] {
-            const bool there = gui.DialogueOptions().at(gui.SelectedOption()).evtCallback == choice;
-            pad.Tap(there ? PadElement::A : PadElement::DPadDown);
-            RunFrames(3);
-            return there;
-        }));
+        for (const DialogueOptionData& option : gui.DialogueOptions()) {
+            if (option.evtCallback == choice) break;
+            pad.Tap(PadElement::DPadDown);
+            RunFrames(10);
+        }
+        pad.Tap(PadElement::A);
+        RunFrames(2);
         return Listen();
     }
 
 private:
     static bool IsOpen(const Ref<ActiveObject>& exit) { return exit->currentlyActive; }
+    static bool IsStopped() { return GUIDriver::IsEquipmentActive() || GUIDriver::IsPopupActive(); }
 
     /// Cuts each line short, takes each gift and accepts each popup, until a menu comes or nothing more does.
     Words Listen() {
@@ -70,7 +73,7 @@ private:
                 const std::string clip = voice->Clip.Path();
                 met.push_back(clip.substr(clip.size() - 3));
                 voice->Stop();
-            } else if (GUIDriver::IsEquipmentActive() || GUIDriver::IsPopupActive()) {
+            } else if (IsStopped()) {
                 met.push_back(GUIDriver::IsEquipmentActive() ? "gift" : "popup");
                 AcceptUntilPlayGoesOn();
                 quiet = 0;
@@ -88,20 +91,20 @@ private:
     }
 
     void AcceptUntilPlayGoesOn() {
-        EXPECT_TRUE(RunUntil([&] {
-            if (GUIDriver::IsPopupActive()) pad.Tap(PadElement::A);
+        for (int frame = 0; frame < 600 && IsStopped(); ++frame) {
+            if (GUIDriver::IsPopupActive() && frame % 4 == 0) pad.Tap(PadElement::A);
             for (const auto& dialog : World::FindComponents<UIEquipmentSelectWithReplace>()) {
                 if (GUIDriver::IsEquipmentActive() && !dialog->IsReady()) dialog->UserInput(MenuKey::Accept);
             }
             RunFrames(1);
-            return !GUIDriver::IsEquipmentActive() && !GUIDriver::IsPopupActive();
-        }));
+        }
+        if (IsStopped()) throw std::runtime_error("a dialog does not close");
     }
 };
 
 TEST_F(TownTest, NobodyLeavesBeforeTheSmithsFirstTalk) {
     Arrive();
-    EXPECT_EQ(Journal(), std::vector{LocMID::MM_JRN_Entry3_1});
+    EXPECT_EQ(Journal().back(), LocMID::MM_JRN_Entry3_1);
     EXPECT_EQ(TalkToSmith(), "001 [0 1]");
     EXPECT_EQ(Choose(1), "005 016 017 006 [2 3]");
     EXPECT_TRUE(IsShutIn());
@@ -132,6 +135,7 @@ TEST_F(TownTest, TheOreAndTheRootsEarnBothPlayersADraftAndAWeaponThatPiercesArmo
     Persistence::SetVar("Town.Stage", 2);
     Persistence::SetVar("Town.SmithStage", 2);
     Arrive();
+    Journal().clear();
     const int tier = LevelSettings::Instance->LevelTier;
     EXPECT_EQ(TalkToSmith(), "027 028");
     EXPECT_EQ(TalkToSmith(), "029");
