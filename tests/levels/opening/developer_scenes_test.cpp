@@ -9,9 +9,10 @@ namespace {
 using DeveloperScenes = PlayerTest;
 
 TEST_F(DeveloperScenes, TheSampleSceneCountsItsActiveEnemiesAndAnswersItsKeyAndStands) {
-    Enter("base: kits/yard\nLS_SampleScene: {}\nchildren:\n"
-          "  - {base: enemies/slave1, at: [40, 1.2, 0], AIController: {IsFriendly: true}}\n"
-          "  - {base: enemies/slave1, at: [42, 1.2, 0], active: false}");
+    Enter(
+        "base: kits/yard\nLS_SampleScene: {}\nchildren:\n"
+        "  - {base: enemies/slave1, at: [40, 1.2, 0], AIController: {IsFriendly: true}}\n"
+        "  - {base: enemies/slave1, at: [42, 1.2, 0], active: false}");
     EXPECT_EQ(LevelSettings::GetActiveEnemies().size(), 1u);
 
     VirtualKeyboard::Tap("B");

@@ -82,7 +82,8 @@ private:
         }
         if (GUIDriver::IsDialogueActive()) {
             std::vector<int> choices;
-            for (const auto& option : GUIDriver::Instance->DialogueOptions()) choices.push_back(option.evtCallback);
+            for (const auto& option : GUIDriver::Instance->DialogueOptions())
+                choices.push_back(option.evtCallback);
             met.push_back(fmt::format("[{}]", fmt::join(choices, " ")));
             RunFrames(10);
         }
@@ -192,7 +193,8 @@ TEST_F(TownTest, GamblingTakesExactlyItsPriceForEachPlayer) {
         int choice, price, back;
         Words menu;
     };
-    const Deal deals[] = {{100, 60, 666, "[100 110 5]"}, {110, 50, 666, "[100 110 5]"}, {600, 40, 667, "[600 502]"}};
+    const Deal deals[] = {
+        {100, 60, 666, "[100 110 5]"}, {110, 50, 666, "[100 110 5]"}, {600, 40, 667, "[600 502]"}};
     for (const int players : {1, 2}) {
         if (players == 2) AddSecondPlayer(CharClass::Mage);
         for (const auto& [choice, price, back, menu] : deals) {
