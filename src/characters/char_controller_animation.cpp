@@ -24,7 +24,15 @@ void CharController::ForcePlayAnimation(Name hash, float normalizedTime) {
 void CharController::UpdateAnimationHash() {
     const Name previous = std::exchange(CurrentAnimationHash, myAnimator->CurrentState());
     CurrentAnimationNormalizedTime = myAnimator->NormalizedTime();
-    if (CurrentAnimationHash == previous || !(IsIdle() || IsWalking() || IsRunning())) return;
+    if (CurrentAnimationHash == previous) return;
+
+    // A dodge that is cut short never reaches the event that ends its protection. These three bring their
+    // own.
+    if (previous == AnimationHash_Dodge && IgnoresHits() &&
+        !InState({AnimationHash_Resurrect, AnimationHash_DovirezizAir, AnimationHash_DovirezizPossess})) {
+        InvulnerableEvent(Invulnerability::None);
+    }
+    if (!IsIdle() && !IsWalking() && !IsRunning()) return;
 
     myFramerater->EventDestroyProjectile(0);
     myFramerater->StopEmitWeaponTrailsEvent();

@@ -131,7 +131,8 @@ void CharController::AdvanceTimers() {
 
 void CharController::CollapseAndDie() {
     using enum CharStatus;
-    if (bCanControl && !KnockdownImmunity && !ImmuneToHurtfallStatus &&
+    // Effects stand still for the dead, so a stun would never hand control back.
+    if ((bCanControl || status == UnderEffect) && !KnockdownImmunity && !ImmuneToHurtfallStatus &&
         !IsOneOf(status, {Hurt, Down, HurtFall})) {
         DisableControlEvent();
         ForceKnockdown(TurnedRight ? -1 : 1, 0);

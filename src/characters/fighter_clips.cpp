@@ -190,3 +190,18 @@ std::vector<std::string> FighterClips::Problems(const AnimationClip& clip, Name 
     }
     return problems;
 }
+
+std::optional<AttackCollision> FighterClips::SuperstrikeBox(const AnimationClip& clip) {
+    const auto boxOf = [](LibSpecialStrikeAnimation family) {
+        return AttackCollision{.position = QarnResources::GetSpecialStrikeAnimationOffset(family),
+                               .size = QarnResources::GetSpecialStrikeAnimationSize(family)};
+    };
+    if (QarnResources::GetSpecialAnimation(LibSpecialAnimation::WarShortswordSuperstrike).Get() == &clip) {
+        return boxOf(LibSpecialStrikeAnimation::WarriorSword);
+    }
+    for (int index = 0; index < ToInt(LibSpecialStrikeAnimation::NUM); ++index) {
+        const auto family = static_cast<LibSpecialStrikeAnimation>(index);
+        if (QarnResources::GetSpecialStrikeAnimation(family).Get() == &clip) return boxOf(family);
+    }
+    return {};
+}

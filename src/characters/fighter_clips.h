@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/clip_overrides.h"
+#include "combat_data/attack_collision.h"
 
 class GameObject;
 
@@ -16,5 +17,8 @@ ClipTable Of(const GameObject& figure);
 
 /// What the clip lacks to serve in this state of the fighters' machine; empty when it is fit.
 std::vector<std::string> Problems(const AnimationClip& clip, Name state);
+
+/// The box in which a hero's superstrike clip hits, from the running resource library; none for other clips.
+std::optional<AttackCollision> SuperstrikeBox(const AnimationClip& clip);
 
 }  // namespace FighterClips

@@ -23,6 +23,8 @@ public:
     float LevitateYRange = 0.5f;
     float LevitateTimer = 0;
 
+    /// A push along x that dies away.
+    float impulseX = 0;
     Ref<Rigidbody> rigidBody;
     std::vector<Ref<GameObject>> lSnappableChildren;
 
@@ -44,7 +46,6 @@ public:
     float GetVelocityY() const;
     void ZeroVelocityY();
     void ZeroVelocity();
-    /// A push that dies away.
     void AddImpulseX(float x) { impulseX += x; }
     void ZeroImpulseX() { impulseX = 0; }
     /// Forgets all motion, as after being put somewhere else.
@@ -75,7 +76,6 @@ private:
     Vec3 addedTorque;
     float velocityX = 0;
     float velocityZ = 0;
-    float impulseX = 0;
     float finalLevitateOffset = 0;
     bool isTweening = false;
     Vec3 tweenStart;

@@ -35,7 +35,7 @@ constexpr Box USUAL_BOXES[] = {
     { 1.3f,   0.5f, 0.5f,  0.3f},   // dodge strike
     { 1.3f,   0.5f, 0.5f,  0.3f},   // thrown body
     { 1.3f,   0.5f, 0.7f,  0.3f},   // advance strike
-    { 1,      0.5f, 0.7f,  0.3f},   // riposte
+    { 1.2f,   0.5f, 0.7f,  0.3f},   // riposte
     { 0.77f,  0.1f, 0.8f,  0.3f},   // double strike, forward
     {-0.77f,  0.1f, 0.8f,  0.3f},   // double strike, backward
 };

@@ -19,6 +19,8 @@ constexpr float SEEK_DISTANCE = 10;
 constexpr float VANISH_DISTANCE = 15;
 /// Radians per second.
 constexpr float TURN_RATE = 8;
+/// One that flies too high, or whose target stands inside its turning circle, would go round for ever.
+constexpr float LONGEST_CHASE_SECONDS = 6;
 constexpr float CATCH_SECONDS = 0.2f;
 constexpr float CATCH_SPIN = 200;
 constexpr float CAUGHT_MAGIC_SECONDS = 40;
@@ -93,7 +95,10 @@ void ProjectileScript::SlideToCatcher() {
 }
 
 void ProjectileScript::Fly() {
-    if (Guided && currentTarget && currentTarget->IsDead()) SeekNextAfter(currentTarget);
+    if (Guided && currentTarget) {
+        chaseTimer += Clock::STEP;
+        if (currentTarget->IsDead() || chaseTimer > LONGEST_CHASE_SECONDS) SeekNextAfter(currentTarget);
+    }
     if (Guided && currentTarget) Steer();
     Object().SetLocalPosition(Object().LocalPosition() + Velocity() * Clock::STEP);
 
@@ -136,8 +141,8 @@ bool ProjectileScript::WasHit(Ref<CharController> character) const {
 bool ProjectileScript::MaySeek(Ref<CharController> character) const {
     if (character == ownerCC || character->IsDead() || character->CantBeAttacked || WasHit(character))
         return false;
-    if (ownerCC && (!ownerCC->MayAttack(*character) || (ownerCC->IsPlayer && character->IsPlayer)))
-        return false;
+    if (ownerCC && (!ownerCC->IsHostileTo(*character) || !ownerCC->MayAttack(*character))) return false;
+    if (ownerCC && ownerCC->IsPlayer && character->IsPlayer) return false;
     return DistanceFromCamera(character->Object()) <= SEEK_DISTANCE;
 }
 
@@ -152,6 +157,7 @@ void ProjectileScript::PickTarget(bool initial) {
     });
     if (candidates.empty()) return;
     currentTarget = Random::Pick(candidates);
+    chaseTimer = 0;
     if (initial) guidedAngle = isToTheRight(currentTarget) ? 0 : -PI;
 }
 

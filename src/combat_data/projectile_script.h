@@ -84,6 +84,7 @@ private:
 
     float lastStepPos = 9'999'999;
     float detachPos = 0;
+    float chaseTimer = 0;
     std::vector<Ref<CharController>> oldTargets;
     /// Above 0 while it slides into the hand of the archer who caught it.
     float tweenTimeout = -100;

@@ -12,12 +12,6 @@ using namespace AttackId;
 /// The enemies' own templates against heroes who stand still and never run out of life.
 class Roster : public FightTest {
 protected:
-    static Ref<CharController> Spawn(const std::string& name, float dx, float dz = 0) {
-        const Vec3 place = LevelSettings::SPT()->TransformPoint(Position() + Vec3(dx, 0, dz));
-        return LevelSettings::SpawnAICharacter(Template("enemies/" + name), place)
-            ->GetComponent<CharController>();
-    }
-
     /// Notes every attack that lands on a hero.
     void EnterYard() {
         Enter();

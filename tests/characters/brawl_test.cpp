@@ -1,11 +1,16 @@
 #include "ai/ai_controller.h"
+#include "core/level_settings.h"
+#include "core/qarn_resources.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/scalable_npc.h"
 #include "players/my_action_input.h"
 #include "support/fight_test.h"
 
 namespace {
+
+constexpr int SEEDS = 12;
 
 /// Two heroes with every perk of their class mash their pads among enemies who fight back.
 class Brawl : public FightTest, public testing::WithParamInterface<int> {
@@ -52,51 +57,78 @@ protected:
         if (roll == 7) enemy.SetStatus(CharStatus::Tackle);
     }
 
-    RandomGenerator dice{static_cast<uint64_t>(GetParam())};
-    VirtualPad secondPad{"second"};
-};
+    /// Over the seeds, every kind of the packs takes part.
+    void Begin() {
+        if (GetParam() % 2 == 1) Persistence::Instance->gameMode = GameMode::Challenges;
+        AddSecondPlayer(CharClass::Warrior);
+        MyActionInput::AssignGamepadToPlayer(Input::Player(1), *Input::FindPad(secondPad.Id()));
+        EquipAtRandom(0);
+        EquipAtRandom(1);
+        Enter();
+        dummy = AddDummy(-3);
+        for (int kind = GetParam() % SEEDS; kind < ToInt(ScalableNPC::NUM); kind += SEEDS) {
+            const Vec3 place = Hero().Object().Position() + dice.Range(2.f, 7.f) * Axis::Right;
+            LevelSettings::SpawnAICharacter(QarnResources::GetScalableNPC(ScalableNPC(kind)), place);
+        }
+    }
 
-TEST_P(Brawl, LeavesNobodyStuckProtectedOrLost) {
-    if (GetParam() % 2 == 1) Persistence::Instance->gameMode = GameMode::Challenges;
-    AddSecondPlayer(CharClass::Warrior);
-    MyActionInput::AssignGamepadToPlayer(Input::Player(1), *Input::FindPad(secondPad.Id()));
-    EquipAtRandom(0);
-    EquipAtRandom(1);
-    Enter();
-    const std::vector enemies = {AddDummy(3), AddDummy(5), AddDummy(-3)};
-
-    for (int round = 0; round < ROUNDS; ++round) {
+    static void HealAll() {
         for (const auto& fighter : CharController::All()) {
+            if (!fighter->IsDead()) fighter->CurrentLife = fighter->MaxLife;
+        }
+    }
+
+    void FightRound() {
+        for (const auto& fighter : CharController::All()) {
+            if (fighter->myAIController && fighter != dummy) fighter->myAIController->SetEnabled(true);
             fighter->CurrentStamina = fighter->MaxStamina;
             fighter->DovirezizBar = CGM::GetMaxDovirezizBarInt();
         }
         for (int step = 0; step < STEPS_PER_ROUND; ++step) {
             Mash(pad);
             Mash(secondPad);
-            for (const auto& enemy : enemies) LetLoose(*enemy);
+            LetLoose(*dummy);
             RunSteps(1);
+            HealAll();
             for (const auto& fighter : CharController::All()) {
-                fighter->CurrentLife = fighter->MaxLife;
                 const Vec3 position = fighter->Object().LocalPosition();
                 ASSERT_TRUE(position.y > 0 && std::abs(position.z) < 4 && std::abs(position.x) < 80)
                     << fighter->Object().name << " is at " << position.x << ", " << position.y << ", "
                     << position.z;
             }
         }
-
         pad.ReleaseAll();
         secondPad.ReleaseAll();
+    }
+
+    /// Whether the fighter ends up standing free or properly dead once everybody is left alone.
+    bool ComesToRest(const CharController& fighter) {
+        const auto calm = [&] {
+            HealAll();
+            for (const auto& enemy : CharController::All()) {
+                if (enemy->IsPlayer) continue;
+                enemy->myAIController->SetEnabled(false);
+                enemy->InputMoveRight(0);
+                enemy->InputMoveUp(0);
+                enemy->InputStrike(AttackId::None);
+            }
+            return fighter.bDied || IsFree(fighter);
+        };
+        return RunUntil(calm, 40);
+    }
+
+    RandomGenerator dice{static_cast<uint64_t>(GetParam())};
+    VirtualPad secondPad{"second"};
+    /// It grabs and tackles at moments when no brain would.
+    Ref<CharController> dummy;
+};
+
+TEST_P(Brawl, LeavesNobodyStuckProtectedOrLost) {
+    Begin();
+    for (int round = 0; round < ROUNDS; ++round) {
+        ASSERT_NO_FATAL_FAILURE(FightRound());
         for (const auto& fighter : CharController::All()) {
-            const auto calm = [&] {
-                for (const auto& enemy : enemies) {
-                    enemy->InputMoveRight(0);
-                    enemy->InputMoveUp(0);
-                    enemy->InputStrike(AttackId::None);
-                }
-                for (const auto& anybody : CharController::All()) anybody->CurrentLife = anybody->MaxLife;
-                return IsFree(*fighter);
-            };
-            ASSERT_TRUE(RunUntil(calm, 40))
+            ASSERT_TRUE(ComesToRest(*fighter))
                 << "round " << round << ": " << fighter->Object().name << " is "
                 << EnumName(fighter->GetStatus()) << " in " << fighter->GetCurrentAnimationHash().View()
                 << ", control " << fighter->IsCanControl() << ", invulnerable " << fighter->IsInvulnerable();
@@ -104,6 +136,6 @@ TEST_P(Brawl, LeavesNobodyStuckProtectedOrLost) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Brawl, testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Seeds, Brawl, testing::Range(0, SEEDS));
 
 }  // namespace

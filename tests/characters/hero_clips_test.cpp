@@ -2,6 +2,7 @@
 #include "characters/fighter_clips.h"
 #include "characters/weapon_style_override.h"
 #include "combat_data/data_set.h"
+#include "core/qarn_resources.h"
 #include "engine/animation/poser.h"
 #include "support/game_test.h"
 
@@ -45,7 +46,6 @@ TEST_F(HeroClipsTest, EveryBlowIsInItsHitBoxWhenItLands) {
             clips = style->TableFor(ClipOverrides::Holder::Weapon);
             row = style->WeaponIDOverride;
         }
-        // A hero's superstrike has its clip and box in the resource library.
         clips.erase(ClipSlot::Superstrike);
         for (const auto& [slot, clip] : clips) {
             if (!clip) continue;
@@ -57,6 +57,28 @@ TEST_F(HeroClipsTest, EveryBlowIsInItsHitBoxWhenItLands) {
                     << event.intParameter;
             }
         }
+    }
+}
+
+TEST_F(HeroClipsTest, EverySuperstrikeIsInTheLibrarysBoxWhenItLands) {
+    World::Instantiate(Template("kits/persistence"));
+    const Ref<GameObject> model = World::Instantiate(Template("rigs/human"));
+    Poser poser;
+    // The other families throw, cast or shoot.
+    const std::pair<Asset<AnimationClip>, float> swings[] = {
+        {QarnResources::GetSpecialStrikeAnimation(WeaponSkin::Sword), 1.1f},
+        {QarnResources::GetSpecialStrikeAnimation(WeaponSkin::Axe), 1},
+        {QarnResources::GetSpecialStrikeAnimation(WeaponSkin::Mace), 0.8f},
+        {QarnResources::GetSpecialAnimation(LibSpecialAnimation::WarShortswordSuperstrike), 0.7f},
+    };
+    for (const auto& [clip, weaponLength] : swings) {
+        const auto hit = std::ranges::find(clip->events, Name("AttackEvent"), &AnimationEvent::message);
+        ASSERT_NE(hit, clip->events.end()) << clip.Path();
+        poser.Apply(*model, *clip, hit->time);
+        const Vec3 tip = model->FindDescendant("RightHandSocket")->TransformPoint({0, 0, weaponLength});
+        const AttackCollision box = FighterClips::SuperstrikeBox(*clip).value();
+        EXPECT_NEAR(tip.y, box.position.y, box.size.y) << clip.Path();
+        EXPECT_NEAR(tip.z, box.position.x + box.size.x, 0.6f) << clip.Path();
     }
 }
 

@@ -114,18 +114,46 @@ TEST_F(Hits, AStanceStopsOnlySomeAttacks) {
     }
 }
 
-TEST_F(Hits, BlockingAnEnemysSwingOpensARiposte) {
-    for (const WeaponSkin skin : {Sword, Saber, Staff, Shortbow}) {
-        SCOPED_TRACE(ToInt(skin));
-        Begin(skin);
-        dummy->InputStrike(Strike1);
-        dummy->InputStrike(None);
-        dummy->InputStrike(None);
-        Play("12 block");
-        ASSERT_TRUE(RunUntil([] { return Hero().timeSinceBlock < 1; }, 1));
-        Play("attack 60");
-        EXPECT_EQ(LifeLost(Hero()), 0);
-        EXPECT_EQ(LifeLost(*dummy), 25);
+TEST_F(Hits, BlockingAnEnemysSwingOpensARiposteThatReachesHim) {
+    const std::pair<WeaponSkin, float> reaches[] = {{Sword, 0.7f}, {Sword, 1.2f}, {Saber, 1},
+                                                    {Knife, 0.7f}, {Staff, 1},    {Wand, 0.8f},
+                                                    {Shortbow, 1}, {Bladebow, 1}};
+    for (const auto& [skin, reach] : reaches) {
+        for (const float distance : {0.8f, 1.5f, 1.9f}) {
+            for (const char* answer : {"attack 60", "18 attack 60"}) {
+                SCOPED_TRACE(
+                    fmt::format("weapon {} of reach {} from {}: {}", ToInt(skin), reach, distance, answer));
+                Equip(skin).UnrollableParams = std::make_shared<WeaponUnrollableParams>(reach, 1.f);
+                Enter();
+                dummy = AddDummy(distance);
+                dummy->InputStrike(Strike1);
+                dummy->InputStrike(None);
+                dummy->InputStrike(None);
+                Play("12 block");
+                ASSERT_TRUE(RunUntil([] { return Hero().timeSinceBlock < 1; }, 1));
+                Play(answer);
+                EXPECT_EQ(LifeLost(Hero()), 0);
+                EXPECT_EQ(LifeLost(*dummy), 25);
+            }
+        }
+    }
+}
+
+TEST_F(Hits, ADodgeProtectsOnlyWhileItLasts) {
+    const std::function<void()> endings[] = {
+        [] {},
+        [&] { Play("12 attack"); },
+        [] { Hero().SetStatus(CharStatus::AnimNewSpn, 0.5f, false); },
+        [] { Hero().AddEffect(CharacterEffect::Stunned, false, 0.5f); },
+        [] { Hero().ForcePlayAnimation("Idle"); },
+    };
+    for (const auto& end : endings) {
+        SCOPED_TRACE(&end - endings);
+        Begin(Sword, {War_Evade, War_EvadeStrike});
+        Play("dodge");
+        ASSERT_TRUE(RunUntil([] { return Hero().IsInvulnerable(); }, 0.3f));
+        end();
+        EXPECT_TRUE(RunUntil([] { return IsFree(Hero()); }, 3));
     }
 }
 
@@ -168,6 +196,13 @@ TEST_F(Hits, AKillIsCreditedAtOnceAndTheDeathComesOnTheGround) {
         EXPECT_EQ(dummy->GetStatus(), CharStatus::Down);
         EXPECT_FALSE(dummy->Enabled());
     }
+}
+
+TEST_F(Hits, SomebodyKilledWhileStunnedFallsAndDies) {
+    Begin();
+    dummy->AddEffect(CharacterEffect::Electrocuted, false, 10);
+    dummy->DoDmg(dummy->CurrentLife);
+    EXPECT_TRUE(RunUntil([&] { return dummy->bDied; }, 3));
 }
 
 TEST_F(Hits, AThrownBodyBowlsOthersOver) {

@@ -1,3 +1,4 @@
+#include "characters/char_extension.h"
 #include "characters/special_character_garcher.h"
 #include "characters/special_falcon.h"
 #include "combat_data/projectile_emitter.h"
@@ -109,6 +110,18 @@ TEST_F(Powers, TheChainedBoltStrikesEverybodyOnceFromWhereItComes) {
     EXPECT_LT(behind->Object().LocalPosition().x - Position().x, -5);
     Hero().CurrentStamina = 4;
     EXPECT_FALSE(Hero().SuperstrikeStaminaCondition(false));
+}
+
+TEST_F(Powers, AGuidedSpellGivesUpOnWhomItCannotReach) {
+    Equip(Staff, {Mag_BoltSpell, Mag_ChainLightningSpell});
+    Enter();
+    const auto dummy = AddDummy(6);
+    Hero().GetExt()->OnBeforeSuperstrike();
+    const auto bolt = Shoot(&Hero(), 0);
+    bolt->Object().SetLocalPosition(bolt->Object().LocalPosition() + 3.f * Axis::Up);
+    ASSERT_EQ(bolt->currentTarget, dummy);
+    EXPECT_TRUE(RunUntil([&] { return !bolt; }));
+    EXPECT_EQ(LifeLost(*dummy), 0);
 }
 
 TEST_F(Powers, ArrowsRunOutAndTheFalconBringsMore) {

@@ -32,6 +32,12 @@ Ref<CharController> FightTest::AddDummy(float distance) {
     return dummy;
 }
 
+Ref<CharController> FightTest::Spawn(const std::string& name, float dx, float dz) {
+    const Vec3 place = LevelSettings::SPT()->TransformPoint(Position() + Vec3(dx, 0, dz));
+    return LevelSettings::SpawnAICharacter(Template("enemies/" + name), place)
+        ->GetComponent<CharController>();
+}
+
 void FightTest::Play(const std::string& script) {
     using enum PadElement;
     static const std::map<std::string, PadElement> KEYS = {{"attack", A},

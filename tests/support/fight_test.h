@@ -18,6 +18,8 @@ protected:
     static WeaponFullDesc& Equip(WeaponSkin skin, const std::vector<Perks>& perks = {}, int player = 0);
     /// A standing enemy so far to the right of the hero, facing him.
     Ref<CharController> AddDummy(float distance);
+    /// One of the templates under enemies/, so far from the hero.
+    static Ref<CharController> Spawn(const std::string& name, float dx, float dz = 0);
     /// Works the pad. "attack" taps a key, "+right" holds and "-right" releases one, a number waits so many
     /// steps.
     void Play(const std::string& script);

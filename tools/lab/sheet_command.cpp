@@ -71,6 +71,8 @@ private:
         clipsBySlot = FighterClips::Of(*original);
         if (const Ref<CharController> fighter = original->GetComponent<CharController>())
             row = fighter->CurrentWeapon;
+        isHero = original->tag == "Player";
+        if (isHero && boxes) World::Instantiate(Template("kits/persistence"));
 
         const Ref<GameObject> stage = World::Instantiate(Template("lab/sheet_stage"));
         camera = stage->GetComponentInChildren<Camera>();
@@ -127,18 +129,19 @@ private:
         DrawFrame(picture, {0, ground}, {Picture::SIZE.x, ground}, GROUND);
         for (const AnimationEvent& event : clip.events) {
             if (boxes && event.time == time && event.message == "AttackEvent")
-                DrawHitBox(picture, event.intParameter);
+                DrawHitBox(picture, clip, event.intParameter);
         }
         DrawFrame(picture, corner - 1.f, corner + Vec2(cellSize - 1), BORDER);
         return picture.Cropped(static_cast<int>(corner.x), static_cast<int>(corner.y), cellSize, cellSize);
     }
 
-    void DrawHitBox(Bitmap& picture, int attack) const {
+    void DrawHitBox(Bitmap& picture, const AnimationClip& clip, int attack) const {
         const std::vector<AttackCollision>& attacks = DataSet::attackCollisions.at(row);
         if (attack < 0 || attack >= std::ssize(attacks)) return;
-        const Vec3 centre = attacks[attack].position * Vec3(Facing(), 1, 1);
-        DrawFrame(picture, ToPicture(centre - attacks[attack].size), ToPicture(centre + attacks[attack].size),
-                  HIT_BOX);
+        const AttackCollision box =
+            isHero ? FighterClips::SuperstrikeBox(clip).value_or(attacks[attack]) : attacks[attack];
+        const Vec3 centre = box.position * Vec3(Facing(), 1, 1);
+        DrawFrame(picture, ToPicture(centre - box.size), ToPicture(centre + box.size), HIT_BOX);
     }
 
     Vec2 ToPicture(const Vec3& world) const { return Vec2(camera->WorldToScreenPoint(world)); }
@@ -156,6 +159,7 @@ private:
 
     ClipTable clipsBySlot;
     int row = 0;
+    bool isHero = false;
     Ref<GameObject> model;
     Ref<Camera> camera;
     Ref<Text> label;
