@@ -2,7 +2,7 @@
 
 #include "camera_fx/pixel_snap.h"
 #include "core/level_settings.h"
-#include "core/objects/spawn_markers.h"
+#include "core/objects/fall_respawn_point.h"
 #include "core/objects/waypoint.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"

@@ -43,6 +43,6 @@ void LevelSettings::Validate() const {
         Complain(fmt::format("there is no background scene '{}'", BackgroundLevelPath));
     }
     if (!NextLevelPath.empty() && !World::SceneExists(NextLevelPath)) {
-        Log::Warning("{} leads to '{}', which is no scene", SceneOf(*this), NextLevelPath);
+        Complain(fmt::format("NextLevelPath names '{}', which is no scene", NextLevelPath));
     }
 }

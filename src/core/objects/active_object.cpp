@@ -104,7 +104,7 @@ void ActiveObject::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void ActiveObject::OnTriggerExit(Ref<Collider> other) {
-    if (!Trigger || !currentlyActive || !other) return;
+    if (!Trigger || !currentlyActive) return;
     if (const auto character = other->GetComponent<CharController>()) ForceLeave(character);
 }
 

@@ -5,7 +5,7 @@
 #include "core/level_events.h"
 #include "core/level_settings.h"
 #include "core/objects/objects_list.h"
-#include "core/objects/spawn_markers.h"
+#include "core/objects/enemy_spawnpoint.h"
 #include "core/save/persistence.h"
 
 namespace {

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(LightController);
 void LightController::OnStart() {
     myLight = GetComponent<Light>();
     originalPos = lastPos = targPos = Object().LocalPosition();
-    jitterTimer = jitterStep;
+    jitterTimer = jitterStep + 0.1f;  // overdue, so that the first step picks an offset
 }
 
 void LightController::OnStep() {

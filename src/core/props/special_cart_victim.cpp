@@ -1,7 +1,6 @@
 #include "core/props/special_cart_victim.h"
 
 #include "characters/inclined_physics.h"
-#include "core/level_events.h"
 #include "core/qarn_resources.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -101,17 +100,4 @@ void Special_CartVictim::LieLow() {
     const Ref<CapsuleCollider> capsule = GetComponent<CapsuleCollider>();
     capsule->SetHeight(standingHeight - HEIGHT_LOST_LYING);
     capsule->SetCenter({0, -HEIGHT_LOST_LYING / 2, 0});
-}
-
-REGISTER_COMPONENT(Special_CartRummingPart);
-
-void Special_CartRummingPart::OnTriggerEnter(Ref<Collider> other) {
-    const Ref<Special_CartVictim> victim = other->GetComponent<Special_CartVictim>();
-    if (!victim) return;
-    victim->Fall();
-    SendToLevel("OnVictimFell", victim);
-}
-
-void Special_CartRummingPart::Validate() const {
-    CheckMessageIsAnswered(*this, "the ram", "OnVictimFell");
 }

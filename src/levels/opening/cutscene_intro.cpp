@@ -2,7 +2,6 @@
 
 #include "camera_fx/pixel_snap.h"
 #include "core/level_settings.h"
-#include "core/objects/movers.h"
 #include "core/save/persistence.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"

@@ -1,15 +1,6 @@
-#include "camera_fx/camera_passes.h"
+#include "camera_fx/silhouette_camera_script.h"
 
 #include "engine/render/camera.h"
-
-void CutsceneCamera::Describe(TypeInfo<CutsceneCamera>& type) {
-    type.Fields(MEMBER(PostProcessMat));
-}
-REGISTER_COMPONENT(CutsceneCamera);
-
-void CutsceneCamera::OnCreate() {
-    GetComponent<Camera>()->Effect = PostProcessMat;
-}
 
 void SilhouetteCameraScript::Describe(TypeInfo<SilhouetteCameraScript>& type) {
     type.Fields(MEMBER(silhouetteShader));

@@ -5,22 +5,8 @@
 
 class CharController;
 
-// Each of these sits beside an ActiveObject that names its handlers and has the SendObjectOn... switches off.
-
-class Script_BurningVolume : public Component {
-public:
-    static void Describe(TypeInfo<Script_BurningVolume>& type);
-
-    void BurnEvent(Ref<CharController> owner);
-};
-
-class Script_DeathVolume : public Component {
-public:
-    static void Describe(TypeInfo<Script_DeathVolume>& type);
-
-    void InstantDeathEvent(Ref<CharController> owner);
-};
-
+/// A plate that sinks underfoot.
+/// Sits beside an ActiveObject that names its handlers and has the SendObjectOn... switches off.
 class Script_PressurePlate : public Component {
 public:
     /// How far `obj` sinks under each character.

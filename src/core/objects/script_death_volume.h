@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class CharController;
+
+/// Kills whoever enters, shields and all.
+/// Sits beside an ActiveObject that names its handler and has the SendObjectOn... switches off.
+class Script_DeathVolume : public Component {
+public:
+    static void Describe(TypeInfo<Script_DeathVolume>& type);
+
+    void InstantDeathEvent(Ref<CharController> owner);
+};
