@@ -1,5 +1,6 @@
 #include "camera_fx/camera_parent_behavior.h"
 #include "camera_fx/pixel_snap.h"
+#include "core/save/persistence.h"
 #include "core/level_settings.h"
 #include "core/objects/waypoint.h"
 #include "players/player_controller.h"
@@ -25,7 +26,7 @@ Vec3 FollowTarget() {
     const Ref<PlayerController> first = PlayerSpawnpoint::GetPlayer(0);
     const Ref<PlayerController> second = PlayerSpawnpoint::GetPlayer(1);
     if (!first) return {};
-    if (!second) return GroundPointUnder(*first);
+    if (!second || Persistence::GetNumPlayers() == 1) return GroundPointUnder(*first);
     const Vec3 middle = (GroundPointUnder(*first) + GroundPointUnder(*second)) * 0.5f;
     return {PixelSnap::Nearest(middle.x), PixelSnap::Floor(middle.y), middle.z};
 }

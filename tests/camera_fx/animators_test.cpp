@@ -217,4 +217,21 @@ TEST_F(Animators, AnArmyMarchesOutOfStepStrikesNearTheClashAndLosesItsShare) {
     EXPECT_FALSE(object->GetComponentInChildren<SpriteAnimationController>());
 }
 
+TEST_F(Animators, ChildrenKeepToTheGridTheirPoseOrTheVerticalWhileTheirParentMoves) {
+    const auto carrier = Show(R"(SnapChildren: {keepRelative: true}, children: [
+        {name: Snapped, tag: Snappable, at: [1, 0, 0]}, {name: Loose, at: [1, 0, 0]},
+        {name: Pinned, at: [0, 2, 0], Special_PersistentRigidbody: {}}, {name: Smoke, ParticleSystemPointUp: {}}])");
+    for (int frame = 0; frame < 50; ++frame) {
+        carrier->SetLocalPosition({0.013f * frame, 0.007f * frame, 0});
+        carrier->SetLocalEulerAngles({0, 0, 3.f * frame});
+        World::Find("Pinned")->SetLocalPosition({});
+        RunSteps(1);
+    }
+    EXPECT_EQ(World::Find("Loose")->LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_LT(Distance(World::Find("Snapped")->Position(), PixelSnap::Floor(World::Find("Loose")->Position())), 1e-4f)
+        << "rounding has not added up";
+    EXPECT_EQ(World::Find("Pinned")->LocalPosition(), Vec3(0, 2, 0));
+    EXPECT_LT(Distance(World::Find("Smoke")->Rotation() * Axis::Forward, Axis::Up), 1e-4f);
+}
+
 }  // namespace

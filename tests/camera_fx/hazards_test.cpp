@@ -1,3 +1,5 @@
+#include "camera_fx/test_fx_spawner.h"
+#include "camera_fx/reset_rotation_fx_script.h"
 #include "camera_fx/fx_spawner.h"
 #include "camera_fx/special_lightbeam_fx.h"
 #include "core/level_settings.h"
@@ -104,6 +106,16 @@ TEST_F(Hazards, ARequestIsRemappedOnceAndStaysOnlyInASocketThatExists) {
 
     spawner->SpawnFXEvent({0, 0, "Nowhere"});
     EXPECT_EQ(spawner->lastSpawned->Parent(), LevelSettings::SPT());
+    EXPECT_EQ(spawner->lastSpawned->LocalRotation(), Quat());
+}
+
+TEST_F(Hazards, TheDevelopersSpawnerFiresOnceAnIntervalAndItsEffectLinesUpWithTheLevel) {
+    AddContent("templates/test/upright.yaml", "ResetRotationFXScript: {}");
+    const auto spawner = Hero().Object().GetComponentInChildren<FXSpawner>();
+    spawner->fxToSpawn = {Template("test/upright")};
+    Hero().Object().AddComponent<TestFXSpawner>()->interval = 1;
+    RunSteps(130);
+    EXPECT_EQ(World::FindComponents<ResetRotationFXScript>().size(), 2u);
     EXPECT_EQ(spawner->lastSpawned->LocalRotation(), Quat());
 }
 

@@ -1,3 +1,8 @@
+#include "items/item_full_desc.h"
+#include "core/objects/script_tween.h"
+#include "camera_fx/pixel_snap.h"
+#include "combat_data/attack_id.h"
+#include "combat_data/hit_flags.h"
 #include "core/objects/active_object.h"
 #include "core/objects/breakable_object.h"
 #include "core/objects/script_healing_station.h"
@@ -200,6 +205,100 @@ TEST_F(LevelObjectsTest, AColumnGlowsUntilItIsBroken) {
     Find<Special_ActivatableColumn>("Column")->Break();
     RunSteps(105);
     EXPECT_TRUE(glow() == 0 && World::Find("Ruin") && !World::Find("Tip"));
+}
+
+TEST_F(LevelObjectsTest, ZonesChargeTheArrowsOfAnArcherWhoHasLearntHow) {
+    const struct {
+        const char* zone;
+        Perks perk;
+        CharacterEffect effect;
+    } cases[] = {{"fire_zone", Perks::Gar_FireArrows, CharacterEffect::FireArrows},
+                 {"magic_zone", Perks::Gar_CatchMagic, CharacterEffect::MagicArrows}};
+    AddSecondPlayer(CharClass::Archer);
+    for (const auto& [zone, perk, effect] : cases) {
+        for (const bool learnt : {false, true}) {
+            if (learnt) Record(1).AddPerk(perk);
+            EnterYard(fmt::format("children: [{{base: volumes/{}, at: [2, 0, 0]}}]", zone));
+            Place(2);
+            Place(2, 0, 1);
+            EXPECT_FALSE(Hero().HasEffect(effect));
+            EXPECT_EQ(Hero(1).HasEffect(effect), learnt) << zone;
+        }
+    }
+}
+
+TEST_F(LevelObjectsTest, ABerserkHasHadEnoughAfterFiveBlowsOrAWholeLifeUnit) {
+    for (const auto& [lifeLost, blows] : {std::pair{0, 5}, {99, 1}}) {
+        EnterYard("children: [{name: Berserk, base: test/bystanding_enemy, at: [5, 1.2, 0], Special_Berserk: {}}]");
+        const Ref<CharController> berserk = Find<CharController>("Berserk");
+        berserk->MaxLife = 1000;
+        berserk->CurrentLife = 1000 - lifeLost;
+        for (int blow = 1; blow <= blows; ++blow) {
+            EXPECT_TRUE(Script().heard.empty()) << blow;
+            HitReaction reaction{};
+            berserk->ReceiveHit(&Hero(), 0, AttackId::Strike1, UNNUMBERED_HIT, 1, HitFlags::None, reaction);
+            ASSERT_TRUE(RunUntil([&] { return berserk->IsAttackable(); }));
+        }
+        EXPECT_EQ(Script().heard, Events({LS_Recorder::BERSERK_HIT}));
+    }
+}
+
+TEST_F(LevelObjectsTest, AScriptedFigureWearsTheArmourThatItNames) {
+    EnterYard(R"(
+children: [{name: Guard, base: test/bystanding_enemy, at: [5, 1.2, 0], SpecialAttachArmor: {armorPath: Armors/itemBeltArmor_0}}]
+)");
+    EXPECT_TRUE(World::Find("Guard")->FindDescendant("itemBeltArmor_0"));
+}
+
+TEST_F(LevelObjectsTest, ACrystalShieldsMoreWithTheRightItemAndInTheChallenges) {
+    const struct {
+        GameMode mode;
+        int absorption;
+        int shields;
+    } cases[] = {{GameMode::Classic, 0, 20}, {GameMode::Classic, 50, 30}, {GameMode::Challenges, 50, 60}};
+    for (const auto& [mode, absorption, shields] : cases) {
+        EnterYard("children: [{base: pickups/power_crystal, at: [2, 0, 0]}]");
+        const auto item = std::make_shared<ItemFullDesc>();
+        item->Perk = ItemPerk::CrystalAbsorption;
+        item->PerkValue = absorption;
+        Record().items[0] = item;
+        Record().chosenItm = 0;
+        Persistence::Instance->gameMode = mode;
+        Hero().LifeMultiplicator = 2;
+        Place(2);
+        EXPECT_EQ(Hero().TempShields, shields);
+        Record().items[0] = nullptr;
+    }
+}
+
+TEST_F(LevelObjectsTest, ABookOpensItsNoteAndPaysWithOneMessage) {
+    EnterYard("children: [{base: props/book, at: [2, 0, 0], ActiveObject: {EventOnActivate: Exp100Event}}]");
+    const auto progress = [] { return std::pair(Record().charLevel, Record().Exp); };
+    const auto before = progress();
+    Place(2, -0.8f);
+    pad.Tap(PadElement::A);
+    EXPECT_TRUE(RunUntil(LevelSettings::IsPaused, 1));
+    EXPECT_GT(progress(), before);
+}
+
+TEST_F(LevelObjectsTest, SlidesStopAtTheirEndsOnThePixelGrid) {
+    LoadSceneText(R"(
+base: kits/screen
+children:
+  - {name: Slide, at: [1, 0, 0], Script_Tween: {offset: [1, 0, 0], time: 2}}
+  - {name: Jump, Script_Tween: {offset: [0, 1, 0], snapping: true}}
+  - {name: Island, at: [10, 0, 0], Script_IslandFlythrough: {speedX: -2, maxPos: 5}}
+)");
+    RunSteps(50);
+    EXPECT_NEAR(World::Find("Slide")->Position().x, 1.5f, 0.02f);
+    EXPECT_EQ(World::Find("Jump")->Position().y, PixelSnap::Nearest(1));
+    EXPECT_NEAR(World::Find("Island")->Position().x, 8, 0.08f);
+    RunSteps(200);
+    EXPECT_EQ(World::Find("Slide")->Position().x, 2);
+    EXPECT_EQ(World::Find("Island")->Position().x, 5);
+    Find<Script_Tween>("Slide")->Restart();
+    RunSteps(1);
+    EXPECT_NEAR(World::Find("Slide")->Position().x, 1, 0.03f);
 }
 
 }  // namespace

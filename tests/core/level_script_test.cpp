@@ -1,3 +1,4 @@
+#include "modes/scalable/arena_persistence.h"
 #include "core/objects/script_controller.h"
 #include "support/level_test.h"
 
@@ -113,6 +114,14 @@ TEST_F(LevelScriptTest, ADeathLeadsToTheDeathScreenOrInTheChallengesToTheCamp) {
     Script().STD_ONDIE();
     EXPECT_EQ(hub.LoadScheduled, LoadScheduleFlag::LastsaveLoad);
     EXPECT_EQ(hub.CGMTransferExp, 70);
+
+    hub.LoadScheduled = LoadScheduleFlag::None;
+    AddContent("scenes/ArenaLevel.yaml", "base: kits/yard\nLS_Recorder: {}\nbeside: [{ArenaPersistence: {}}]");
+    World::LoadSceneNow("ArenaLevel");
+    ASSERT_TRUE(ArenaPersistence::Instance);
+    Script().STD_ONDIE();
+    EXPECT_EQ(hub.LoadScheduled, LoadScheduleFlag::None) << "an arena run is no mission";
+    EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "DeathScreen");
 }
 
 TEST_F(LevelScriptTest, EndingAScriptBeforeItsFirstStepLeavesThePlayerInControl) {
@@ -121,6 +130,18 @@ TEST_F(LevelScriptTest, EndingAScriptBeforeItsFirstStepLeavesThePlayerInControl)
     LevelSettings::EndScript();
     RunSteps(2);
     EXPECT_FALSE(Hero().GetComponent<ScriptController>()->Enabled());
+}
+
+TEST_F(LevelScriptTest, AJournalEntryWaitsForThePauseToEndAndOpensItsQuest) {
+    EnterYard();
+    LevelSettings::SetPausedNoMenu(true);
+    LevelScript::SetJournalEntry(LocMID::MM_Q_Tents0, LocMID::MM_QUEST_TENTS);
+    RunSeconds(1);
+    EXPECT_FALSE(Record().journal.contains(LocMID::MM_QUEST_TENTS));
+    LevelSettings::SetPausedNoMenu(false);
+    RunSteps(7);
+    EXPECT_EQ(Record().journal[LocMID::MM_QUEST_TENTS], std::vector{LocMID::MM_Q_Tents0});
+    EXPECT_EQ(std::ranges::count(Record().currentQuests, LocMID::MM_QUEST_TENTS), 1);
 }
 
 }  // namespace

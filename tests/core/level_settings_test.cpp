@@ -85,6 +85,7 @@ TEST_F(LevelSettingsTest, ValidationFindsWhatWouldStallOrSpoilALevel) {
         {rail("at: [9, 3, 0], Waypoint: {Index: 1, EnemiesToSpawn: [test/bystanding_enemy]}"),
          "no spawn point"},
         {"children: [{base: props/chest, ActiveObject: {EventOnActivate: ChestOpen}}]", "'ChestOpen'"},
+        {"LevelSettings: {NextLevelPath: Yrad, DontSaveOnLevelEnter: false}", "no scene"},
         {"LevelSettings: {NextLevelPath: Yard}", "clear DontSaveOnLevelEnter"},
     };
     for (const auto& [yaml, complaint] : cases) {

@@ -22,6 +22,7 @@ public:
     void Event1() { PlayLine("Test/A", 0.2f, 2); }
     void Event2() { LevelSettings::EndScript(); }
     void ChestOpened() {
+        TimeEvent(0.5f, [] { RollNewWeapon(); });
         TimeEvent(1, [] {
             CompleteLevel(200);
             LevelSettings::FinishLevelG();
@@ -89,14 +90,18 @@ TEST_F(ShortLevelTest, IsPlayedToItsEndWithAPad) {
     EXPECT_EQ(Hero().TempShields, 20) << "from the barrel's crystal";
 
     Hero().CurrentLife = 100;
+    ASSERT_TRUE(StrikeUntil(GUIDriver::IsEquipmentActive));
+    EXPECT_TRUE(Hero().CurrentLife == 150 || Hero().TempShields == 40) << "what the chest dropped";
+    RunSeconds(3);
+    EXPECT_FALSE(LevelSettings::IsFinishing()) << "the script's timer waits for the dialog";
     ASSERT_TRUE(StrikeUntil(LevelSettings::IsFinishing));
-    EXPECT_TRUE(Hero().CurrentLife == 150 || Hero().TempShields == 40) << "the chest's reward";
     ASSERT_TRUE(RunUntil([] { return World::SceneName() == "AfterShortLevel"; }));
 
     RunFrames(1);
     Persistence::Instance->Reset();
     EXPECT_EQ(Persistence::Instance->GetSlot(0)->currentScene, "AfterShortLevel");
     EXPECT_GT(Persistence::Instance->GetSlot(0)->charLevel, firstLevel);
+    EXPECT_TRUE(Persistence::Instance->GetSlot(0)->weapons[1]) << "the weapon from the chest";
 }
 
 }  // namespace

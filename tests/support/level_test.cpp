@@ -9,6 +9,7 @@ void LS_Recorder::Describe(TypeInfo<LS_Recorder>& type) {
     type.Handler("Event3", &LS_Recorder::Hear<3>);
     type.Handler("Event4", &LS_Recorder::Hear<4>);
     type.Handler("Event5", &LS_Recorder::Hear<5>);
+    type.Handler("BerserkHitEvent", &LS_Recorder::Hear<BERSERK_HIT>);
 }
 REGISTER_COMPONENT(LS_Recorder);
 

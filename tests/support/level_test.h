@@ -7,6 +7,9 @@
 /// A level script that notes the events 1 to 5 as they arrive.
 class LS_Recorder : public LevelScript {
 public:
+    /// What "BerserkHitEvent" is noted as.
+    static constexpr int BERSERK_HIT = 6;
+
     std::vector<int> heard;
     /// Runs inside each event's handler.
     std::function<void(int)> onEvent;
