@@ -228,7 +228,9 @@ TEST_F(Animators, ChildrenKeepToTheGridTheirPoseOrTheVerticalWhileTheirParentMov
         RunSteps(1);
     }
     EXPECT_EQ(World::Find("Loose")->LocalPosition(), Vec3(1, 0, 0));
-    EXPECT_LT(Distance(World::Find("Snapped")->Position(), PixelSnap::Floor(World::Find("Loose")->Position())), 1e-4f)
+    EXPECT_LT(
+        Distance(World::Find("Snapped")->Position(), PixelSnap::Floor(World::Find("Loose")->Position())),
+        1e-4f)
         << "rounding has not added up";
     EXPECT_EQ(World::Find("Pinned")->LocalPosition(), Vec3(0, 2, 0));
     EXPECT_LT(Distance(World::Find("Smoke")->Rotation() * Axis::Forward, Axis::Up), 1e-4f);

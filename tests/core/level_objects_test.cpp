@@ -1,11 +1,10 @@
-#include "items/item_full_desc.h"
-#include "core/objects/script_tween.h"
 #include "camera_fx/pixel_snap.h"
 #include "combat_data/attack_id.h"
 #include "combat_data/hit_flags.h"
 #include "core/objects/active_object.h"
 #include "core/objects/breakable_object.h"
 #include "core/objects/script_healing_station.h"
+#include "core/objects/script_tween.h"
 #include "core/objects/waypoint.h"
 #include "core/props/special_activatable_column.h"
 #include "core/props/special_cart_victim.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/model_renderer.h"
+#include "items/item_full_desc.h"
 #include "players/player_controller.h"
 #include "support/level_test.h"
 
@@ -229,7 +229,8 @@ TEST_F(LevelObjectsTest, ZonesChargeTheArrowsOfAnArcherWhoHasLearntHow) {
 
 TEST_F(LevelObjectsTest, ABerserkHasHadEnoughAfterFiveBlowsOrAWholeLifeUnit) {
     for (const auto& [lifeLost, blows] : {std::pair{0, 5}, {99, 1}}) {
-        EnterYard("children: [{name: Berserk, base: test/bystanding_enemy, at: [5, 1.2, 0], Special_Berserk: {}}]");
+        EnterYard(
+            "children: [{name: Berserk, base: test/bystanding_enemy, at: [5, 1.2, 0], Special_Berserk: {}}]");
         const Ref<CharController> berserk = Find<CharController>("Berserk");
         berserk->MaxLife = 1000;
         berserk->CurrentLife = 1000 - lifeLost;

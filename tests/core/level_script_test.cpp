@@ -1,5 +1,5 @@
-#include "modes/scalable/arena_persistence.h"
 #include "core/objects/script_controller.h"
+#include "modes/scalable/arena_persistence.h"
 #include "support/level_test.h"
 
 namespace {
@@ -116,7 +116,8 @@ TEST_F(LevelScriptTest, ADeathLeadsToTheDeathScreenOrInTheChallengesToTheCamp) {
     EXPECT_EQ(hub.CGMTransferExp, 70);
 
     hub.LoadScheduled = LoadScheduleFlag::None;
-    AddContent("scenes/ArenaLevel.yaml", "base: kits/yard\nLS_Recorder: {}\nbeside: [{ArenaPersistence: {}}]");
+    AddContent("scenes/ArenaLevel.yaml",
+               "base: kits/yard\nLS_Recorder: {}\nbeside: [{ArenaPersistence: {}}]");
     World::LoadSceneNow("ArenaLevel");
     ASSERT_TRUE(ArenaPersistence::Instance);
     Script().STD_ONDIE();

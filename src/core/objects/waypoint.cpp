@@ -4,8 +4,8 @@
 #include "characters/char_controller.h"
 #include "core/level_events.h"
 #include "core/level_settings.h"
-#include "core/objects/objects_list.h"
 #include "core/objects/enemy_spawnpoint.h"
+#include "core/objects/objects_list.h"
 #include "core/save/persistence.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "camera_fx/pixel_snap.h"
 #include "core/level_settings.h"
-#include "core/save/persistence.h"
 #include "core/objects/script_tween.h"
+#include "core/save/persistence.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "levels/story_script.h"
