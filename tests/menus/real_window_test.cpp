@@ -1,53 +1,14 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <thread>
 
 #include "core/save/save_format.h"
 #include "engine/platform/storage.h"
+#include "support/process.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-/// A program that runs beside the test, with its output in a file of the storage folder.
-class Process {
-public:
-    Process(std::vector<std::string> command, const std::string& logFile) {
-        Storage::Delete(logFile);
-        const std::string path = Storage::Folder() + "/" + logFile;
-        std::vector<char*> arguments;
-        for (std::string& word : command) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        pid = fork();
-        if (pid != 0) return;
-        const int log = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR);
-        dup2(log, STDOUT_FILENO);
-        dup2(log, STDERR_FILENO);
-        execvp(arguments[0], arguments.data());
-        _exit(EXIT_FAILURE);
-    }
-    Process(const Process&) = delete;
-    ~Process() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        Wait();
-    }
-
-    /// Whether it succeeded.
-    bool Wait() {
-        int status = -1;
-        waitpid(std::exchange(pid, 0), &status, 0);
-        return status == 0;
-    }
-
-private:
-    pid_t pid;
-};
 
 /// The real program on an X server of its own. It runs by the wall clock, so the test waits for what it can
 /// observe and otherwise repeats keys that do no harm.
@@ -73,11 +34,9 @@ protected:
     }
 
     void StartGame() {
-        const std::string program =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "greenward";
         game.reset();
         game.emplace(std::vector<std::string>{"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-                                              program, "--data-dir", Storage::Folder()},
+                                              BuiltProgram("greenward"), "--data-dir", Storage::Folder()},
                      "game.log");
         ASSERT_TRUE(Eventually([] { return Logged("Input controllers were reset"); }));
         // Without a window manager the keyboard follows the pointer.
@@ -85,7 +44,7 @@ protected:
     }
     void Xdotool(std::vector<std::string> command) {
         command.insert(command.begin(), {"env", display, "xdotool"});
-        EXPECT_TRUE(Process(command, "xdotool.log").Wait());
+        EXPECT_EQ(Process(command, "xdotool.log").Wait(), EXIT_SUCCESS);
     }
     void Type(const char* key) {
         Xdotool({"key", key});

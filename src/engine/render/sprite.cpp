@@ -17,7 +17,11 @@ namespace {
 constexpr size_t MAX_NESTING = 8;
 constexpr int MAX_SIZE = 1024;
 
-const ContentCheck spriteCheck("sprites", [] { LoadEvery<Sprite>("sprites"); });
+// Painting shows what reading cannot: whether a portrait finds its pose and its focus.
+const ContentCheck spriteCheck("sprites", [] {
+    for (const std::string& path : Content::List("sprites"))
+        if (const Sprite* sprite = Asset<Sprite>(path).Get()) sprite->texture->Pixels();
+});
 
 /// A sprite's keys, with those of its bases underneath.
 class Definition {
@@ -110,12 +114,18 @@ Drawing ReadLayers(const Definition& sprite) {
             }};
 }
 
+/// It is not loaded yet, because a template may show its own portrait.
+std::string ReadTemplatePath(const ContentNode& node) {
+    if (node && !Template::Exists(node.Text())) node.Fail("there is no template '" + node.Text() + "'");
+    return ReadAs<std::string>(node);
+}
+
 Drawing ReadPortrait(const Definition& sprite) {
     const glm::ivec2 size(ReadOr(sprite["size"], Vec2(0)));
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > MAX_SIZE)
         sprite.Fail("expected a 'size' from 1 to 1024");
     const Portrait portrait{.model = ReadAs<Asset<Model>>(sprite["model"]).Path(),
-                            .templatePath = ReadOr(sprite["template"], Template()).Path(),
+                            .templatePath = ReadTemplatePath(sprite["template"]),
                             .pose = ReadAs<Asset<AnimationClip>>(sprite["pose"]).Path(),
                             .palette = sprite.palette,
                             .width = size.x,

@@ -31,7 +31,7 @@ Ref<GameObject> Template::Get() const {
     if (isNew) {
         try {
             slot.trees = ObjectBuilder::BuildTemplate(path, slot.root);
-        } catch (const ContentError& error) {
+        } catch (const std::exception& error) {
             Log::ErrorOnce("{}", error.what());
         }
     }

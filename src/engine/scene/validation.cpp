@@ -29,7 +29,7 @@ void ValidateScene(const std::string& name) {
         for (const auto& tree : trees) Lifecycle::Roots().push_back(tree.get());
         for (const auto& tree : trees) ValidateTree(*tree);
         for (const auto& tree : trees) Lifecycle::Unlink(*tree);
-    } catch (const ContentError& error) {
+    } catch (const std::exception& error) {
         Log::ErrorOnce("{}", error.what());
     }
 }

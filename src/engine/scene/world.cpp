@@ -56,7 +56,7 @@ bool Open(const std::string& name, SceneKind kind) {
     std::vector<GameObject*> roots;
     try {
         for (auto& tree : ObjectBuilder::BuildScene(name, kind)) roots.push_back(tree.release());
-    } catch (const ContentError& error) {
+    } catch (const std::exception& error) {
         Log::Error("cannot load the scene {}: {}", name, error.what());
         return false;
     }

@@ -1,9 +1,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/program.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/rendering.h"
-#include "engine/resources/content.h"
 #include "support/game_test.h"
 
 namespace {
@@ -41,11 +39,6 @@ floor: [{strip: [40, 20], color: grass}]
             });
     }
 };
-
-TEST_F(DrawingTest, EveryMaterialsShaderCompiles) {
-    for (const std::string& path : Content::List("materials"))
-        EXPECT_TRUE(Program::Get(Geometry::Mesh, Material(path).Shader())) << path;
-}
 
 TEST_F(DrawingTest, BrokenShadersAndMissingResourcesAreNamedAndTheRestIsDrawn) {
     AddContent("shaders/broken.frag", "#include \"lib/surface\"\nvoid main() { nonsense; }\n");

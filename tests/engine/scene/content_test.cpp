@@ -52,6 +52,14 @@ TEST_F(ContentTest, RowsAndScattersAreTheSameForOneSeed) {
     EXPECT_NE(scattered, places(scatter + "9}"));
 }
 
+TEST_F(ContentTest, ATemplateMayShowItsOwnPortrait) {
+    AddContent("sprites/likeness.yaml", "{template: sitter, size: 16}");
+    AddContent("templates/sitter.yaml", "SpriteRenderer: {Sprite: likeness}");
+    AddContent("scenes/Studio.yaml", "children: [{base: sitter}]");
+    ValidateScene("Studio");
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ContentTest, BadContentGivesOneLineWithItsPlace) {
     AddContent("templates/loop.yaml", "name: Loop\nbase: loop");
     const std::pair<const char*, const char*> cases[] = {

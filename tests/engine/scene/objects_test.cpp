@@ -139,6 +139,18 @@ children: [{name: Off, Probe: {enabled: false}}, {name: Hidden, active: false, P
     EXPECT_TRUE(TookError("Event000"));
 }
 
+TEST_F(ObjectsTest, WhatAHandlerCreatesOrHidesDoesNotHearTheBroadcast) {
+    Load("{name: Root, Probe: , children: [{name: Shy, Probe: }, {name: Plain, Probe: }]}");
+    const Ref<Probe> root = Find<Probe>("Root");
+    root->during = [&](std::string_view) {
+        World::Find("Shy")->SetActive(false);
+        World::CreateObject("New", &root->Object())->AddComponent<Probe>();
+    };
+    root->Object().Broadcast("Ping");
+    root->during = nullptr;
+    EXPECT_EQ(Probe::Journal(), "Root.Ping Shy.Disable New.Create New.Enable Plain.Ping");
+}
+
 TEST_F(ObjectsTest, DelegatesRunOverASnapshotAndLapseWithTheirOwners) {
     Load(PAIR);
     const Ref<Probe> a = Find<Probe>("A");

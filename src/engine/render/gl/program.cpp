@@ -5,8 +5,9 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/platform/window.h"
 #include "engine/render/gl/gl_objects.h"
-#include "engine/resources/content.h"
+#include "engine/resources/content_check.h"
 
 namespace {
 
@@ -64,6 +65,13 @@ private:
     std::string text = PRELUDE;
     std::vector<std::string> files;
 };
+
+// The vertex shader of models offers all that a fragment shader can ask for.
+const ContentCheck shaderCheck("shaders", [] {
+    Window::EnsureOffscreen();
+    for (const std::string& shader : Content::ListFiles("shaders", ".frag"))
+        Program::Get(Geometry::Mesh, shader);
+});
 
 }  // namespace
 
