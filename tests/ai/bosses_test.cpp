@@ -119,7 +119,7 @@ const std::vector<Boss> BOSSES{
     {"tavern_berserker", 9,  {"Strike1", "Strike4", "JumpStrike", "Tackle", "BossEvent"}},
     {"runesinger",       16, {"Strike1", "NecroruneAn", "NecroruneKah", "NecroruneSem", "NecroruneTarr", "NecroruneDze",
                               "NecroruneDah", "NecrorunePis", "NecroruneRah", "OnChantingOver", "BattleWon"}},
-    {"golden",           20, {"Strike1", "Superstrike", "GoldenBossLongcast", "GoldenBossLongcastEnd", "RandomBoss-Enrage",
+    {"golden",           25, {"Strike1", "Superstrike", "GoldenBossLongcast", "GoldenBossLongcastEnd", "RandomBoss-Enrage",
                               "BossCastEvent"}},
     {"executioner",      24, {"Strike1", "Strike2", "Strike3", "Superstrike", "RandomBoss-Enrage"}},
     {"duellist",         20, {"Strike1", "Superstrike", "Riposte", "RandomBoss-Enrage"}},
