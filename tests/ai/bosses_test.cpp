@@ -96,6 +96,8 @@ struct Boss {
     int level;
     /// Its animator's states, and its messages to the level.
     std::set<std::string> moves;
+    /// One on which all of them come up.
+    int difficulty = 0;
 };
 
 void PrintTo(const Boss& boss, std::ostream* out) {
@@ -120,7 +122,7 @@ const std::vector<Boss> BOSSES{
     {"runesinger",       16, {"Strike1", "NecroruneAn", "NecroruneKah", "NecroruneSem", "NecroruneTarr", "NecroruneDze",
                               "NecroruneDah", "NecrorunePis", "NecroruneRah", "OnChantingOver", "BattleWon"}},
     {"golden",           25, {"Strike1", "Superstrike", "GoldenBossLongcast", "GoldenBossLongcastEnd", "RandomBoss-Enrage",
-                              "BossCastEvent"}},
+                              "BossCastEvent"}, 2},
     {"executioner",      24, {"Strike1", "Strike2", "Strike3", "Superstrike", "RandomBoss-Enrage"}},
     {"duellist",         20, {"Strike1", "Superstrike", "Riposte", "RandomBoss-Enrage"}},
     {"warlock",          20, {"Strike1", "Superstrike", "RandomBoss-Enrage"}},
@@ -147,7 +149,7 @@ protected:
 
 TEST_P(BossPlaythrough, UsesEveryOneOfItsMoves) {
     constexpr int SECOND = 60;
-    Begin(20, 0);
+    Begin(20, GetParam().difficulty);
     std::set<std::string> missing = GetParam().moves;
     Ref<CharController> boss = SpawnBoss(GetParam().name);
     for (int frame = 0; frame < 900 * SECOND && !missing.empty(); ++frame) {

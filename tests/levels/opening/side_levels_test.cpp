@@ -112,7 +112,7 @@ TEST_F(WellTest, TheKeeperCastsEachSpellInFullAndStaysDownIfItDiesCasting) {
 
     RunSeconds(3);
     Level().BossCastEvent();
-    keeper->DoDmg(keeper->MaxLife);
+    StoryScript::KnockOut(keeper);
     EXPECT_FALSE(RunUntil([&] { return keeper->InState({"GoldenBossLongcastEnd"}); }, 6));
     EXPECT_TRUE(Level().pickupParticleSystem->ActiveSelf());
 }
