@@ -113,15 +113,3 @@ void AIController::ReleaseInputs() {
     charCtrl->InputStrike(AttackId::None);
     charCtrl->InputMoveRight(0);
 }
-
-void AIController::Visualize(const Vec3& pos, const Vec3& size, const Quat& quat) {
-    const Ref<AIController> brain = World::FindComponent<AIController>();
-    brain->StartRoutine(brain->VisualizePrivate(pos, size, quat));
-}
-
-Routine AIController::VisualizePrivate(Vec3 pos, Vec3 size, Quat quat) {
-    const Ref<GameObject> box = World::Instantiate(Template("markers/debug_box"), pos, quat);
-    box->SetLocalScale(size * 2.f);
-    co_await WaitSeconds(0.3f);
-    World::Destroy(box);
-}

@@ -90,9 +90,6 @@ public:
     void AddAIVolume(Ref<AIVolume> vol);
     void RemoveAIVolume(Ref<AIVolume> vol);
 
-    /// For debugging: shows a box of these half extents for a moment.
-    static void Visualize(const Vec3& pos, const Vec3& size, const Quat& quat);
-
     void OnCreate() override;
     void OnStart() override;
     void OnStep() override;
@@ -109,7 +106,6 @@ private:
         bool isRight = false;
     };
 
-    Routine VisualizePrivate(Vec3 pos, Vec3 size, Quat quat);
     /// The attack to make after asking `hook`, or nothing when it cancels.
     std::optional<int> Ask(const OrdinaryStrikeOverrideDel& hook, int attackID) const;
     bool IsWithinCamera(float halfWidth) const;
@@ -139,6 +135,7 @@ private:
     Vec2 GoalBesideTarget();
     float DetourSide(const Vec2& own, const Vec2& foe) const;
     Vec2 GoalOnFlank();
+    bool HasRoomAt(const Vec2& point) const;
     bool TestReachable(const Vec2& point);
     void ConsiderCharge(float side);
     bool WalkTo(const Vec2& goal);

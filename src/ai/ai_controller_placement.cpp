@@ -15,7 +15,10 @@ constexpr float TURN_ONLY = 0.000001f;
 constexpr float DETOUR = 2.5f;
 constexpr float FLANK_DISTANCE = 7;
 constexpr float FLANK_FROM_CAMERA = 6;
+constexpr float QUEUE_FROM_CAMERA = 9.5f;
 constexpr float LANE_GAP = 1.1f;
+/// Less than the gap that is left when a brain stops just short of its lane.
+constexpr float SAME_LANE = 0.75f;
 constexpr float TACKLE_START = 2.8f;
 constexpr float TACKLE_INTERVAL = 2;
 constexpr float RETEST_SECONDS = 0.5f;
@@ -71,12 +74,13 @@ Vec2 AIController::GoalBesideTarget() {
     const float spotX = foe.x + (WantsRightSide() ? AttackRange : -AttackRange);
 
     if ((own.x > foe.x) != WantsRightSide()) {
-        if (std::abs(own.y - foe.y) > 2) {
+        const float detour = DetourSide(own, foe);
+        if (std::abs(own.y - foe.y) > 2 || detour == 0) {
             if (!TestReachable({spotX, foe.y})) return own;
             currentSubDir = SubDirectives::RunTo;
             currentSubDirParam.x = spotX;
         }
-        return {own.x, foe.y + DETOUR * DetourSide(own, foe)};
+        return {own.x, foe.y + DETOUR * detour};
     }
 
     float aside = 0;
@@ -92,15 +96,14 @@ Vec2 AIController::GoalBesideTarget() {
     return goal;
 }
 
-/// The side in depth on which to pass the target: its own, unless a wall leaves no room there.
+/// The side in depth on which to pass the target: its own, unless a wall leaves no room there. 0 when neither
+/// has.
 float AIController::DetourSide(const Vec2& own, const Vec2& foe) const {
-    const float side = Sign(own.y - foe.y);
-    // Two probes, because one at the full distance could lie behind a thin wall.
-    for (const float depth : {1.1f, 2.1f}) {
-        const Vec3 probe{foe.x, target->LocalPosition().y, foe.y + side * depth};
-        if (!charCtrl->TestPositionReachable(LevelSettings::SPT()->TransformPoint(probe))) return -side;
+    for (const float side : {Sign(own.y - foe.y), -Sign(own.y - foe.y)}) {
+        // Two probes, because one at the full distance could lie behind a thin wall.
+        if (HasRoomAt(foe + Vec2(0, side * 1.1f)) && HasRoomAt(foe + Vec2(0, side * 2.1f))) return side;
     }
-    return side;
+    return 0;
 }
 
 /// In the target's lane but out of reach, on its left (-1) or right (+1).
@@ -129,21 +132,30 @@ Vec2 AIController::GoalOnFlank() {
     Vec2 goal{Clamp(flank, CameraX() - FLANK_FROM_CAMERA, CameraX() + FLANK_FROM_CAMERA), own.y};
     if (!TestReachable(goal)) return own;
 
-    // Those who wait on one side spread out in depth; the earlier brain keeps its lane.
+    // Those who wait on one side spread out in depth; the earlier brain keeps its lane. Where a wall leaves
+    // no further lane, they queue behind one another.
+    int ahead = 0;
     for (const Ref<AIController>& other : AIGameManager::activeAI) {
         if (other->ID >= ID || other->currentDirective != AIDirectives::None || other->target != target)
             continue;
         const Vec2 theirs = GroundPoint(other->Object());
-        if ((theirs.x > foeX) == onRight && std::abs(theirs.y - own.y) < 1) goal.y = theirs.y + LANE_GAP;
+        if ((theirs.x > foeX) != onRight || std::abs(theirs.y - own.y) >= 1) continue;
+        goal.y = std::max(goal.y, theirs.y + LANE_GAP);
+        if (std::abs(theirs.y - own.y) < SAME_LANE) ++ahead;
     }
-    return goal;
+    if (goal.y == own.y || HasRoomAt(goal)) return goal;
+    const float queue = LANE_GAP * static_cast<float>(onRight ? ahead : -ahead);
+    return {Clamp(goal.x + queue, CameraX() - QUEUE_FROM_CAMERA, CameraX() + QUEUE_FROM_CAMERA), own.y};
+}
+
+bool AIController::HasRoomAt(const Vec2& point) const {
+    const Vec3 local{point.x, target->LocalPosition().y, point.y};
+    return charCtrl->TestPositionReachable(LevelSettings::SPT()->TransformPoint(local));
 }
 
 /// Gives up the directive when the point cannot be reached. For a while after that every point passes.
 bool AIController::TestReachable(const Vec2& point) {
-    if (testReachableTimer <= RETEST_SECONDS) return true;
-    const Vec3 local{point.x, target->LocalPosition().y, point.y};
-    if (charCtrl->TestPositionReachable(LevelSettings::SPT()->TransformPoint(local))) return true;
+    if (testReachableTimer <= RETEST_SECONDS || HasRoomAt(point)) return true;
 
     Log::Info("[AI] {}: Couldn't reach point during {} pt A", Object().name, EnumName(currentDirective));
     testReachableTimer = 0;

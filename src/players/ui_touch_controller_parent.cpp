@@ -15,6 +15,8 @@
 
 namespace {
 
+/// The window for which content lays the controls out.
+constexpr Vec2 AUTHORED_SCREEN{1280, 720};
 constexpr float SCALE_REPEAT_SECONDS = 0.05f;
 constexpr float SCALE_CHANGE = 0.01f;
 constexpr float MIN_SCALE = 0.5f;
@@ -156,10 +158,16 @@ void UITouchControllerParent::RecordLayout() {
     stickLayout = authored(stick);
 }
 
-void UITouchControllerParent::Layout(Vec2 screen, float scale) {
+void UITouchControllerParent::Layout(Vec2 window, float scale) {
     if (actionLayouts.empty()) RecordLayout();
-    lastUpdateScreen = screen;
+    lastUpdateScreen = window;
     lastUpdateScale = scale;
+
+    // The controls keep their share of the window, however dense its pixels.
+    const float zoom = std::min(window.x / AUTHORED_SCREEN.x, window.y / AUTHORED_SCREEN.y);
+    const Vec2 screen = window / zoom;
+    TouchController->SetLocalScale({zoom, zoom, 1});
+    RectTransform::Of(*TouchController)->SetSize(screen);
 
     startButton->SetSize(startLayout.size * scale);
     startButton->SetAnchoredPosition(startLayout.position * Vec2(1, scale));

@@ -54,7 +54,7 @@ private:
 
     std::array<Ref<RectTransform>, 8> ActionButtons() const;
     void RecordLayout();
-    void Layout(Vec2 screen, float scale);
+    void Layout(Vec2 window, float scale);
     void ShowScriptLayout(bool scripted);
     void ShowAvailableActions(const PersData& record, CharController& hero);
     void ShowSuperstrike(const PersData& record, CharController& hero);

@@ -210,6 +210,29 @@ TEST_F(BossTest, TheMinesMageFallsOnlyToHisGolemsLightning) {
     EXPECT_EQ(Yard().heard, (std::map<std::string, int>{{"EventFinish", 1}, {"OnBossHit", 3}}));
 }
 
+TEST_F(BossTest, AGolemWithNobodyToAimAtStillEndsItsCast) {
+    Enter(YARD);
+    const auto golem = SpawnBoss("crystal_golem");
+    golem->myAIController->SetEnabled(false);
+    RunSteps(2);
+    for (int hit = 0; hit < 5; ++hit) Strike(&Hero(), *golem, AttackId::Strike1);
+    PlayerSpawnpoint::Instance->charControllers.clear();
+    ASSERT_EQ(golem->CurrentLife, 100);
+    EXPECT_TRUE(RunUntil([&] { return golem->CurrentLife == golem->MaxLife; }));
+}
+
+TEST_F(BossTest, TheRunesingersShieldFallsWithASummonThatHasVanished) {
+    Enter(YARD);
+    Hero().CantBeAttacked = true;
+    const auto singer = SpawnBoss("runesinger");
+    ASSERT_TRUE(RunUntil([&] { return Yard().heard.contains("OnChantingOver"); }, 20));
+    RunSeconds(1);
+    EXPECT_EQ(Strike(&Hero(), *singer, AttackId::Strike1), HitReaction::Blocked);
+    World::Destroy(World::Find("skeleton"));
+    RunSteps(3);
+    EXPECT_EQ(Strike(&Hero(), *singer, AttackId::Strike1), HitReaction::Hit);
+}
+
 TEST_F(BossTest, ThePyromancerShedsAPartForEachLifeUnitAndEndsTheStageOnce) {
     Enter(YARD);
     const auto boss = SpawnBoss("pyromancer");

@@ -27,6 +27,20 @@ TEST_F(BrainTest, ASpotInsideSceneryIsNotHandedOut) {
     EXPECT_EQ(brain->currentDirective, AIDirectives::Closeup_Left);
 }
 
+TEST_F(BrainTest, WithNoRoomToGoRoundABrainRunsStraightPast) {
+    EnterYard(R"(
+children:
+  - {base: markers/wall, at: [0, 0, 2], scale: [30, 6, 1]}
+  - {base: markers/wall, at: [0, 0, -2], scale: [30, 6, 1]}
+)");
+    Place(0);
+    Hero().CantBeAttacked = true;
+    Spawn(3, 0);
+    const Ref<AIController> second = Spawn(5, 0);
+    RunSeconds(8);
+    EXPECT_NEAR(PlaceOf(second).x, -1.5, 0.35);
+}
+
 TEST_F(BrainTest, TheLastHandlersAnswerReplacesKeepsOrCancelsAStrike) {
     const std::pair<int, Name> cases[] = {{AttackId::Strike3, "Strike3_prepare"},
                                           {0, "Strike1_prepare"},

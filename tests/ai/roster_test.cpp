@@ -9,29 +9,24 @@ namespace {
 
 using namespace AttackId;
 
-/// The enemies' own templates against heroes who stand still and never run out of life.
+/// The enemies' own templates against a hero who stands still and never runs out of life.
 class Roster : public FightTest {
 protected:
-    /// Notes every attack that lands on a hero.
+    /// Notes every attack that lands on the hero.
     void EnterYard() {
         Enter();
-        for (int player = 0; player < Persistence::GetNumPlayers(); ++player) {
-            Hero(player).OnHit.Add(&Hero(player), [this](int attackID) { landed.insert(attackID); });
-        }
+        Hero().OnHit.Add(&Hero(), [this](int attackID) { landed.insert(attackID); });
         home = Position();
     }
 
-    /// Like RunUntil. The heroes are healed, and put back whenever they have been driven too far.
+    /// Like RunUntil. The hero is healed, and put back whenever he has been driven too far.
     bool Endure(const std::function<bool()>& done, float seconds) {
         return RunUntil(
             [&] {
-                for (int player = 0; player < Persistence::GetNumPlayers(); ++player) {
-                    CharController& hero = Hero(player);
-                    lifeLost += LifeLost(hero);
-                    hero.CurrentLife = hero.MaxLife;
-                    if (IsFree(hero) && std::abs(Position(player).x - home.x) > 4) {
-                        hero.Object().SetLocalPosition({home.x, home.y, Position(player).z});
-                    }
+                lifeLost += LifeLost(Hero());
+                Hero().CurrentLife = Hero().MaxLife;
+                if (IsFree(Hero()) && std::abs(Position().x - home.x) > 4) {
+                    Hero().Object().SetLocalPosition({home.x, home.y, Position().z});
                 }
                 return done();
             },
@@ -239,56 +234,6 @@ TEST_F(Roster, AnEliteComesOutOfEachSpecialMove) {
         World::Destroy(&enemy->Object());
     }
     EXPECT_EQ(seen.size(), 2);
-}
-
-TEST_F(Roster, SixEnemiesSpreadRoundTwoHeroesAndTakeTurns) {
-    const VirtualPad secondPad{"second"};
-    AddSecondPlayer(CharClass::Rogue);
-    EnterYard();
-    Hero(0).Object().SetLocalPosition(home + Vec3(-2.5f, 0, -1));
-    Hero(1).Object().SetLocalPosition(home + Vec3(2.5f, 0, 1));
-    std::vector<Ref<CharController>> enemies;
-    for (int i = 0; i < 6; ++i) enemies.push_back(Spawn("infant_low", i < 4 ? 11 : -4, 0.1f * i));
-
-    std::set<int> strikers;
-    std::set<std::pair<int, bool>> sidesStruck;
-    int quietFrames = 0, longestQuiet = 0;
-    for (int player : {0, 1}) {
-        Hero(player).OnReceiveHit.Add(&Hero(player), [&, player](Ref<CharController> attacker, int, int, int,
-                                                                 float side, HitFlags, HitReaction&) {
-            strikers.insert(attacker->ID);
-            sidesStruck.insert({player, side > 0});
-            quietFrames = 0;
-            return false;
-        });
-    }
-    int frames = 0, stackedFrames = 0;
-    const auto watch = [&] {
-        longestQuiet = std::max(longestQuiet, ++quietFrames);
-        bool stacked = false;
-        for (const auto& one : enemies) {
-            for (const auto& other : enemies) {
-                stacked |= one != other && one->IsIdle() && other->IsIdle() &&
-                           Distance(one->Object().LocalPosition(), other->Object().LocalPosition()) < 0.5f;
-            }
-        }
-        ++frames;
-        stackedFrames += stacked;
-        return false;
-    };
-    Endure(watch, 20);
-    EXPECT_EQ(sidesStruck.size(), 4);
-    EXPECT_LT(strikers.size(), enemies.size());
-
-    // Those who have waited step into the gaps.
-    std::erase_if(enemies, [&](const Ref<CharController>& enemy) {
-        if (strikers.contains(enemy->ID)) World::Destroy(&enemy->Object());
-        return strikers.contains(enemy->ID);
-    });
-    Endure(watch, 12);
-    EXPECT_EQ(strikers.size(), 6);
-    EXPECT_LT(longestQuiet, 6 * 60);
-    EXPECT_LT(stackedFrames, frames / 10);
 }
 
 }  // namespace

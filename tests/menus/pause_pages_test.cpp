@@ -10,6 +10,8 @@
 #include "menus/ui_dovireziz.h"
 #include "menus/ui_equipment_select.h"
 #include "menus/ui_equipment_select_with_replace.h"
+#include "menus/ui_ingame_menu.h"
+#include "menus/ui_inventory.h"
 #include "menus/ui_item_description.h"
 #include "menus/ui_skill_tree.h"
 #include "players/my_action_input.h"
@@ -137,6 +139,27 @@ TEST_F(PausePagesTest, DovirezizRanksCostTheirOwnBranchAndCanBeUndone) {
     EXPECT_EQ(Record().proc.DovirezizPoints, (std::vector{9, 2, 0, 0}));
     EXPECT_EQ(Record().proc.DovirezizSkills, std::vector<int>(12));
     EXPECT_TRUE(Shown("LeftHelp"));
+}
+
+TEST_F(PausePagesTest, FunctionKeysPauseOntoTheirPages) {
+    GiveKeyboard(0);
+    Enter();
+    const auto shows = [] {
+        return std::tuple(GUIDriver::IsFullhelpActive(), bool(World::FindComponent<UIInventory>()),
+                          bool(World::FindComponent<UISkillTree>()),
+                          bool(World::FindComponent<UIIngameMenu>()));
+    };
+    const std::pair<const char*, decltype(shows())> cases[] = {{"F2", {false, true, false, false}},
+                                                               {"F3", {false, false, true, false}},
+                                                               {"F4", {false, false, false, true}},
+                                                               {"F1", {true, false, false, false}}};
+    for (const auto& [key, pages] : cases) {
+        LevelSettings::SetPaused(false);
+        RunFrames(2);
+        Type({key});
+        EXPECT_TRUE(LevelSettings::IsPaused()) << key;
+        EXPECT_EQ(shows(), pages) << key;
+    }
 }
 
 TEST_F(PausePagesTest, ARemappedKeySwapsWorksInPlayAndSurvivesARestart) {

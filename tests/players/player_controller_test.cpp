@@ -197,6 +197,25 @@ TEST_F(PlayerControllerTest, OnlyALongHeldAttackEndsInAnAdvanceStrike) {
     }
 }
 
+TEST_F(PlayerControllerTest, AJumpRightAfterAFallGetsTheHeroUpSooner) {
+    for (const CharClass charClass :
+         {CharClass::Warrior, CharClass::Rogue, CharClass::Mage, CharClass::Archer}) {
+        SCOPED_TRACE(ToInt(charClass));
+        Record().SetClass(charClass);
+        const auto framesDown = [&](int stepsBeforeJump) {
+            Enter();
+            const int fell = Clock::FrameCount();
+            Hero().SetStatus(CharStatus::Down);
+            RunSteps(stepsBeforeJump);
+            pad.Tap(PadElement::Y);
+            EXPECT_TRUE(RunUntil([] { return Hero().IsIdle() && Hero().IsCanControl(); }, 5));
+            EXPECT_TRUE(RunUntil([] { return Hero().IsAttackable() && !Hero().IsInvulnerable(); }, 2));
+            return Clock::FrameCount() - fell;
+        };
+        EXPECT_LT(framesDown(10) + 15, framesDown(15));
+    }
+}
+
 TEST_F(PlayerControllerTest, AttackActivatesWhatIsInReachAndDoesNotStrike) {
     Enter(R"(
 base: kits/yard

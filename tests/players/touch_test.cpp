@@ -3,8 +3,11 @@
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
 #include "engine/platform/window.h"
+#include "engine/render/light.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "modes/challenges/cgm.h"
 #include "players/my_action_input.h"
 #include "players/ui_touch_controller_parent.h"
 #include "players/zub_button.h"
@@ -103,6 +106,80 @@ TEST_F(TouchControlsTest, TheMenuScalesTheControlsAndFixesTheStick) {
     EXPECT_LT(MyActionInput::GetHorizontalInput(0), 0) << "a fixed stick tilts toward the finger at once";
 }
 
+TEST_F(TouchControlsTest, TheControlsKeepTheirShareOfAnyWindow) {
+    const struct {
+        Vec2 window;
+        float zoom;
+    } cases[] = {{{1280, 720}, 1}, {{3120, 1440}, 2}, {{2048, 1536}, 1.6f}, {{640, 360}, 0.5f}};
+    Enter();
+    for (const auto& [window, zoom] : cases) {
+        SCOPED_TRACE(window.x);
+        Screen::SetSize(RoundToInt(window.x), RoundToInt(window.y));
+        RunSteps(3);
+        const Rect attack = Control("Attack").CanvasBounds();
+        EXPECT_NEAR(attack.Size().y, 130 * zoom, 1);
+        EXPECT_LT(Length(attack.Center() - Vec2(window.x - 150 * zoom, 110 * zoom)), 1);
+
+        VirtualFinger::Down(0, Vec2(200, 200) * zoom);
+        VirtualFinger::MoveTo(0, Vec2(235, 200) * zoom);
+        VirtualFinger::Down(1, attack.Center());
+        RunSteps(3);
+        EXPECT_THAT(MyActionInput::GetHorizontalInput(0), testing::AllOf(testing::Gt(0), testing::Lt(0.93f)))
+            << "half a tilt walks";
+        EXPECT_TRUE(MyActionInput::GetKeyDownB(0, KKeyRemappable::Attack));
+        VirtualFinger::Up(0, Vec2(235, 200) * zoom);
+        VirtualFinger::Up(1, attack.Center());
+    }
+}
+
+TEST_F(TouchControlsTest, TheSuperstrikeButtonOffersAPowerOnceItCanBePaidFor) {
+    const auto icon = [] { return Control("Superstrike").Object().FindChild("Icon")->GetComponent<Image>(); };
+    Persistence::Instance->gameMode = GameMode::Challenges;
+    Record().proc.DovirezizSkills.at(ToInt(CGM::VezidevudaSkills::MagATK)) = 1;
+    Record().proc.DovirezizSkills.at(ToInt(CGM::VezidevudaSkills::MagAOE)) = 1;
+    Enter();
+    Hero().DovirezizBar = 39;
+    VirtualFinger::Down(0, {200, 200});
+    VirtualFinger::MoveTo(0, {300, 200});
+    ASSERT_TRUE(Reaches(CharController::AnimationHash_Run));
+    RunSteps(2);
+    EXPECT_FALSE(Shows("Superstrike"));
+
+    Hero().DovirezizBar = 40;
+    RunSteps(1);
+    EXPECT_TRUE(Shows("Superstrike"));
+    EXPECT_EQ(icon()->sprite.Path(), "Touch/possess");
+    VirtualFinger::Down(1, Control("Jump").CanvasPosition());
+    RunSteps(15);
+    EXPECT_EQ(icon()->sprite.Path(), "Touch/storm");
+    VirtualFinger::Down(2, Control("Superstrike").CanvasPosition());
+    EXPECT_TRUE(Reaches("DovirezizAir"));
+}
+
+TEST_F(TouchControlsTest, SwitchersSwapPartsOfTheScene) {
+    for (const bool touch : {true, false}) {
+        if (!touch) GiveKeyboard(0);
+        Enter(R"(
+base: kits/yard
+TouchSwitcher: {gameObjects: ["@Keys"], touchObjects: ["@Thumbs"], ordComponents: ["@Lamp"]}
+PlatformSwitcher: {pcObjects: ["@Desktop"], androidObjects: ["@Phone"]}
+children:
+  - {name: Keys}
+  - {name: Thumbs, active: false}
+  - {name: Lamp, Light: {}}
+  - {name: Desktop}
+  - {name: Phone, active: false}
+)");
+        const auto shown = [](const char* name) {
+            return LevelSettings::SPT()->FindChild(name)->ActiveSelf();
+        };
+        EXPECT_EQ(shown("Thumbs"), touch);
+        EXPECT_NE(shown("Keys"), touch);
+        EXPECT_NE(Find<Light>("Lamp")->Enabled(), touch);
+        EXPECT_TRUE(shown("Phone") && !shown("Desktop"));
+    }
+}
+
 class ButtonListener : public Component {
 public:
     std::vector<int> clicks;
@@ -128,6 +205,12 @@ beside:
         RectTransform: {anchor: BottomLeft, size: [64, 16]}
         Text: {color: "#102030"}
         ZubButton: {buttonNumber: 7, objToReceiveEvent: "@Choices", EventOnClick: OnClick, ColorReactToHighlight: true}
+      - name: Zones
+        at: [200, 100, 0]
+        RectTransform: {anchor: BottomLeft, size: [90, 16]}
+        Text: {color: "#102030"}
+        ZubButton: {ColorReactToHighlight: true, ZonedHighlight: true, zoneTexts: ["@Zone0", "@Zone1", "@Zone2"]}
+        children: [{name: Zone0, Text: {}}, {name: Zone1, Text: {}}, {name: Zone2, Text: {}}]
 )");
         button = Find<ZubButton>("Choice");
     }
@@ -174,6 +257,18 @@ TEST_F(ZubButtonTest, ItIsClickedAndHighlightedOnlyWhileEnabled) {
     VirtualFinger::Tap(place);
     RunFrames(1);
     EXPECT_THAT(Find<ButtonListener>("Choices")->clicks, testing::ElementsAre(7, 7));
+}
+
+TEST_F(ZubButtonTest, OnlyTheZoneUnderThePointerLightsUp) {
+    const Rect bounds = Find<ZubButton>("Zones")->GetChildTransform()->CanvasBounds();
+    const Color lit = QarnResources::GetColor(SpecialColor::MenuHighlighted);
+    LevelSettings::EnableMouseCursor(true, 100);
+    for (const auto& [across, litZone] : {std::pair{0.4f, 1}, {0.99f, 2}, {0.1f, 0}, {1.2f, -1}}) {
+        VirtualMouse::MoveTo(bounds.min + bounds.Size() * Vec2(across, 0.5f));
+        RunFrames(2);
+        for (int zone = 0; zone < 3; ++zone)
+            EXPECT_EQ(Find<Text>(fmt::format("Zone{}", zone))->color == lit, zone == litZone) << across;
+    }
 }
 
 }  // namespace
