@@ -169,7 +169,11 @@ void MainMenuScript::GotoMode(MMMode mode) {
     if (mode == MMMode::CharSelect0) logoModel->SetActive(true);
     if (mode == MMMode::CharSelect1) BeginHeroSelection();
     if (PanelOf(mode) == mainMenuSlots) ShowSlots();
-    ShowObject(PanelOf(mode), transitionTimer <= 0);
+    if (transitionTimer <= 0) ShowPanel();
+}
+
+void MainMenuScript::ShowPanel() {
+    ShowObject(PanelOf(currentMode), true);
     Redraw();
 }
 
@@ -177,7 +181,7 @@ void MainMenuScript::OnFrame() {
     if (LevelSettings::IsFinishing()) return;
     if (transitionTimer > 0) {
         transitionTimer -= Clock::Delta();
-        if (transitionTimer <= 0) ShowObject(PanelOf(currentMode), true);
+        if (transitionTimer <= 0) ShowPanel();
     }
     UpdateKeys();
     if (proced) {
@@ -237,7 +241,9 @@ void MainMenuScript::ChangeValue(int step) {
         OptionRows::Change(static_cast<OptionRow>(menuPosition), step);
         Persistence::Instance->ApplyOptions();
     } else if (currentMode == MMMode::SpeedSelect) {
-        OptionRows::Change(OptionRow::GameSpeed, step);
+        OptionRows::StepGameSpeed(step);
+    } else {
+        return;
     }
     Redraw();
 }
@@ -273,6 +279,8 @@ void MainMenuScript::OnTouchInit() {
 }
 
 void MainMenuScript::Redraw() {
+    // All that the test with a real window can see of the menu.
+    Log::Info("Main menu: {} {}", EnumName(currentMode), menuPosition);
     const ListMenu list = CurrentList();
     for (int i = 0; i < LineCount(); ++i) {
         Text& line = *(*list.lines)[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/named_enum.h"
 #include "engine/scene/component.h"
 #include "items/char_class.h"
 #include "menus/menu_key_slots.h"
@@ -12,7 +13,8 @@ class Text;
 enum class LocMID : int;
 struct ZubEvent;
 
-enum class MMMode {
+// clang-format off
+NAMED_ENUM(MMMode,
     Initial,  ///< The press-start screen; also the dead menu while a game loads.
     Title,
     NewGame,
@@ -31,8 +33,8 @@ enum class MMMode {
     AdventureModeFromScratch,
     ArenaModeSelect,
     FunModes,
-    Empty,  ///< The camera is on its way to or from the heroes.
-};
+    Empty);  ///< The camera is on its way to or from the heroes.
+// clang-format on
 
 enum class MMTransition { FORWARD, BACK };
 
@@ -70,6 +72,7 @@ private:
 
     // Modes and input
     void GotoMode(MMMode mode);
+    void ShowPanel();
     void MoveCamera(Vec2 target, float seconds, int evtOnDone);
     Ref<GameObject> PanelOf(MMMode mode) const;
     ListMenu CurrentList() const;

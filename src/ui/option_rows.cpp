@@ -32,12 +32,6 @@ void StepVolume(int& volume, int step) {
     volume = Clamp(volume + step * VOLUME_STEP, 0, GameOptions::MAX_VOLUME);
 }
 
-void StepGameSpeed(int& speed, int step) {
-    speed += step * SPEED_STEP;
-    if (speed > GameOptions::MAX_GAME_SPEED) Persistence::SteamSetAchievment(SteamAchievments::GameSpeed130);
-    speed = Clamp(speed, GameOptions::MIN_GAME_SPEED, GameOptions::MAX_GAME_SPEED);
-}
-
 void StepDoubleTap(float& seconds, int step) {
     const int position = seconds == DOUBLE_TAP_SECONDS[0] ? 0 : seconds == DOUBLE_TAP_SECONDS[1] ? 1 : 2;
     seconds = DOUBLE_TAP_SECONDS[Wrapped(position + step, DOUBLE_TAP_SECONDS.size())];
@@ -55,6 +49,11 @@ std::string Said(const Word& word) {
 
 }  // namespace
 
+void OptionRows::StepGameSpeed(int step) {
+    int& speed = Persistence::GetGameOptions().GameSpeed;
+    speed = Clamp(speed + step * SPEED_STEP, GameOptions::MIN_GAME_SPEED, GameOptions::MAX_GAME_SPEED);
+}
+
 void OptionRows::Change(OptionRow row, int step) {
     GameOptions& options = Persistence::GetGameOptions();
     GameOptionsExt& more = Persistence::GetGameOptionsExt();
@@ -62,7 +61,11 @@ void OptionRows::Change(OptionRow row, int step) {
         case OptionRow::Language:
             options.Language = Wrapped(options.Language + 1, LANGUAGE_NAMES.size());
             return;
-        case OptionRow::GameSpeed: return StepGameSpeed(options.GameSpeed, step);
+        case OptionRow::GameSpeed:
+            if (options.GameSpeed + step * SPEED_STEP > GameOptions::MAX_GAME_SPEED) {
+                Persistence::SteamSetAchievment(SteamAchievments::GameSpeed130);
+            }
+            return StepGameSpeed(step);
         case OptionRow::MasterVolume: return StepVolume(options.MasterVolume, step);
         case OptionRow::VoiceVolume: return StepVolume(options.VoiceVolume, step);
         case OptionRow::MusicVolume: return StepVolume(options.MusicVolume, step);

@@ -18,6 +18,8 @@ namespace OptionRows {
 
 /// By a `step` of -1 or 1. The caller applies the options.
 void Change(OptionRow row, int step);
+/// The same, without the achievement for asking more than the top speed.
+void StepGameSpeed(int step);
 std::string ValueOf(OptionRow row);
 
 }  // namespace OptionRows

@@ -10,8 +10,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The real program on an X server of its own. It runs by the wall clock, so the test waits for what it can
-/// observe and otherwise repeats keys that do no harm.
+
+/// The real program on an X server of its own. Each key waits for its answer in the game's log, so the speed
+/// of the machine does not matter.
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
@@ -22,15 +23,16 @@ protected:
     }
 
     static bool Eventually(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(100ms);
+            std::this_thread::sleep_for(20ms);
         }
         return true;
     }
-    static bool Logged(const std::string& text) {
-        return Storage::Read("game.log").value_or("").find(text) != std::string::npos;
+    static std::string GameLog() { return Storage::Read("game.log").value_or(""); }
+    static bool Logged(const std::string& text, size_t from = 0) {
+        return GameLog().find(text, from) != std::string::npos;
     }
 
     void StartGame() {
@@ -46,16 +48,13 @@ protected:
         command.insert(command.begin(), {"env", display, "xdotool"});
         EXPECT_EQ(Process(command, "xdotool.log").Wait(), EXIT_SUCCESS);
     }
-    void Type(const char* key) {
-        Xdotool({"key", key});
-        std::this_thread::sleep_for(300ms);
-    }
-    /// Until the text is in the game's log.
-    bool Repeat(const char* key, const std::string& text) {
-        return Eventually([&] {
-            if (!Logged(text)) Type(key);
-            return Logged(text);
-        });
+    /// Keys, each with what the game logs when it has acted on it.
+    void Type(std::initializer_list<std::pair<const char*, const char*>> steps) {
+        for (const auto& [key, answer] : steps) {
+            const size_t before = GameLog().size();
+            Xdotool({"key", key});
+            ASSERT_TRUE(Eventually([&] { return Logged(answer, before); })) << answer << "\n" << GameLog();
+        }
     }
 
     Storage::Throwaway storage;
@@ -64,26 +63,30 @@ protected:
 };
 
 TEST_F(RealWindow, TheFirstStartLeadsToASaveThatTheSecondContinues) {
-    StartGame();
-    // Return alone passes the press-start screen and the language, and ends on the first empty slot.
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(Repeat("Return", "Assigned Keyboard"));
-        std::this_thread::sleep_for(3s);
-        for (int press = 0; press < 3; ++press) Type("Return");
-    }
-    for (const char* key : {"BackSpace", "Down", "Return", "Down", "Return", "Down"}) Type(key);
-    ASSERT_TRUE(Repeat("Return", "Saving IntroCutscene"));
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(Type({{"Return", "menu: LangSelect 0"},
+                                  {"Return", "menu: Title 0"},
+                                  {"Down", "menu: Title 1"},
+                                  {"Return", "menu: NewGame 0"},
+                                  {"Down", "menu: NewGame 1"},
+                                  {"Return", "menu: CharSelectDifficulty 0"},
+                                  {"Down", "menu: CharSelectDifficulty 1"},
+                                  {"Return", "menu: SpeedSelect"},
+                                  {"Return", "menu: CharSelect0"},
+                                  {"Return", "menu: CharSelect1"},
+                                  {"Return", "Saving IntroCutscene"}}));
     ASSERT_TRUE(Eventually([] { return Storage::Exists("/saveslot1.dat"); }));
     EXPECT_EQ(SaveFormat::ReadRecord(*Storage::Read("/saveslot1.dat"))->difficulty, 1);
 
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Type({{"Return", "menu: Title 0"}, {"Return", "menu: Load 0"}, {"Down", "menu: Load 1"}}));
     // Continuing shows in the next save, which the tutorial writes once the introduction has been skipped.
-    StartGame();
-    ASSERT_TRUE(Repeat("Return", "Assigned Keyboard"));
-    std::this_thread::sleep_for(3s);
-    for (int press = 0; press < 6; ++press) Type("Return");
-    Type("Down");
-    EXPECT_TRUE(Repeat("Return", "Saving Tutorial to 1 slot"));
-    EXPECT_FALSE(Logged("error")) << *Storage::Read("game.log");
+    EXPECT_TRUE(Eventually([this] {
+        Xdotool({"key", "--delay", "200", "Return"});
+        return Logged("Saving Tutorial to 1 slot");
+    }));
+    EXPECT_FALSE(Logged("error")) << GameLog();
 }
 
 }  // namespace

@@ -2,12 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/picture.h"
+#include <cstdlib>
+
+#include "engine/platform/window.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/text.h"
 #include "players/zub_button.h"
 #include "ui/gui_driver.h"
 
+namespace {
+
+void SavePictureIfWanted(const std::string& screen) {
+    const char* folder = std::getenv("GREENWARD_SHOTS");
+    if (!folder) return;
+    Window::EnsureOffscreen();
+    Rendering::CaptureScreen().SavePng(fmt::format("{}/{}.png", folder, screen));
+}
+
+}  // namespace
+
 void ExpectLegible(const std::string& screen) {
+    SavePictureIfWanted(screen);
     for (const Ref<Text>& label : GUIDriver::Instance->Object().GetComponentsInChildren<Text>()) {
         if (!label->IsRunning() || label->text.empty()) continue;
         SCOPED_TRACE(screen + ": " + label->Object().Path() + ": " + label->text);

@@ -153,29 +153,4 @@ TEST_F(PauseFrameTest, ButtonsOfNothingThatIsOpenAreIgnored) {
     EXPECT_EQ(Find<UIFullHelp>("HowToPlay")->currentPage, 0);
 }
 
-TEST_F(PauseFrameTest, HelpAndOptionsFitInBothLanguages) {
-    GiveKeyboard(0);
-    const auto expectFits = [&](std::string_view screen) {
-        RunFrames(1);
-        for (const Ref<Text>& text : Part(screen)->GetComponentsInChildren<Text>()) {
-            EXPECT_FALSE(text->Overflows()) << text->text;
-        }
-    };
-    for (const int language : {0, 1}) {
-        Persistence::GetGameOptions().Language = language;
-        Persistence::Instance->ApplyOptions();
-        EnterPaused();
-        GUIDriver::OpenOptions();
-        expectFits("Options");
-        Press({Back});
-        GUIDriver::OpenFullhelp();
-        for (size_t i = 0; i < Find<UIFullHelp>("HowToPlay")->pages.size(); ++i) {
-            expectFits("HowToPlay");
-            Press({Right});
-        }
-        Press({Back});
-        LevelSettings::SetPause(false);
-    }
-}
-
 }  // namespace
