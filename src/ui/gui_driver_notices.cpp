@@ -44,7 +44,10 @@ void GUIDriver::ShowLevelCompleted(bool status, int expGained, int healthExp, in
     Instance->LevelCompletedText->SetActive(status);
     if (!status) return;
     std::string lines;
-    if (expGained > 0) lines = fmt::format("{} {} XP", G::Loc(LocMID::MM_UI_Gained, "Gained"), expGained);
+    if (expGained > 0) {
+        lines = fmt::format("{} {} {}", G::Loc(LocMID::MM_UI_Gained, "Gained"), expGained,
+                            G::Loc(LocMID::MM_UI_XP, "XP"));
+    }
     if (healthExp > 0) {
         lines +=
             fmt::format("\n + {} {}", healthExp, G::Loc(LocMID::MM_UI_RemHealth, "XP for remaining health"));

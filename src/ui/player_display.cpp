@@ -2,6 +2,7 @@
 
 #include "characters/char_controller.h"
 #include "characters/special_character_garcher.h"
+#include "core/g.h"
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
 #include "engine/ui/image.h"
@@ -125,7 +126,8 @@ void PlayerDisplay::DrawExperience(const PersData& record) {
     const std::array experience{record.Exp, record.charLevel, justGained ? record.lastExpAdd : 0};
     if (std::exchange(shownExperience, experience) == experience) return;
     score->text = LevelExp::GenString(record.Exp, record.charLevel);
-    if (justGained) score->text += fmt::format("   +{} exp", record.lastExpAdd);
+    if (justGained)
+        score->text += fmt::format("   +{} {}", record.lastExpAdd, G::Loc(LocMID::MM_UI_XP, "exp"));
 }
 
 void PlayerDisplay::DrawBars(CharController& player) {

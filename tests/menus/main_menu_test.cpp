@@ -233,6 +233,39 @@ TEST_F(MainMenuTest, EachOtherKindOfGameIsSetUpForItsScene) {
     }
 }
 
+TEST_F(MainMenuTest, AGameWhoseSceneCannotBeLoadedLeadsBackAndLeavesTheStoryAlone) {
+    WriteStory(0, [](PersData& record) {
+        record.currentScene = "EndingCutscene";
+        record.coins = 90;
+    });
+    const std::optional<std::string> story = Storage::Read("/saveslot0.dat");
+    for (const char* scene : {"ZeruCampLevel", "ArenaUI", "ArenaWarehouse", "Simulacrum"})
+        AddContent(fmt::format("scenes/{}.yaml", scene), "base: kits/nowhere");
+    BootToTitle();
+    const std::vector<int> games[] = {{ARENA, 0},        {ARENA, 1},           {FUN, 0},
+                                      {ADVENTURE, 2, 0}, {ADVENTURE, 1, 0, 1}, {ADVENTURE, 0, 1}};
+    for (const std::vector<int>& lines : games) {
+        SCOPED_TRACE(testing::PrintToString(lines));
+        for (const int line : lines) Choose({line});
+        if (Mode() == MMMode::CharSelectDifficulty) {
+            GoToHeroes(2, 1);
+            Accept();
+        }
+        RunSeconds(2);
+        EXPECT_TRUE(TookError("kits/nowhere"));
+        PressStart();
+        ASSERT_EQ(Mode(), MMMode::Title);
+        EXPECT_EQ(Storage::Read("/saveslot0.dat"), story);
+    }
+
+    Choose({NEW_GAME, 1});
+    GoToHeroes(0, 1);
+    Accept();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+    EXPECT_EQ(Persistence::Mode(), GameMode::Classic);
+    EXPECT_EQ(Record().charLevel + Record().skillPoints + Record().coins, 0) << "nothing is left over";
+}
+
 TEST_F(MainMenuTest, OnlyAFinishedStoryOfThisVersionBecomesAnAdventure) {
     WriteStory(0, [](PersData& record) { record.gameDonePercentage = 6; });
     WriteStory(1, [](PersData& record) {

@@ -29,6 +29,19 @@ namespace {
 // Player 1's tabs.
 constexpr int JOURNAL = 1, CHARACTER = 2, INVENTORY = 3, CONTROLS = 4, DOVIREZIZ = 5;
 
+/// Notes what a loadout picker answers.
+class LS_Chest : public LevelScript {
+public:
+    std::vector<MenuKey> answers;
+
+    static void Describe(TypeInfo<LS_Chest>& type) {
+        type.Inherits<LevelScript>();
+        type.Handlers(MEMBER(UIEquipmentSelectEvent));
+    }
+    void UIEquipmentSelectEvent(MenuKey key) { answers.push_back(key); }
+};
+REGISTER_COMPONENT(LS_Chest);
+
 class PausePagesTest : public InterfaceTest {
 protected:
     void Open(int tab, int player = 0) {
@@ -332,6 +345,8 @@ TEST_F(PausePagesTest, TheLoadoutCyclesFilledSlotsAndWarnsOfAnUnfitWeapon) {
     EXPECT_EQ(Record().chosenWpn, 2);
     EXPECT_EQ(TextOf("Counter0").text, "2/2");
     ExpectLegible("loadout");
+    Click(1001);
+    EXPECT_EQ(TextOf("Counter1").text, "1/1");
 
     picker.needArmor = true;
     picker.SetReady(true);
@@ -341,6 +356,17 @@ TEST_F(PausePagesTest, TheLoadoutCyclesFilledSlotsAndWarnsOfAnUnfitWeapon) {
     EXPECT_TRUE(picker.IsReady());
     picker.SetReady(false);
     EXPECT_FALSE(picker.IsAreyousure());
+}
+
+TEST_F(PausePagesTest, TheLoadoutsTipAcceptsOnItsLeftAndGoesBackOnItsRight) {
+    GiveKeyboard(0);
+    Enter(
+        "{base: kits/yard, LS_Chest: {}, with: {Interface: {children: [{base: menus/loadout, active: "
+        "true}]}}}");
+    LevelSettings::EnableMouseCursor(true);
+    Click(2000, 0.8f);
+    Click(2000, 0.2f);
+    EXPECT_THAT(LevelScript::Instance.As<LS_Chest>()->answers, testing::ElementsAre(Back, Accept));
 }
 
 TEST_F(PausePagesTest, AWeaponShowsItsDamageForTheDifficultyAndComparesStoredValues) {
@@ -402,7 +428,7 @@ TEST_F(PausePagesTest, EveryPageAndPerkIsLegibleInBothLanguages) {
             Record().skillPoints = 1;
             Record().perks = 0;
             Press({Left, Left, Left, Accept, NextTab});
-            Open(CONTROLS - 1, 1);
+            GUIDriver::PauseMenuSelectDirect(1, CONTROLS - 1);
             Press({Back}, 1);
             RunFrames(1);
             look("questions");
@@ -438,7 +464,7 @@ TEST_F(PausePagesTest, AnyPieceAndAnyNoteIsLegibleInBothLanguages) {
             i % 5 == 0 ? Offer(piece) : GUIDriver::AddNewItemDialog({0, 1}, {piece, piece}, true);
             RunFrames(1);
             Press({Accept}, i % 2 == 0);
-            ExpectLegible(fmt::format("roll{}_{}", language, i));
+            ExpectLegible(fmt::format("roll{}_{}", language, i % 20));
             GUIDriver::KillNewItemDialog();
         }
         for (const auto& [name, note] : NamesOf(LoreNoteID{}).Entries()) {

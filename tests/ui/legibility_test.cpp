@@ -1,6 +1,7 @@
 #include "core/dialogue.h"
 #include "core/g.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/resources/content.h"
 #include "items/item_full_desc.h"
 #include "menus/screen_checks.h"
@@ -70,14 +71,24 @@ TEST_P(LegibilityTest, TheDisplayInABusyFight) {
     Persistence::AddExpAll(120);
     Persistence::AddMoney(30, true);
     GUIDriver::ProcessUtilityButton(0, true);
-    GUIDriver::ShowHint(LocMID::MM_Hint_ArmoredKnights,
-                        "You cannot do any damage to armored knights yet. You have to think of something else.");
+    GUIDriver::ShowHint(
+        LocMID::MM_Hint_ArmoredKnights,
+        "You cannot do any damage to armored knights yet. You have to think of something else.");
     GUIDriver::ShowPlayerTip(0, 0, LocMID::MM_Pickup, "Pick up");
     GUIDriver::BlinkGoSprite();
     RunSeconds(0.5f);
     Look("fight");
     GUIDriver::ShowLevelCompleted(true, 1200, 300, 40);
     Look("completed");
+}
+
+TEST_P(LegibilityTest, ATipStaysBesideThePawnOfTheMap) {
+    World::LoadSceneNow("GlobalMap");
+    GUIDriver::ShowPlayerTip(1, 0, LocMID::MM_GLOBALMAP_BROKEN_FERRY, "Broken Ferry");
+    RunSeconds(2);
+    Look("map");
+    const Vec2 pawn = GUIDriver::GetGameCamera()->WorldToScreenPoint(World::Find("Pawn")->Position());
+    EXPECT_LT(glm::distance(RectOf("Tip1").CanvasBounds().min, pawn), 60);
 }
 
 TEST_P(LegibilityTest, EveryCaptionAndLoadingTip) {
@@ -106,8 +117,12 @@ TEST_P(LegibilityTest, EveryCaptionAndLoadingTip) {
 TEST_P(LegibilityTest, PopupsAndChoices) {
     Persistence::Instance->gameMode = GameMode::Challenges;
     EnterYard("ScalableLevelScript: {}");
-    GUIDriver::OpenPopup(LocMID::MM_Popup_SkipTutorial, "Skip the tutorial?", PopupType::AcceptNDecline);
-    LookAtPopup("question");
+    // Only the Russian of a level's popup is known outside its script, but that is the longer text.
+    for (const auto& [name, id] : NamesOf(LocMID{}).Entries()) {
+        if (!name.starts_with("MM_Popup_")) continue;
+        GUIDriver::OpenPopup(static_cast<LocMID>(id), "Go on?", PopupType::AcceptNDecline);
+        LookAtPopup(IsRussian() ? std::string(name) : "question");
+    }
     GUIDriver::OpenNote(Asset<Sprite>("ui/emblem"), PopupType::AcceptOnly);
     LookAtPopup("picture");
     for (const std::string lesson : {"warrior", "rogue", "mage", "archer", "riposte"}) {
@@ -130,7 +145,7 @@ TEST_P(LegibilityTest, PopupsAndChoices) {
 
     GUIDriver::ShowDialogue(
         {{1, LocMID::MM_TOWN_WITCH_006, "Sacred tree? You don't make much sense, Rovadodo..."},
-         {2, LocMID::MM_Back, "Back"}},
+         {2, LocMID::MM_Exit, "Exit"}},
         G::Loc(LocMID::MM_SelectHero, "Choose your hero"));
     Look("choice");
 }

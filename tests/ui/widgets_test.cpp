@@ -48,4 +48,20 @@ TEST_F(WidgetTest, BlinkingTakesChildrenAlongAndKeepsItsTwoTimes) {
     }
 }
 
+TEST_F(WidgetTest, MarkersAndSpinnersGoOnDuringAPause) {
+    LoadSceneText(R"(
+children:
+  - {name: Dot, RectTransform: {}, UIMapMarker: {}}
+  - {name: Arrow, RectTransform: {}, UIMapMarker: {arrow: true}}
+  - {name: Spinner, UISpriteRotator: {rate: 10}})");
+    Clock::SetScale(0);
+    RunFrames(1);
+    EXPECT_EQ(Find<RectTransform>("Dot")->Size(), Vec2(7));
+    EXPECT_EQ(Find<RectTransform>("Arrow")->AnchoredPosition().y, -1);
+    RunSeconds(1.6f);
+    EXPECT_EQ(Find<RectTransform>("Dot")->Size(), Vec2(5));
+    EXPECT_EQ(Find<RectTransform>("Arrow")->AnchoredPosition().y, 0);
+    EXPECT_NEAR(World::Find("Spinner")->LocalEulerAngles().z, 16, 0.5f);
+}
+
 }  // namespace

@@ -27,8 +27,22 @@ struct Shape {
     int advance = 0;
 };
 
-/// The signs of pad buttons and comparisons, which text faces lack.
+Shape PointingHand() {
+    constexpr std::string_view ROWS[] = {"..#....", "..#....", "..#.#..", "..#.#.#",
+                                         "#.#####", "#######", ".######", "..####."};
+    const int width = static_cast<int>(ROWS[0].size()), height = std::ssize(ROWS);
+    Shape hand{Bitmap(width, height), {0, 0}, width + 1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (ROWS[height - 1 - y][x] == '#') hand.pixels.At(x, y) = INK;
+        }
+    }
+    return hand;
+}
+
+/// The signs of a tap, of pad buttons and of comparisons, which text faces lack.
 std::optional<Shape> DrawnSign(char32_t character, int size) {
+    if (character == U'¤') return PointingHand();
     if (character != U'▲' && character != U'▼' && character != U'■') return std::nullopt;
     const int side = size * 3 / 5 | 1;
     const int middle = side / 2;
