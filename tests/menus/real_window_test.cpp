@@ -10,7 +10,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-
 /// The real program on an X server of its own. Each key waits for its answer in the game's log, so the speed
 /// of the machine does not matter.
 class RealWindow : public testing::Test {
