@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <thread>
 
 #include "core/save/save_format.h"
@@ -15,10 +16,17 @@ namespace {
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
-        server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24"},
-                       "display");
-        ASSERT_TRUE(Eventually([] { return Storage::Read("display").value_or("").ends_with('\n'); }));
-        display = "DISPLAY=:" + std::to_string(std::stoi(*Storage::Read("display")));
+        server.emplace(
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"},
+            "display");
+        // It complains of every display that is taken before it prints the number of its own.
+        ASSERT_TRUE(Eventually([this] {
+            const std::string output = Storage::Read("display").value_or("");
+            std::smatch number;
+            if (!std::regex_search(output, number, std::regex("(?:^|\n)([0-9]+)\n"))) return false;
+            display = "DISPLAY=:" + number.str(1);
+            return true;
+        }));
     }
 
     static bool Eventually(const std::function<bool()>& done) {
