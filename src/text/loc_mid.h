@@ -243,8 +243,7 @@ NAMED_ENUM(LocMID,
     MM_GLOBALMAP_ZERU, MM_GLOBALMAP_ZERU_DESC, MM_GLOBALMAP_HIDDEN_TREE, MM_GLOBALMAP_OLD_DUDE,
     MM_GLOBALMAP_SHORE_BATTLE, MM_OldTower, MM_OldTower_Desc, MM_Tavern, MM_Tavern_Desc, MM_EnemyShip,
     MM_EnemyShip_Desc, MM_MountaintSlope, MM_MountaintSlope_Desc, MM_Search, MM_EnemyCamp1, MM_EnemyCamp2,
-    MM_EnemyCamp3, MM_EnemyCamp4, MM_Cave, MM_Cave_Desc, MM_GLOBALMAP_HIDDEN_TREE_DESC,
-    MM_GLOBALMAP_OLD_DUDE_DESC, MM_GLOBALMAP_SHORE_BATTLE_DESC, MM_GLOBALMAP_ALTAR, MM_GLOBALMAP_ALTAR_DESC,
+    MM_EnemyCamp3, MM_EnemyCamp4, MM_Cave, MM_Cave_Desc,
 
     // Intro and tutorial
     MM_INTRO_00, MM_INTRO_01, MM_INTRO_02, MM_INTRO_03, MM_INTRO_04, MM_INTRO_05, MM_INTRO_06, MM_INTRO_07,
@@ -355,6 +354,10 @@ NAMED_ENUM(LocMID,
     MM_TreasureChest, MM_EquipmentChest, MM_Altar_Leave, MM_Altar_Spell, MM_NewAdventure, MM_ArenaModeSelect,
     MM_ArenaModeNormal, MM_ArenaModeEndless, MM_AdventureMode, MM_AdvModeDescBig, MM_AdvModeSelectSlot,
     MM_AdvModeSelectSlot2, MM_IllusionMode, MM_FunModes_IllusionHint, MM_FunModes_SpaceHunterHint,
+
+    // More of the world map
+    MM_GLOBALMAP_HIDDEN_TREE_DESC,
+    MM_GLOBALMAP_OLD_DUDE_DESC, MM_GLOBALMAP_SHORE_BATTLE_DESC, MM_GLOBALMAP_ALTAR, MM_GLOBALMAP_ALTAR_DESC,
 
     // Menus
     MM_NewGame = 100000, MM_ContinueAdventure, MM_ContinueGame, MM_AcceptOrBack, MM_Accept, MM_Decline,

@@ -70,7 +70,7 @@ void GlobalMapScript01::Describe(TypeInfo<GlobalMapScript01>& type) {
     }
     (std::make_index_sequence<MAP_LOCATIONS.size()>());
     [&]<size_t... I>(std::index_sequence<I...>) {
-        (type.Handler(fmt::format("EventTent{:02}", I), &GlobalMapScript01::EnterTent<I>), ...);
+        (type.Handler(fmt::format("{}{:02}", TENT_HANDLER, I), &GlobalMapScript01::EnterTent<I>), ...);
     }
     (std::make_index_sequence<TENT_PARAMETERS.size()>());
 }

@@ -36,5 +36,6 @@ inline constexpr auto MAP_LOCATIONS = std::to_array<MapLocation>({
 
 /// The handlers "EventTent00" to "EventTent09" all lead to this scene.
 inline constexpr std::string_view TENT_SCENE = "RandomForestEncounter";
+inline constexpr std::string_view TENT_HANDLER = "EventTent";
 /// For each tent: hundreds are the kind of boss, tens the difficulty, units the landscape.
 inline constexpr std::array TENT_PARAMETERS{0, 1, 102, 12, 110, 211, 21, 123, 220, 133};

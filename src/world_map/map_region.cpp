@@ -17,7 +17,7 @@ constexpr float MOST_YAW = 40;
 }  // namespace
 
 void MapRegion::Cover::Describe(TypeInfo<Cover>& type) {
-    type.Fields(MEMBER(Of), MEMBER(Spacing), MEMBER(Margin), MEMBER(Scale));
+    type.Fields(MEMBER(Of), MEMBER(Spacing), MEMBER(Margin), MEMBER(Rim), MEMBER(Scale));
 }
 
 void MapRegion::Describe(TypeInfo<MapRegion>& type) {
@@ -35,7 +35,8 @@ void MapRegion::Validate() const {
 void MapRegion::OnCreate() {
     for (size_t i = 0; Solid && i < Outline.size(); ++i)
         BuildWall(Outline[i], Outline[(i + 1) % Outline.size()]);
-    for (const Cover& cover : Covers) Strew(cover);
+    RandomGenerator random(Outline.size());
+    for (const Cover& cover : Covers) cover.Rim ? Line(cover, random) : Fill(cover, random);
 }
 
 void MapRegion::BuildWall(Vec2 from, Vec2 to) {
@@ -46,21 +47,36 @@ void MapRegion::BuildWall(Vec2 from, Vec2 to) {
     wall->AddComponent<BoxCollider>()->SetSize({glm::length(along), WALL_THICKNESS, WALL_DEPTH});
 }
 
-void MapRegion::Strew(const Cover& cover) {
+void MapRegion::Fill(const Cover& cover, RandomGenerator& random) {
     Vec2 low = Outline.at(0), high = low;
     for (const Vec2& point : Outline) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    RandomGenerator random(Outline.size() + cover.Of.size());
     const Vec2 cells = (high - low) / cover.Spacing;
     for (int row = 0; row <= FloorToInt(cells.y); ++row) {
         for (int column = 0; column <= FloorToInt(cells.x); ++column) {
             const Vec2 jitter{random.Range(-JITTER, JITTER), random.Range(-JITTER, JITTER)};
             const Vec2 stagger(row % 2 == 0 ? 0 : 0.5f, 0);
             const Vec2 place = low + (Vec2(column, row) + stagger + jitter) * cover.Spacing;
-            if (DepthAt(place) < cover.Margin) continue;
+            if (DepthAt(place) >= cover.Margin) Place(cover, place, random);
+        }
+    }
+}
 
+void MapRegion::Line(const Cover& cover, RandomGenerator& random) {
+    float ahead = 0;
+    Vec2 from = Outline.back();
+    for (const Vec2& to : Outline) {
+        const float length = glm::distance(from, to);
+        for (; ahead < length; ahead += cover.Spacing * (1 + random.Range(-JITTER, JITTER)))
+            Place(cover, glm::mix(from, to, ahead / length), random);
+        ahead -= length;
+        from = to;
+    }
+}
+
+void MapRegion::Place(const Cover& cover, Vec2 place, RandomGenerator& random) {
             const Ref<GameObject> piece = World::CreateObject("Cover", &Object());
             piece->SetPosition(OnMapGround(place));
             piece->SetRotation(Euler({GROUND_TILT, 0, 0}) * Euler({0, random.Range(-MOST_YAW, MOST_YAW), 0}));
@@ -70,8 +86,6 @@ void MapRegion::Strew(const Cover& cover) {
             renderer->Model = cover.Of.at(random.Range(0, static_cast<int>(cover.Of.size())));
             renderer->Static = true;
             piece->SetActive(true);
-        }
-    }
 }
 
 float MapRegion::DepthAt(Vec2 point) const {

@@ -8,6 +8,7 @@ class AutoplayCommand : public LabCommand {
         declared.Add("--from", options.from,
                      "The scene to begin in; by default the first start of the program");
         declared.Add("--until", options.until, "The scene to reach");
+        declared.Add("--via", options.via, "Scenes to visit on the way, for a run that crosses the map");
         declared.Add("--class", className, "warrior, rogue, mage or archer; player 2 takes the next");
         declared.Add("--players", options.players, "1 or 2");
         declared.Add("--difficulty", options.difficulty, "0 to 2");

@@ -63,7 +63,7 @@ void Playthrough::BeginInTheMiddle() {
 
 bool Playthrough::Run() {
     // A run may end in the scene that it began in, so that one does not count.
-    while (World::SceneName() != options.until || visits.size() < 2) {
+    while (World::SceneName() != options.until || visits.size() < 2 || !options.via.empty()) {
         PressButtons();
         World::RunFrame();
         Observe();
@@ -83,7 +83,8 @@ void Playthrough::PressButtons() {
 void Playthrough::NoteSceneChange() {
     sceneLoads = World::SceneLoadCount();
     route = Route::For(World::SceneName());
-    route->destination = options.until;
+    if (!options.via.empty() && options.via.front() == World::SceneName()) options.via.erase(options.via.begin());
+    route->destination = options.via.empty() ? options.until : options.via.front();
     seen.clear();
     framesInScene = 0;
 

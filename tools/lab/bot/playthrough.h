@@ -14,6 +14,8 @@ public:
         /// Empty begins at the first start of the program.
         std::string from;
         std::string until;
+        /// Scenes to head for first, in this order.
+        std::vector<std::string> via;
         /// Player 2 takes the next class.
         CharClass charClass = CharClass::Warrior;
         int players = 1;

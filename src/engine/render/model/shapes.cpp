@@ -109,30 +109,39 @@ float Fraction(size_t part, size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
 }
 
-/// Cuts every corner until no side is much longer than CURVE_STEP. An open line keeps its ends.
+/// An open line keeps its ends.
+Ring CutCorners(const Ring& line, bool closed) {
+    Ring cut;
+    if (!closed) cut.push_back(line.front());
+    for (size_t i = 0; i + (closed ? 0 : 1) < line.size(); ++i) {
+        const vec3 from = line[i], to = line[(i + 1) % line.size()];
+        cut.insert(cut.end(), {glm::mix(from, to, 0.25f), glm::mix(from, to, 0.75f)});
+    }
+    if (!closed) cut.push_back(line.back());
+    return cut;
+}
+
+/// Evenly spaced points on a rounded line along the given (x, z) ones.
 Ring Curve(std::span<const vec2> points, bool closed) {
-    constexpr float CURVE_STEP = 0.8f;
-    constexpr int CUTS = 2;
+    constexpr float CURVE_STEP = 1.1f;
     Ring line;
     for (vec2 point : points) line.emplace_back(point.x, 0, point.y);
-    const auto sides = [&] { return line.size() - (closed ? 0 : 1); };
-    for (int cut = 0; cut <= CUTS; ++cut) {
-        Ring finer;
-        if (!closed && cut < CUTS) finer.push_back(line.front());
-        for (size_t i = 0; i < sides(); ++i) {
-            const vec3 from = line[i], to = line[(i + 1) % line.size()];
-            if (cut < CUTS) {
-                finer.insert(finer.end(), {glm::mix(from, to, 0.25f), glm::mix(from, to, 0.75f)});
-                continue;
-            }
-            const int steps = Steps(glm::distance(from, to), CURVE_STEP);
-            for (int step = 0; step < steps; ++step)
-                finer.push_back(glm::mix(from, to, Fraction(step, steps)));
-        }
-        if (!closed) finer.push_back(line.back());
-        line = std::move(finer);
+    line = CutCorners(CutCorners(line, closed), closed);
+    if (closed) line.push_back(line.front());
+
+    float length = 0;
+    for (size_t i = 1; i < line.size(); ++i) length += glm::distance(line[i - 1], line[i]);
+    const auto steps = static_cast<size_t>(std::max(Steps(length, CURVE_STEP), 3));
+    Ring curve;
+    float passed = 0;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const float side = glm::distance(line[i - 1], line[i]);
+        const auto next = [&] { return length * Fraction(curve.size(), steps) - passed; };
+        while (curve.size() < steps && next() < side) curve.push_back(glm::mix(line[i - 1], line[i], next() / side));
+        passed += side;
     }
-    return line;
+    if (!closed) curve.push_back(line.back());
+    return curve;
 }
 
 /// The line moved to its left, seen from above, by `distance` and by up to `ragged` more or less.
@@ -144,7 +153,7 @@ Ring Beside(const Ring& line, bool closed, float distance, float ragged, uint32_
         const vec3 before = line[i > 0 ? i - 1 : closed ? last : 0];
         const vec3 after = line[i < last ? i + 1 : closed ? 0 : last];
         const vec3 left = glm::normalize(glm::cross(after - before, vec3(0, 1, 0)));
-        moved.push_back(line[i] + left * (distance + ragged * Wander(Fraction(i * 3, 7), NO_REPEAT, seed)));
+        moved.push_back(line[i] + left * (distance + ragged * Wander(Fraction(i * 4, 7), NO_REPEAT, seed)));
     }
     return moved;
 }
