@@ -77,15 +77,15 @@ void MapRegion::Line(const Cover& cover, RandomGenerator& random) {
 }
 
 void MapRegion::Place(const Cover& cover, Vec2 place, RandomGenerator& random) {
-            const Ref<GameObject> piece = World::CreateObject("Cover", &Object());
-            piece->SetPosition(OnMapGround(place));
-            piece->SetRotation(Euler({GROUND_TILT, 0, 0}) * Euler({0, random.Range(-MOST_YAW, MOST_YAW), 0}));
-            piece->SetLocalScale(Vec3(random.Range(cover.Scale.x, cover.Scale.y)));
-            piece->SetActive(false);
-            const Ref<ModelRenderer> renderer = piece->AddComponent<ModelRenderer>();
-            renderer->Model = cover.Of.at(random.Range(0, static_cast<int>(cover.Of.size())));
-            renderer->Static = true;
-            piece->SetActive(true);
+    const Ref<GameObject> piece = World::CreateObject("Cover", &Object());
+    piece->SetPosition(OnMapGround(place));
+    piece->SetRotation(Euler({GROUND_TILT, 0, 0}) * Euler({0, random.Range(-MOST_YAW, MOST_YAW), 0}));
+    piece->SetLocalScale(Vec3(random.Range(cover.Scale.x, cover.Scale.y)));
+    piece->SetActive(false);
+    const Ref<ModelRenderer> renderer = piece->AddComponent<ModelRenderer>();
+    renderer->Model = cover.Of.at(random.Range(0, static_cast<int>(cover.Of.size())));
+    renderer->Static = true;
+    piece->SetActive(true);
 }
 
 float MapRegion::DepthAt(Vec2 point) const {

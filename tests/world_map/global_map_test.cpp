@@ -148,8 +148,6 @@ TEST_F(MapTest, TheExitMenuLeadsHomeAndSavesWhereThePawnStands) {
 
 TEST_F(MapTest, ALocationThatCannotBeLoadedLeavesTheSaveGood) {
     AddContent("scenes/ForestEncounter01.yaml", "base: no/such/kit");
-    // Or the menu would take this for the first start, and begin a new game.
-    Persistence::Instance->TapNewFileCreated();
     Record().coins = 77;
     EnterMap();
     StandAt("Caravan");
@@ -187,7 +185,7 @@ using MapPlaythrough = GameTest;
 TEST_F(MapPlaythrough, TheBotWinsTheSideLevelsAndComesBackWithItsGainsSaved) {
     Playthrough::Options options;
     options.from = options.until = "GlobalMap";
-    options.via = {"ShoreBattle"};
+    options.via = {"ShoreBattle", "Tavern"};
     options.level = 10;
     Playthrough play(options);
     ASSERT_TRUE(play.Run()) << play.Failure();

@@ -15,7 +15,8 @@ protected:
         Names names;
         for (const Ref<MapTrigger>& zone : World::FindComponents<MapTrigger>(Search::IncludeInactive)) {
             const float reach = zone->GetComponent<SphereCollider>()->GetRadius() + clearance;
-            if (!zone->EventOnActivate.empty() && !survey.WayTo(Vec2(zone->Object().Position()), reach).empty())
+            if (!zone->EventOnActivate.empty() &&
+                !survey.WayTo(Vec2(zone->Object().Position()), reach).empty())
                 names.insert(zone->Object().name);
         }
         return names;
@@ -25,8 +26,8 @@ protected:
 TEST_F(MapGeography, EachVictoryOpensItsPartOfTheIslandAndNoMore) {
     const std::vector<std::pair<std::string, Names>> stages{
         {"nothing",
-         {"Village", "Caravan", "Shore Wall", "Tavern", "Battleship", "Rivur", "Library", "Didavu", "Tent0", "Tent1",
-          "Tent2", "Stash", "Flotsam", "Cliff Chest"}},
+         {"Village", "Caravan", "Shore Wall", "Tavern", "Battleship", "Rivur", "Library", "Didavu", "Tent0",
+          "Tent1", "Tent2", "Stash", "Flotsam", "Cliff Chest"}},
         {"RansackedCaravan", {"Mines", "Outpost", "Old Hunter", "Great Tree", "Tent3", "Miners' Chest"}},
         {"outpost1", {"Ruins", "Bridge", "Second Caravan", "Tent4", "Tent5", "Tent6", "Ruin Chest"}},
         {"BridgeLevel", {"Temple", "Zeru", "Altar", "Loggers", "Tent7", "Tent8", "Tent9", "Pilgrims' Chest"}},
@@ -51,8 +52,9 @@ TEST_F(MapGeography, ZonesDoNotOverlap) {
     for (size_t i = 0; i < zones.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             const GameObject &a = zones[i]->Object(), &b = zones[j]->Object();
-            EXPECT_GT(Distance(a.Position(), b.Position()), a.GetComponent<SphereCollider>()->GetRadius() +
-                                                                b.GetComponent<SphereCollider>()->GetRadius() + pawnWidth)
+            EXPECT_GT(Distance(a.Position(), b.Position()),
+                      a.GetComponent<SphereCollider>()->GetRadius() +
+                          b.GetComponent<SphereCollider>()->GetRadius() + pawnWidth)
                 << a.name << " and " << b.name;
         }
     }

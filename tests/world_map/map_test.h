@@ -7,7 +7,10 @@
 /// A new game in the first slot. Change the record, then call `EnterMap`.
 class MapTest : public PlayerTest {
 protected:
-    MapTest() { Persistence::Instance->currentSlot = 0; }
+    MapTest() {
+        Persistence::Instance->currentSlot = 0;
+        Record().inited = true;
+    }
 
     void EnterMap() {
         World::LoadSceneNow("GlobalMap");

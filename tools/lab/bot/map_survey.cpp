@@ -25,15 +25,16 @@ MapSurvey::MapSurvey(Vec2 start, float clearance, float cellSize) : steps{{start
         for (const glm::ivec2& side : NEIGHBOURS) {
             const glm::ivec2 cell = here + side;
             const Vec2 place = start + Vec2(cell) * cellSize;
-            if (felt.insert(cell.y * 0x10000 + cell.x).second && IsFree(place, clearance)) steps.push_back({place, at});
+            if (felt.insert(cell.y * 0x10000 + cell.x).second && IsFree(place, clearance))
+                steps.push_back({place, at});
         }
         leaks = glm::distance(steps[at].place, start) > OPEN_SEA;
     }
 }
 
 std::vector<Vec2> MapSurvey::WayTo(Vec2 goal, float reach) const {
-    const auto end =
-        std::ranges::find_if(steps, [&](const Step& step) { return glm::distance(step.place, goal) < reach; });
+    const auto end = std::ranges::find_if(
+        steps, [&](const Step& step) { return glm::distance(step.place, goal) < reach; });
     if (end == steps.end()) return {};
     std::vector<Vec2> way{end->place};
     for (size_t at = end->previous; at != 0; at = steps[at].previous) way.push_back(steps[at].place);

@@ -83,7 +83,8 @@ void Playthrough::PressButtons() {
 void Playthrough::NoteSceneChange() {
     sceneLoads = World::SceneLoadCount();
     route = Route::For(World::SceneName());
-    if (!options.via.empty() && options.via.front() == World::SceneName()) options.via.erase(options.via.begin());
+    if (!options.via.empty() && options.via.front() == World::SceneName())
+        options.via.erase(options.via.begin());
     route->destination = options.via.empty() ? options.until : options.via.front();
     seen.clear();
     framesInScene = 0;

@@ -137,7 +137,8 @@ Ring Curve(std::span<const vec2> points, bool closed) {
     for (size_t i = 1; i < line.size(); ++i) {
         const float side = glm::distance(line[i - 1], line[i]);
         const auto next = [&] { return length * Fraction(curve.size(), steps) - passed; };
-        while (curve.size() < steps && next() < side) curve.push_back(glm::mix(line[i - 1], line[i], next() / side));
+        while (curve.size() < steps && next() < side)
+            curve.push_back(glm::mix(line[i - 1], line[i], next() / side));
         passed += side;
     }
     if (!closed) curve.push_back(line.back());
