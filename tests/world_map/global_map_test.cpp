@@ -1,4 +1,5 @@
 #include "core/level_settings.h"
+#include "engine/platform/window.h"
 #include "engine/ui/text.h"
 #include "lab/bot/playthrough.h"
 #include "menus/main_menu_script.h"
@@ -80,6 +81,14 @@ TEST_F(MapTest, BothPlayersMustBeReadyAndATentPassesOnItsParameters) {
     EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "RandomForestEncounter");
     EXPECT_EQ(Persistence::GetVar("CurrentLevelProceduralParameters"), 102);
     EXPECT_EQ(Persistence::GetVar("CurrentLevelProceduralParameters2"), 2);
+}
+
+TEST_F(MapTest, ATouchOnThePawnStandsInForAccept) {
+    GiveTouch();
+    EnterMap();
+    VirtualFinger::Tap(Screen::Size() / 2.f);
+    RunFrames(4);
+    EXPECT_TRUE(Pawn().ArePickersOpen());
 }
 
 TEST_F(MapTest, ZeruAsksForDovIreziz) {

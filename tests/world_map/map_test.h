@@ -10,6 +10,7 @@ protected:
     MapTest() {
         Persistence::Instance->currentSlot = 0;
         Record().inited = true;
+        Record().version = PersData::SAVE_VERSION;
     }
 
     void EnterMap() {
