@@ -139,6 +139,7 @@ private:
     bool TestReachable(const Vec2& point);
     void ConsiderCharge(float side);
     bool WalkTo(const Vec2& goal);
+    void GoRoundObstacle();
     void TurnToward(bool right);
     void RunPast();
     void RunUpToTackle();
@@ -171,6 +172,9 @@ private:
     float timeSinceBlocked = 0;
     float timerSinceTackled = 0;
     float testReachableTimer = 0;
+    /// Seconds left of a step round an obstacle, and its way in depth.
+    float sidestepTimer = 0;
+    float sidestepSide = 0;
 };
 
 /// What a handler of OnOrdinaryStrike or OnSuperStrike answers when it names no attack.

@@ -172,7 +172,22 @@ bool AIController::WalkTo(const Vec2& goal) {
     const float pace = inLane && std::abs(way.x) > RUNNING_DISTANCE ? RUN : 1;
     charCtrl->InputMoveRight(atX ? 0 : Sign(way.x) * pace);
     charCtrl->InputMoveUp(inLane ? 0 : Sign(way.y));
+    if (!atX) GoRoundObstacle();
     return atX && inLane;
+}
+
+/// Out of sight nobody could reach one who is caught behind a barrel, and the camera would wait for ever.
+void AIController::GoRoundObstacle() {
+    constexpr float SIDESTEP_SECONDS = 0.8f;
+    constexpr float PROBE_DEPTH = 1.5f;
+    if (sidestepTimer <= 0 && charCtrl->IsBlockedFwd() && !IsWithinCamera(9)) {
+        const Vec3 probe = Object().LocalPosition() + Vec3(charCtrl->Facing(), 0, PROBE_DEPTH);
+        sidestepSide = charCtrl->TestPositionReachable(LevelSettings::SPT()->TransformPoint(probe)) ? 1 : -1;
+        sidestepTimer = SIDESTEP_SECONDS;
+    }
+    if (sidestepTimer <= 0) return;
+    sidestepTimer -= Clock::STEP;
+    charCtrl->InputMoveUp(sidestepSide);
 }
 
 void AIController::TurnToward(bool right) {

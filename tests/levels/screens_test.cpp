@@ -22,4 +22,19 @@ children:
     EXPECT_NEAR(Position().z, 2.5f, 0.1f);
 }
 
+TEST_F(ScreensTest, AnEnemyOutOfSightWalksRoundABarrelInHisLane) {
+    Enter(R"(
+base: kits/level
+LevelSettings: {DontSaveOnLevelEnter: true}
+with: {Spawner: {at: [-4, 1.2, 2.4]}}
+children:
+  - {base: markers/waypoint, at: [0, 3, 0], Waypoint: {Index: 0}}
+  - {base: markers/waypoint, at: [60, 3, 0], Waypoint: {Index: 1}}
+  - row: {of: [screens/bounds], from: [0, 0, 0], to: [20, 0, 0], every: 20}
+  - {base: props/barrel, at: [12, 0, 2.4]}
+  - {name: Enemy, base: enemies/slave1, at: [15, 1.2, 2.4]}
+)");
+    EXPECT_TRUE(RunUntil([] { return World::Find("Enemy")->Position().x < 9; }));
+}
+
 }  // namespace

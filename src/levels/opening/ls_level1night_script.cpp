@@ -86,6 +86,8 @@ void LS_Level1Night_Script::ScriptEvent2() {
 
 // The landing is won, and the heroes walk out along the pier.
 void LS_Level1Night_Script::EventEnd() {
+    // Player 2 crosses the same line a moment later.
+    if (std::exchange(exitReached, true)) return;
     LevelSettings::BeginScript(true);
     CompleteLevel(COMPLETION_EXP);
     for (const Ref<CharController>& player : Players()) WalkTo(player, EXITS[player->GetPlayerID()]);

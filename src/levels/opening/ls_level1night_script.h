@@ -25,4 +25,7 @@ public:
     void EventEnd();
     void Event500();
     void Event501();
+
+private:
+    bool exitReached = false;
 };

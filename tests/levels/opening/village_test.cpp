@@ -130,7 +130,11 @@ TEST_F(VillageTest, DazivWaitsForAnAnswerAndThePierLeadsToTheShip) {
     LS_Level1Night_Script& script = *LevelScript::Instance.As<LS_Level1Night_Script>();
     EXPECT_EQ(script.dyingVillager->GetCurrentAnimationHash(), Name("Villager-die"));
     EXPECT_TRUE(script.firstStrongman->IsFriendly);
+    Record().charLevel = 20;
     script.EventEnd();
+    const int rewarded = Record().exp;
+    script.EventEnd();
+    EXPECT_EQ(Record().exp, rewarded) << "for the second player to cross the line";
     ASSERT_TRUE(Arrives("Level2", 2.5f));
     EXPECT_EQ(Record().gameDonePercentage, 1);
 }

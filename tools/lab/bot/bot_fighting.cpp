@@ -10,12 +10,10 @@ namespace {
 constexpr float NEAREST_STRIKE = 0.5f;
 constexpr float FARTHEST_STRIKE = 1.65f;
 constexpr float SHARE_OF_BLOWS_NOTICED = 0.75f;
-constexpr float SCREEN_EDGE = 10.5f;
-constexpr float LURE_DISTANCE = 5;
 constexpr float POTION_BELOW = 0.45f;
 // How far from the middle of the screen an enemy is noticed, can be struck, and is waited for.
 constexpr float NOTICED_FROM_CAMERA = 12.5f;
-constexpr float REACHED_FROM_CAMERA = 10.7f;
+constexpr float REACHED_FROM_CAMERA = 10.5f;
 constexpr float AWAITED_FROM_CAMERA = 5;
 
 Vec2 Offset(const Component& from, const Component& to) {
@@ -66,15 +64,9 @@ void Bot::FightWith(const CharController& enemy) {
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
     if (Defend() || Evade() || Heal() || Finish(enemy) || Superstrike(enemy)) return;
 
-    // Matching lanes across the screen's edge with one who is trying to walk round would never end.
-    const float aside = enemy.Object().Position().x - CameraX();
-    if (std::abs(aside) > REACHED_FROM_CAMERA) {
-        WalkTo({CameraX() + Sign(aside) * AWAITED_FROM_CAMERA, Place().y});
-        return;
-    }
-    if (const float beyond = enemy.Object().Position().x - CameraX(); std::abs(beyond) > SCREEN_EDGE) {
+    if (const float aside = enemy.Object().Position().x - CameraX(); std::abs(aside) > REACHED_FROM_CAMERA) {
         // Pressed against the edge it could not reach him, and would leave him no room to come in.
-        WalkTo({CameraX() + Sign(beyond) * LURE_DISTANCE, Place().y});
+        WalkTo({CameraX() + Sign(aside) * AWAITED_FROM_CAMERA, Place().y});
     } else if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
         Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
     } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {

@@ -78,16 +78,18 @@ bool MenuHand::Work(Bot& bot, Route& route) {
     return true;
 }
 
-/// A new story in the first slot, in English, at the usual speed.
+/// The story in the first slot, in English, at the usual speed.
 void MenuHand::WorkMainMenu(Bot& bot) const {
+    constexpr int CONTINUE_LINE = 0;
     constexpr int NEW_GAME_LINE = 1;
     const MainMenuScript& menu = *World::FindComponent<MainMenuScript>();
     if (menu.currentMode == MMMode::CharSelect1) return ChooseHero(bot, menu);
-    if (bot.player != 0 || menu.currentMode == MMMode::Empty) return;
+    if (menu.currentMode == MMMode::Load2 && bot.player == 1) return bot.pad.Tap(PadElement::Start);
+    if (bot.player != 0 || menu.currentMode == MMMode::Load2 || menu.currentMode == MMMode::Empty) return;
     if (!MyActionInput::PlayerHasController(0)) return bot.pad.Tap(PadElement::Start);
 
     int line = 0;
-    if (menu.currentMode == MMMode::Title) line = NEW_GAME_LINE;
+    if (menu.currentMode == MMMode::Title) line = choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
     if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
     if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;
     const bool hasLines = menu.currentMode != MMMode::Initial && menu.currentMode != MMMode::SpeedSelect;

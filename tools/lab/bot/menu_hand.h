@@ -8,6 +8,8 @@ struct GameChoice {
     int difficulty = 0;
     int players = 1;
     std::array<CharClass, 2> classes{};
+    /// Continues a saved story instead.
+    bool resume = false;
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.

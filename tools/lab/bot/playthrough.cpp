@@ -26,7 +26,11 @@ constexpr std::string_view DEATH_SCREEN = "DeathScreen";
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
-    return {options.difficulty, options.players, {options.charClass, second}};
+    return {options.difficulty, options.players, {options.charClass, second}, options.resume};
+}
+
+bool IsOnlyWatching() {
+    return LevelSettings::IsScriptActive() || World::SceneName() == "IntroCutscene";
 }
 
 }  // namespace
@@ -67,6 +71,7 @@ bool Playthrough::Run() {
         PressButtons();
         World::RunFrame();
         Observe();
+        if (onFrame) onFrame();
         failure = Diagnose();
         if (!failure.empty()) return false;
     }
@@ -75,7 +80,10 @@ bool Playthrough::Run() {
 
 void Playthrough::PressButtons() {
     for (Bot& bot : bots) {
-        if (route && !menus.Work(bot, *route) && !LevelSettings::IsScriptActive()) route->Play(bot);
+        if (route && !menus.Work(bot, *route)) {
+            if (!LevelSettings::IsScriptActive()) route->Play(bot);
+            if (options.skip && bot.player == 0 && IsOnlyWatching()) bot.pad.Tap(PadElement::Start);
+        }
         bot.pad.Commit();
     }
 }

@@ -21,6 +21,10 @@ public:
         int players = 1;
         int difficulty = 0;
         int seed = 1;
+        /// Without `from`: continues the story in the first slot rather than begin one.
+        bool resume = false;
+        /// Skips every line and cutscene that can be skipped.
+        bool skip = false;
         /// With `from`: the heroes' level.
         int level = 0;
         /// A folder for a picture every `shotSeconds`.
@@ -50,6 +54,8 @@ public:
 
     static void SavePicture(const std::string& file);
 
+    /// Called after each frame of `Run`.
+    std::function<void()> onFrame;
     /// Called when a scene is left.
     std::function<void(const Visit&)> onVisitEnded;
 

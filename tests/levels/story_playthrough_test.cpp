@@ -1,0 +1,89 @@
+#include "ai/ai_game_manager.h"
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "lab/bot/playthrough.h"
+#include "levels/story_script.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CharClass;
+using Scenes = std::vector<std::string>;
+
+const Scenes STORY = {"IntroCutscene", "Tutorial",         "VillageAttack", "Resurrection", "NightVillage",
+                      "Level2",        "CrystalExplosion", "Shore",         "FriendlyTown", "GlobalMap"};
+constexpr int PROGRESS_STEPS = 4;
+
+class StoryPlaythrough : public GameTest {
+protected:
+    /// Those after the menus.
+    static Scenes ScenesOf(const Playthrough& run) {
+        Scenes scenes;
+        for (const Playthrough::Visit& visit : run.Visits()) {
+            if (visit.scene != "LangSelect" && visit.scene != "MainMenuScene") scenes.push_back(visit.scene);
+        }
+        return scenes;
+    }
+
+    static void PlayToTheEnd(Playthrough& run) {
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        EXPECT_EQ(ScenesOf(run), STORY);
+        EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);
+    }
+};
+
+class PartyPlaythrough : public StoryPlaythrough, public testing::WithParamInterface<Playthrough::Options> {};
+
+TEST_P(PartyPlaythrough, LeadsFromTheFirstStartThroughTheStory) {
+    Playthrough::Options options = GetParam();
+    options.until = STORY.back();
+    Playthrough run(options);
+    PlayToTheEnd(run);
+    EXPECT_EQ(Persistence::GetPData(0)->charClass, options.charClass);
+    EXPECT_EQ(Persistence::GetNumPlayers(), options.players);
+    EXPECT_EQ(Persistence::GetDifficulty(), options.difficulty);
+}
+
+const Playthrough::Options PARTIES[] = {
+    {.charClass = Warrior, .difficulty = 1, .seed = 1},
+    {.charClass = Rogue, .difficulty = 0, .seed = 2},
+    {.charClass = Mage, .difficulty = 0, .seed = 3},
+    {.charClass = Archer, .difficulty = 1, .seed = 4},
+    {.charClass = Rogue, .players = 2, .difficulty = 1, .seed = 5},
+};
+INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), [](const auto& party) {
+    return fmt::format("{}{}", EnumName(party.param.charClass), party.param.players == 2 ? "AndFriend" : "");
+});
+
+// That loses the duel, and ends the attack on the village before the first weapon is found.
+TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelLeadsOn) {
+    Playthrough run({.until = STORY.back(), .skip = true});
+    Scenes fallenIn;
+    run.onFrame = [&] {
+        if (!AIGameManager::IsFighting() || LevelSettings::IsScriptActive()) return;
+        if (!fallenIn.empty() && fallenIn.back() == World::SceneName()) return;
+        StoryScript::KnockOut(StoryScript::Player());
+        fallenIn.push_back(World::SceneName());
+    };
+    PlayToTheEnd(run);
+
+    EXPECT_EQ(fallenIn, (Scenes{"Tutorial", "VillageAttack", "NightVillage", "Level2"}));
+    for (const Playthrough::Visit& visit : run.Visits()) {
+        EXPECT_EQ(visit.deaths > 0, visit.scene == "NightVillage" || visit.scene == "Level2") << visit.scene;
+        if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection") EXPECT_LT(visit.seconds, 5);
+    }
+}
+
+TEST_F(StoryPlaythrough, TwoWhoQuitInEverySceneContinueFromIt) {
+    for (size_t next = 0; next < STORY.size(); ++next) {
+        const bool resume = next > 0;
+        World::Reset();
+        Playthrough run({.until = STORY[next], .charClass = Archer, .players = 2, .resume = resume});
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        ASSERT_EQ(ScenesOf(run), Scenes(STORY.begin() + next - resume, STORY.begin() + next + 1));
+        RunSeconds(2);
+    }
+    EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);
+}
+
+}  // namespace
