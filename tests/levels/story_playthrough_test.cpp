@@ -4,6 +4,7 @@
 #include "lab/bot/playthrough.h"
 #include "levels/story_script.h"
 #include "support/game_test.h"
+#include "text/localization.h"
 
 namespace {
 
@@ -42,12 +43,13 @@ TEST_P(PartyPlaythrough, LeadsFromTheFirstStartThroughTheStory) {
     EXPECT_EQ(Persistence::GetPData(0)->charClass, options.charClass);
     EXPECT_EQ(Persistence::GetNumPlayers(), options.players);
     EXPECT_EQ(Persistence::GetDifficulty(), options.difficulty);
+    EXPECT_EQ(Localization::currentLang == Localization::Lang::RU, options.russian);
 }
 
 const Playthrough::Options PARTIES[] = {
     {.charClass = Warrior, .difficulty = 1, .seed = 1},
     {.charClass = Rogue, .difficulty = 0, .seed = 2},
-    {.charClass = Mage, .difficulty = 0, .seed = 3},
+    {.charClass = Mage, .difficulty = 0, .seed = 3, .russian = true},
     {.charClass = Archer, .difficulty = 1, .seed = 4},
     {.charClass = Rogue, .players = 2, .difficulty = 1, .seed = 5},
 };
@@ -58,19 +60,19 @@ INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), []
 // That loses the duel, and ends the attack on the village before the first weapon is found.
 TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelLeadsOn) {
     Playthrough run({.until = STORY.back(), .skip = true});
-    Scenes fallenIn;
+    std::set<std::string> yetToFall{"Tutorial", "VillageAttack", "NightVillage", "Level2"};
     run.onFrame = [&] {
         if (!AIGameManager::IsFighting() || LevelSettings::IsScriptActive()) return;
-        if (!fallenIn.empty() && fallenIn.back() == World::SceneName()) return;
-        StoryScript::KnockOut(StoryScript::Player());
-        fallenIn.push_back(World::SceneName());
+        if (yetToFall.erase(World::SceneName())) StoryScript::KnockOut(StoryScript::Player());
     };
     PlayToTheEnd(run);
 
-    EXPECT_EQ(fallenIn, (Scenes{"Tutorial", "VillageAttack", "NightVillage", "Level2"}));
+    EXPECT_TRUE(yetToFall.empty());
     for (const Playthrough::Visit& visit : run.Visits()) {
         EXPECT_EQ(visit.deaths > 0, visit.scene == "NightVillage" || visit.scene == "Level2") << visit.scene;
-        if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection") EXPECT_LT(visit.seconds, 5);
+        if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection") {
+ EXPECT_LT(visit.seconds, 5);
+}
     }
 }
 

@@ -132,9 +132,9 @@ TEST_F(VillageTest, DazivWaitsForAnAnswerAndThePierLeadsToTheShip) {
     EXPECT_TRUE(script.firstStrongman->IsFriendly);
     Record().charLevel = 20;
     script.EventEnd();
-    const int rewarded = Record().exp;
+    const int rewarded = Record().Exp;
     script.EventEnd();
-    EXPECT_EQ(Record().exp, rewarded) << "for the second player to cross the line";
+    EXPECT_EQ(Record().Exp, rewarded) << "for the second player to cross the line";
     ASSERT_TRUE(Arrives("Level2", 2.5f));
     EXPECT_EQ(Record().gameDonePercentage, 1);
 }

@@ -51,6 +51,7 @@ private:
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;
     bool Evade();
+    bool GiveWay(const CharController& enemy);
     bool Finish(const CharController& enemy);
     bool Superstrike(const CharController& enemy);
     /// Whether it sees this blow coming. It misses some, as a person does.

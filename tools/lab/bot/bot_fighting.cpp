@@ -2,14 +2,17 @@
 #include "ai/ai_game_manager.h"
 #include "ai/level_space.h"
 #include "combat_data/projectile_script.h"
+#include "core/save/persistence.h"
 #include "engine/physics/physics.h"
 #include "lab/bot/bot.h"
+#include "players/player_spawnpoint.h"
 
 namespace {
 
 constexpr float NEAREST_STRIKE = 0.5f;
 constexpr float FARTHEST_STRIKE = 1.65f;
 constexpr float SHARE_OF_BLOWS_NOTICED = 0.75f;
+constexpr float ELBOW_ROOM = 3;
 constexpr float POTION_BELOW = 0.45f;
 // How far from the middle of the screen an enemy is noticed, can be struck, and is waited for.
 constexpr float NOTICED_FROM_CAMERA = 12.5f;
@@ -26,10 +29,20 @@ bool IsEnemy(const AIController& brain, const CharController& hero) {
     return !fighter->CantBeAttacked && hero.MayAttack(*fighter);
 }
 
+/// The other player, on the difficulty where a stray blow hurts in full.
+Ref<CharController> PartnerToSpare(const CharController& hero) {
+    return Persistence::GetDifficulty() > 1 ? PlayerSpawnpoint::GetPlayerCC(1 - hero.GetPlayerID()) : nullptr;
+}
+
+bool IsPartnersEnemy(const CharController& hero, const CharController& enemy) {
+    const Ref<CharController> partner = PartnerToSpare(hero);
+    return partner && Length(Offset(*partner, enemy)) < std::min(Length(Offset(hero, enemy)), ELBOW_ROOM);
+}
+
 /// The lower, the more pressing: the near before the far, and those on their feet before those who lie.
 float Priority(const CharController& hero, const CharController& enemy) {
     const Vec2 distance = glm::abs(Offset(hero, enemy));
-    return distance.x + 1.5f * distance.y + (enemy.IsOutOfReach() ? 3 : 0) + (enemy.IsInvulnerable() ? 6 : 0);
+    return distance.x + 1.5f * distance.y + (enemy.IsOutOfReach() ? 3 : 0) + (enemy.IsInvulnerable() ? 6 : 0) + (IsPartnersEnemy(hero, enemy) ? 20 : 0);
 }
 
 bool Shoots(const CharController& hero) {
@@ -62,7 +75,7 @@ bool Bot::Fight() {
 void Bot::FightWith(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
-    if (Defend() || Evade() || Heal() || Finish(enemy) || Superstrike(enemy)) return;
+    if (Defend() || Evade() || Heal() || GiveWay(enemy) || Finish(enemy) || Superstrike(enemy)) return;
 
     if (const float aside = enemy.Object().Position().x - CameraX(); std::abs(aside) > REACHED_FROM_CAMERA) {
         // Pressed against the edge it could not reach him, and would leave him no room to come in.
@@ -141,6 +154,14 @@ bool Bot::Evade() {
     return false;
 }
 
+/// Leaves an enemy to the partner who is nearer to him, and keeps out of their lane.
+bool Bot::GiveWay(const CharController& enemy) {
+    if (!IsPartnersEnemy(*Hero(), enemy)) return false;
+    const Vec2 way = Offset(*Hero(), enemy);
+    if (Length(way) < ELBOW_ROOM) pad.Tilt(-Sign(way.x), -Sign(way.y));
+    return true;
+}
+
 bool Bot::Finish(const CharController& enemy) {
     constexpr float SECONDS_NEEDED = 0.5f;
     if (enemy.GetStatus() != CharStatus::Down || enemy.GetStatusTimer() > enemy.TimeDown - SECONDS_NEEDED)
@@ -155,6 +176,10 @@ bool Bot::Superstrike(const CharController& enemy) {
     const bool inRange =
         Shoots(*hero) ? std::abs(way.x) > 2 && std::abs(way.x) < 7 : std::abs(way.x) < FARTHEST_STRIKE;
     if (!inRange || std::abs(way.y) > 0.3f || hero->Facing() != Sign(way.x)) return false;
+    if (const Ref<CharController> partner = PartnerToSpare(*hero)) {
+        const Vec2 toPartner = Offset(*hero, *partner);
+        if (std::abs(toPartner.y) < 1.2f && Sign(toPartner.x) == hero->Facing()) return false;
+    }
     if (!enemy.IsAttackable() || enemy.IsInvulnerable() || !hero->SuperstrikeStaminaCondition(false))
         return false;
     pad.Tap(PadElement::RightStickButton);

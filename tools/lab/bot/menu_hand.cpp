@@ -78,7 +78,7 @@ bool MenuHand::Work(Bot& bot, Route& route) {
     return true;
 }
 
-/// The story in the first slot, in English, at the usual speed.
+/// The story in the first slot, at the usual speed.
 void MenuHand::WorkMainMenu(Bot& bot) const {
     constexpr int CONTINUE_LINE = 0;
     constexpr int NEW_GAME_LINE = 1;
@@ -89,6 +89,7 @@ void MenuHand::WorkMainMenu(Bot& bot) const {
     if (!MyActionInput::PlayerHasController(0)) return bot.pad.Tap(PadElement::Start);
 
     int line = 0;
+    if (menu.currentMode == MMMode::LangSelect) line = choice.russian ? 1 : 0;
     if (menu.currentMode == MMMode::Title) line = choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
     if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
     if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;

@@ -10,6 +10,7 @@ struct GameChoice {
     std::array<CharClass, 2> classes{};
     /// Continues a saved story instead.
     bool resume = false;
+    bool russian = false;
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.

@@ -23,6 +23,8 @@ public:
         int seed = 1;
         /// Without `from`: continues the story in the first slot rather than begin one.
         bool resume = false;
+        /// Without `from`: picks Russian at the first start.
+        bool russian = false;
         /// Skips every line and cutscene that can be skipped.
         bool skip = false;
         /// With `from`: the heroes' level.
