@@ -181,8 +181,7 @@ void AIController::GoRoundObstacle() {
     constexpr float SIDESTEP_SECONDS = 0.8f;
     constexpr float PROBE_DEPTH = 1.5f;
     if (sidestepTimer <= 0 && charCtrl->IsBlockedFwd() && !IsWithinCamera(9)) {
-        const Vec3 probe = Object().LocalPosition() + Vec3(charCtrl->Facing(), 0, PROBE_DEPTH);
-        sidestepSide = charCtrl->TestPositionReachable(LevelSettings::SPT()->TransformPoint(probe)) ? 1 : -1;
+        sidestepSide = HasRoomAt(GroundPoint(Object()) + Vec2(charCtrl->Facing(), PROBE_DEPTH)) ? 1 : -1;
         sidestepTimer = SIDESTEP_SECONDS;
     }
     if (sidestepTimer <= 0) return;

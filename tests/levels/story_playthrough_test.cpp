@@ -71,8 +71,8 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
     for (const Playthrough::Visit& visit : run.Visits()) {
         EXPECT_EQ(visit.deaths > 0, visit.scene == "NightVillage" || visit.scene == "Level2") << visit.scene;
         if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection") {
- EXPECT_LT(visit.seconds, 5);
-}
+            EXPECT_LT(visit.seconds, 5);
+        }
     }
 }
 

@@ -42,7 +42,8 @@ bool IsPartnersEnemy(const CharController& hero, const CharController& enemy) {
 /// The lower, the more pressing: the near before the far, and those on their feet before those who lie.
 float Priority(const CharController& hero, const CharController& enemy) {
     const Vec2 distance = glm::abs(Offset(hero, enemy));
-    return distance.x + 1.5f * distance.y + (enemy.IsOutOfReach() ? 3 : 0) + (enemy.IsInvulnerable() ? 6 : 0) + (IsPartnersEnemy(hero, enemy) ? 20 : 0);
+    return distance.x + 1.5f * distance.y + (enemy.IsOutOfReach() ? 3 : 0) +
+           (enemy.IsInvulnerable() ? 6 : 0) + (IsPartnersEnemy(hero, enemy) ? 20 : 0);
 }
 
 bool Shoots(const CharController& hero) {

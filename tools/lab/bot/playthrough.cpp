@@ -26,7 +26,8 @@ constexpr std::string_view DEATH_SCREEN = "DeathScreen";
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
-    return {options.difficulty, options.players, {options.charClass, second}, options.resume, options.russian};
+    return {
+        options.difficulty, options.players, {options.charClass, second}, options.resume, options.russian};
 }
 
 bool IsOnlyWatching() {
