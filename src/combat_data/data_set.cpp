@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/base/name.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/content_check.h"
 
 const Asset<AudioClip>& DataSet::GetAudioResource(std::string_view str) {
     static const Asset<AudioClip> silence;
@@ -15,6 +17,12 @@ const Asset<AudioClip>& DataSet::GetAudioResource(std::string_view str) {
     const std::string name(str);
     return audioClipsCollection.emplace(name, Asset<AudioClip>("Sounds/Fight/" + name)).first->second;
 }
+
+const ContentCheck portraitCheck("speakers' portraits", [] {
+    for (const EnumNames::Entry& speaker : NamesOf(HeroesEnum()).Entries()) {
+        Asset<Sprite>(DataSet::GetHeroAvatar(static_cast<HeroesEnum>(speaker.value)).icon).Get();
+    }
+});
 
 const HeroAvatar& DataSet::GetHeroAvatar(HeroesEnum heroEnum) {
     static const std::array<HeroAvatar, 13> allHeroes{{
