@@ -2,22 +2,22 @@
 // Heights are fractions of the picture, from the bottom.
 #include "lib/blended"
 
-uniform vec2 uScroll; // the camera's position in pixels
-uniform vec2 uPictureSize;
-uniform vec4 _Top;
-uniform vec4 _Middle;
-uniform vec4 _Low;
-uniform float _Horizon;
-uniform float _Stars;
-uniform vec4 _Disc;       // x, y, radius in pixels, how much of it is bitten off
-uniform vec4 _DiscColor;
-uniform vec4 _CloudColor; // alpha: cover
-uniform vec4 _CloudShade;
-uniform vec4 _FarColor;   // a ridge with alpha 0 is left out
-uniform vec4 _NearColor;
+relayed vec2 uScroll; // the camera's position in pixels
+relayed vec2 uPictureSize;
+relayed vec4 _Top;
+relayed vec4 _Middle;
+relayed vec4 _Low;
+relayed float _Horizon;
+relayed float _Stars;
+relayed vec4 _Disc;       // x, y, radius in pixels, how much of it is bitten off
+relayed vec4 _DiscColor;
+relayed vec4 _CloudColor; // alpha: cover
+relayed vec4 _CloudShade;
+relayed vec4 _FarColor;   // a ridge with alpha 0 is left out
+relayed vec4 _NearColor;
 uniform vec4 _ForestColor;
-uniform vec4 _Ridges;     // heights above the horizon: far, near, forest, and of the snow line unless it is 0
-uniform float _Banks;     // the height of the clouds on the horizon
+relayed vec4 _Ridges;     // heights above the horizon: far, near, forest, and of the snow line unless it is 0
+relayed float _Banks;     // the height of the clouds on the horizon
 uniform vec4 _SeaColor;   // open water below the horizon, unless alpha is 0
 
 // The point on a layer that moves by `parallax` of the camera's movement, in whole pixels.

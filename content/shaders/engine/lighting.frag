@@ -9,16 +9,16 @@ uniform sampler2D uPatterns;
 uniform sampler2DShadow uStillShadows;
 uniform sampler2DShadow uMovingShadows;
 
-uniform vec2 uPictureSize;
-uniform mat4 uViewToShadow;
-uniform float uShadowOffset;
-uniform vec3 uToSun;
-uniform vec3 uSun;
-uniform vec3 uAmbient;
-uniform vec3 uFigureLight;
-uniform vec4 uFog;      // alpha: the most it covers
-uniform vec4 uFogPlane; // 0 where it starts, 1 where it is thickest
-uniform vec3 uOutline;
+relayed vec2 uPictureSize;
+relayed mat4 uViewToShadow;
+relayed float uShadowOffset;
+relayed vec3 uToSun;
+relayed vec3 uSun;
+relayed vec3 uAmbient;
+relayed vec3 uFigureLight;
+relayed vec4 uFog;      // alpha: the most it covers
+relayed vec4 uFogPlane; // 0 where it starts, 1 where it is thickest
+relayed vec3 uOutline;
 
 vec2 texel;
 

@@ -33,7 +33,10 @@ vec3 Motion() {
     return swing * reach * (aExtra.w / 255.0);
 }
 
+void Relay(); // added by the engine, for the fragment shader's `relayed` uniforms
+
 void main() {
+    Relay();
     gl_Position = uToClip * vec4(aPosition + Motion(), 1.0);
     vPaint = aColor;
     vFacing = vec4(normalize(uNormalToView * aNormal), aExtra.y / 255.0);

@@ -1,9 +1,9 @@
 // Adds one point light, over the square that it can reach.
 #include "lib/surfaces"
 
-uniform vec2 uPictureSize;
-uniform vec4 uPlace; // w: 1 / range
-uniform vec3 uColor;
+relayed vec2 uPictureSize;
+relayed vec4 uPlace; // w: 1 / range
+relayed vec3 uColor;
 
 void main() {
     vec2 at = gl_FragCoord.xy / uPictureSize;

@@ -11,7 +11,10 @@ out vec2 vSurface;
 out vec2 vUv;
 out vec3 vLocal;
 
+void Relay(); // added by the engine, for the fragment shader's `relayed` uniforms
+
 void main() {
+    Relay();
     gl_Position = uToClip * vec4(aPosition, 1.0);
     vFacing = vec4(0.0, 0.0, -1.0, 0.0);
     vColor = aColor;

@@ -1,9 +1,9 @@
 // For the pass that puts the picture on the screen. The engine places the picture by _Scale.
 #include "lib/blended"
 
-uniform float _Fade;
-uniform vec2 uPictureSize;
-uniform vec2 uMagnification; // screen pixels to one of the picture
+relayed float _Fade;
+relayed vec2 uPictureSize;
+relayed vec2 uMagnification; // screen pixels to one of the picture
 
 // Pixels stay square and even at any size: only a screen pixel that straddles two of them is blended.
 vec3 Sharp(vec2 uv) {

@@ -3,8 +3,8 @@
 
 uniform sampler2D uFacing;
 uniform sampler2D uDepth;
-uniform vec3 uViewCorner;
-uniform vec3 uViewSize;
+relayed vec3 uViewCorner;
+relayed vec3 uViewSize;
 
 // Point lights are summed in a texture of bytes, whose white stands for this much.
 const float BRIGHTEST_LIGHT = 2.0;

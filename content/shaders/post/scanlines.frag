@@ -1,6 +1,6 @@
 #include "lib/screen"
 
-uniform float _Warp; // how far the tube bulges
+relayed float _Warp; // how far the tube bulges
 
 // The lines follow whole rows of the screen: tied to the picture they would beat against them.
 float Scanline() {

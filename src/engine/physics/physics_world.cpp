@@ -18,6 +18,14 @@ PhysicsWorld* instance = nullptr;
 const PhaseHook stepHook(Phase::StepEnd, [] { PhysicsWorld::Get().Step(); });
 const PhaseHook resetHook(Phase::Reset, &PhysicsWorld::Discard);
 
+/// Bullet's own pools take 7 MiB. What does not fit into these comes from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return pools;
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& shape) {
     if (shape.radius == 0) return std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
     if (shape.halfExtents.y == 0) return std::make_unique<btSphereShape>(shape.radius);
@@ -49,7 +57,7 @@ void PhysicsWorld::Discard() {
     delete std::exchange(instance, nullptr);
 }
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld() : configuration(SmallPools()) {
     gContactBreakingThreshold = CONTACT_DISTANCE;
     dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
     world.setGravity({0, 0, 0});

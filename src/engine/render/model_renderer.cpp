@@ -19,12 +19,12 @@ const Mesh* ModelRenderer::GetMesh() const {
     const ::Model* model = Model.Get();
     if (model && model != meshSource) {
         meshSource = model;
-        mesh = &model->MeshWith();
+        mesh = nullptr;
         bones.clear();
-        if (!Palette.paints.empty())
-            Guarded("ModelRenderer", "recolouring", [&] { mesh = &model->MeshWith(Palette); });
+        Guarded("ModelRenderer", "recolouring", [&] { mesh = model->MeshWith(Palette); });
+        if (!mesh) mesh = model->MeshWith();
     }
-    return model ? mesh : nullptr;
+    return model ? mesh.get() : nullptr;
 }
 
 const std::vector<Ref<GameObject>>& ModelRenderer::Bones() const {

@@ -35,7 +35,7 @@ private:
     /// Replaces the model's colours of the same names.
     ::Palette Palette;
     mutable const ::Model* meshSource = nullptr;
-    mutable const Mesh* mesh = nullptr;
+    mutable std::shared_ptr<const Mesh> mesh;
     mutable std::vector<Ref<GameObject>> bones;
     mutable Ref<GameObject> skeleton;
     struct SceneryBatch* batch = nullptr;

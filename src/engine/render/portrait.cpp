@@ -36,7 +36,7 @@ void CollectPieces(const GameObject& object, std::vector<Piece>& pieces) {
 }
 
 Piece PieceOf(const Model& model, const Palette& palette, Ref<GameObject> skeleton) {
-    Piece piece{&model.MeshWith(palette), &model.material};
+    Piece piece{model.MeshWith(palette).get(), &model.material};
     for (const Mesh::Bone& bone : piece.mesh->bones)
         piece.bones.push_back(skeleton && !bone.name.empty() ? skeleton->FindDescendant(bone.name) : nullptr);
     return piece;

@@ -61,6 +61,7 @@ private:
         OpenNode closed = std::move(open.back());
         open.pop_back();
         if (closed.node.IsMap()) ExpandMergeKey(closed.node);
+        closed.node.children.shrink_to_fit();
         Add(std::move(closed.node), closed.anchor);
     }
 

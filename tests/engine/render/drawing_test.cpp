@@ -99,6 +99,20 @@ TEST_F(DrawingTest, ShadowsComeAndGoWithTheirCasters) {
     }
 }
 
+TEST_F(DrawingTest, ShadowsKeepUpWithAMovingCamera) {
+    Stage(R"(
+  - {Atmosphere: {ToSun: [-1, 1, 0]}}
+  - row: {of: floor, from: [0, 0, 0], to: [40, 0, 0], every: 40}
+  - row: {of: pillar, from: [0, 0, 0], to: [60, 0, 0], every: 5}
+)");
+    const Pixel lit = At({2, 0, -3});
+    for (float x = 0; x < 30; x += 0.4f) {
+        World::Find("Eye")->SetPosition({x, 0, -15});
+        const float farthestPillar = 5 * std::floor((x + 7) / 5);
+        ASSERT_LT(At({farthestPillar + 2, 0, 0}).g, lit.g * 3 / 4) << "at " << x;
+    }
+}
+
 TEST_F(DrawingTest, SceneryDoesNotShimmerWhenTheCameraMoves) {
     constexpr int SHIFT = 101;
     World::LoadSceneNow("VillageLane");

@@ -93,6 +93,11 @@ void GlFramebuffer::Bind() const {
     glViewport(0, 0, width, height);
 }
 
+void GlFramebuffer::BindWithin(int times) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glViewport(-width * (times - 1) / 2, -height * (times - 1) / 2, width * times, height * times);
+}
+
 void GlFramebuffer::BindWindow(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);

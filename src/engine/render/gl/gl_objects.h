@@ -54,6 +54,8 @@ public:
 
     /// Also sets the viewport to all of it.
     void Bind() const;
+    /// Puts it in the middle of a viewport that is an odd number of `times` as wide and as high.
+    void BindWithin(int times) const;
     /// Binds the window itself.
     static void BindWindow(int width, int height);
     /// Lets the driver start on what has been asked for.

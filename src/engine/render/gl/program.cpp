@@ -27,6 +27,12 @@ class ShaderSource {
 public:
     explicit ShaderSource(const std::string& file) { Append(file); }
 
+    /// Makes this vertex shader hand on the uniforms that the fragment shader has declared `relayed`.
+    void Relay(const ShaderSource& fragment) {
+        text +=
+            fmt::format("{}void Relay() {{\n{}}}\n", fragment.relayDeclarations, fragment.relayStatements);
+    }
+
     GLuint Compile(GLenum stage) const {
         const GLuint shader = glCreateShader(stage);
         const char* source = text.c_str();
@@ -57,13 +63,26 @@ private:
             if (line.starts_with(INCLUDE)) {
                 Append("shaders/" + line.substr(INCLUDE.size(), line.rfind('"') - INCLUDE.size()) + ".glsl");
                 line = fmt::format("#line {} {}", number + 1, index);
+            } else if (line.starts_with("relayed ")) {
+                line = fmt::format("{}#line {} {}", Relayed(line), number + 1, index);
             }
             text += line + '\n';
         }
     }
 
+    /// A software renderer reads a flat input several times as fast as a uniform.
+    std::string Relayed(const std::string& line) {
+        std::string keyword, type, name;
+        std::istringstream(line.substr(0, line.find(';'))) >> keyword >> type >> name;
+        relayDeclarations += fmt::format("uniform {0} {1};\nflat out {0} relayed{1};\n", type, name);
+        relayStatements += fmt::format("relayed{0} = {0};\n", name);
+        return fmt::format("flat in {0} relayed{1};\n#define {1} relayed{1}\n", type, name);
+    }
+
     std::string text = PRELUDE;
     std::vector<std::string> files;
+    std::string relayDeclarations;
+    std::string relayStatements;
 };
 
 // The vertex shader of models offers all that a fragment shader can ask for.
@@ -90,11 +109,11 @@ const Program* Program::Get(Geometry geometry, Name fragmentShader) {
 }
 
 Program::Program(Geometry geometry, Name fragmentShader) {
-    const char* vertexFile =
-        geometry == Geometry::Quads ? "shaders/engine/quad.vert" : "shaders/engine/mesh.vert";
-    const GLuint shaders[] = {
-        ShaderSource("shaders/" + fragmentShader.Text() + ".frag").Compile(GL_FRAGMENT_SHADER),
-        ShaderSource(vertexFile).Compile(GL_VERTEX_SHADER)};
+    const ShaderSource fragment("shaders/" + fragmentShader.Text() + ".frag");
+    ShaderSource vertex(geometry == Geometry::Quads ? "shaders/engine/quad.vert"
+                                                    : "shaders/engine/mesh.vert");
+    vertex.Relay(fragment);
+    const GLuint shaders[] = {fragment.Compile(GL_FRAGMENT_SHADER), vertex.Compile(GL_VERTEX_SHADER)};
     id = glCreateProgram();
     for (GLuint shader : shaders) {
         glAttachShader(id, shader);

@@ -122,6 +122,8 @@ public:
     void Finish() {
         mesh.casterIndexCount = static_cast<int>(mesh.indices.size());
         mesh.indices.insert(mesh.indices.end(), shadowless.begin(), shadowless.end());
+        mesh.vertices.shrink_to_fit();
+        mesh.indices.shrink_to_fit();
         if (!mesh.vertices.empty()) mesh.bounds = {mesh.vertices[0].position, mesh.vertices[0].position};
         for (const MeshVertex& vertex : mesh.vertices) {
             std::optional<Bounds>& bounds = mesh.bones[vertex.bone].bounds;

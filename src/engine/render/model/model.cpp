@@ -1,17 +1,29 @@
 #include "engine/render/model/model.h"
 
+#include <map>
+
+#include "engine/base/phase.h"
 #include "engine/render/model/mesh_builder.h"
 #include "engine/resources/content_check.h"
 
 namespace {
+
 const ContentCheck modelCheck("models", [] { LoadEvery<Model>("models"); });
-}
+
+/// By definition and palette.
+auto& meshes = *new std::map<std::pair<const ContentNode*, std::string>, std::shared_ptr<Mesh>>();
+
+const PhaseHook forgetUnused(Phase::SceneLoaded, [] {
+    std::erase_if(meshes, [](const auto& entry) { return entry.second.use_count() == 1; });
+});
+
+}  // namespace
 
 std::shared_ptr<const Model> Model::Load(const std::string& path) {
     auto model = std::make_shared<Model>();
     const ContentNode& definition = Content::Load("models", path);
     model->definition = &definition;
-    const bool skinned = model->MeshWith().IsSkinned();
+    const bool skinned = model->MeshWith()->IsSkinned();
     const bool hasMaterial = definition.IsMap() && definition["material"];
     model->material = Material(skinned ? "figure" : "scenery");
     if (hasMaterial) Read(definition["material"], model->material);
@@ -23,8 +35,11 @@ bool Model::Exists(const std::string& path) {
     return Content::Exists("models", path);
 }
 
-const Mesh& Model::MeshWith(const Palette& overrides) const {
-    const auto [entry, isNew] = meshes.try_emplace(overrides.Signature());
-    if (isNew) BuildMesh(*definition, overrides, entry->second);
-    return entry->second;
+std::shared_ptr<const Mesh> Model::MeshWith(const Palette& overrides) const {
+    std::shared_ptr<Mesh>& mesh = meshes[{definition, overrides.Signature()}];
+    if (!mesh) {
+        mesh = std::make_shared<Mesh>();
+        BuildMesh(*definition, overrides, *mesh);
+    }
+    return mesh;
 }

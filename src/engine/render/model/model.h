@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -14,8 +13,8 @@ public:
     static std::shared_ptr<const Model> Load(const std::string& path);
     static bool Exists(const std::string& path);
 
-    /// Built once for each palette.
-    const Mesh& MeshWith(const Palette& overrides = {}) const;
+    /// Built once for each palette, and kept until a scene is loaded while nobody holds it.
+    std::shared_ptr<const Mesh> MeshWith(const Palette& overrides = {}) const;
     /// Whether its material is the one that merged scenery is drawn with.
     bool IsPlainScenery() const { return plainScenery; }
 
@@ -25,5 +24,4 @@ public:
 private:
     const ContentNode* definition = nullptr;
     bool plainScenery = false;
-    mutable std::map<std::string, Mesh> meshes;
 };

@@ -56,6 +56,7 @@ IndexRange PosedMeshes::Add(const Mesh& mesh, int indexCount, std::span<const Ma
     return {start, static_cast<int>(indices.size()) - start};
 }
 
-void PosedMeshes::Upload() {
+IndexRange PosedMeshes::Upload() {
     if (!indices.empty()) uploaded.Upload(vertices, indices);
+    return {0, static_cast<int>(indices.size())};
 }

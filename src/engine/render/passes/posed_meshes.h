@@ -18,8 +18,8 @@ public:
     /// Adds those of the mesh's first `indexCount` indices whose faces are seen when looking along `gaze`; a
     /// zero `gaze` sees all. A bone without volume hides its parts.
     IndexRange Add(const Mesh& mesh, int indexCount, std::span<const Mat4> bones, const Vec3& gaze);
-    /// After the last Add.
-    void Upload();
+    /// After the last Add. Returns the whole of it.
+    IndexRange Upload();
     const GlMesh& Uploaded() const { return uploaded; }
 
 private:

@@ -11,6 +11,7 @@ void RenderQueue::Begin(const View& newView, const Lighting& newLighting, const 
     decals.clear();
     lights.clear();
     figures.Clear();
+    figureCasters.Clear();
     quads.Clear();
 }
 
@@ -46,11 +47,12 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4
         }
         const Vec3 gaze = material.TwoSided() ? Vec3(0) : view.rotation * Axis::Forward;
         if (seen) draw.shown = figures.Add(mesh, draw.shown.count, boneMatrices, gaze);
-        if (casts) draw.casters = figures.Add(mesh, draw.casters.count, boneMatrices, -toSun);
+        if (casts) figureCasters.Add(mesh, draw.casters.count, boneMatrices, -toSun);
         draw.transform = Mat4();
         draw.modelBounds = world;
+    } else if (casts) {
+        movingCasters.push_back(draw);
     }
-    if (casts) movingCasters.push_back(draw);
     if (seen) AddShown(draw, order, view.ToView(world.Center()).z);
 }
 
@@ -102,6 +104,7 @@ void RenderQueue::Replace(Name tag, const Material& replacement) {
 
 void RenderQueue::Finish() {
     figures.Upload();
+    movingCasters.push_back({.mesh = &figureCasters.Uploaded(), .casters = figureCasters.Upload()});
     std::ranges::sort(opaque, {}, &MeshDraw::depth);
     std::ranges::sort(blended, {}, [](const BlendedDraw& draw) {
         return std::tuple(draw.order, -draw.depth, draw.sequence);

@@ -85,5 +85,7 @@ public:
 private:
     void AddShown(const MeshDraw& draw, int order, float centreDepth);
 
+    /// Apart from what is seen of them, so that they are all drawn at once.
+    PosedMeshes figureCasters;
     std::vector<Mat4> boneMatrices;
 };

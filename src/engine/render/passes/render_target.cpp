@@ -9,6 +9,10 @@ namespace {
 
 /// A software renderer's other threads can fill these in while this one prepares the next.
 constexpr int TRIANGLES_PER_FLUSH = 5000;
+/// It also takes a much slower path with any mesh that crosses the viewport's edge, so that is moved outward.
+constexpr int GUARD_BAND = 3;
+/// The rest of a point light's range rounds to no light.
+constexpr float LIT_RANGE = 0.9f;
 
 const GlTexture& PatternTable() {
     static const GlTexture table(TextureFormat::Table, sizeof(Pattern) / sizeof(Vec4),
@@ -62,7 +66,7 @@ void RenderTarget::Draw(const RenderQueue& queue, const Backdrop& backdrop, cons
     Prepare(queue);
     if (backdrop.sky) Painter::Prepare(*backdrop.sky, Geometry::Quads);
     const Painter painter(queue.view, &scratch);
-    DrawSurfaces(painter, queue);
+    DrawSurfaces(queue);
     DrawDecals(painter, queue);
     DrawBackdrop(painter, backdrop);
     if (!queue.opaque.empty()) {
@@ -72,8 +76,12 @@ void RenderTarget::Draw(const RenderQueue& queue, const Backdrop& backdrop, cons
     DrawBlended(painter, queue);
 }
 
-void RenderTarget::DrawSurfaces(const Painter& painter, const RenderQueue& queue) const {
-    surfaceBuffer.Bind();
+void RenderTarget::DrawSurfaces(const RenderQueue& queue) const {
+    View wide = queue.view;
+    const Vec3 spread(GUARD_BAND, GUARD_BAND, 1);
+    wide.volume = {wide.volume.min * spread, wide.volume.max * spread};
+    const Painter painter(wide);
+    surfaceBuffer.BindWithin(GUARD_BAND);
     Painter::Clear(Colors::Clear);
     Painter::ClearDepth();
     Painter::SetDepthUse(DepthUse::TestAndWrite);
@@ -135,7 +143,8 @@ void RenderTarget::DrawPointLights(const Painter& painter, const RenderQueue& qu
     for (const PointLight& light : queue.lights) {
         program->Set("uPlace", Vec4(queue.view.ToView(light.position), 1 / light.range));
         program->Set("uColor", light.color);
-        painter.Cover(*program, PixelsOf(Bounds::Around(light.position, Vec3(2 * light.range)), queue.view));
+        const Bounds lit = Bounds::Around(light.position, Vec3(2 * LIT_RANGE * light.range));
+        painter.Cover(*program, PixelsOf(lit, queue.view));
     }
 }
 

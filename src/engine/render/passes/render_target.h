@@ -34,7 +34,7 @@ public:
     Bitmap ReadPixels() const { return colorBuffer.ReadPixels(); }
 
 private:
-    void DrawSurfaces(const Painter& painter, const RenderQueue& queue) const;
+    void DrawSurfaces(const RenderQueue& queue) const;
     void DrawDecals(const Painter& painter, const RenderQueue& queue) const;
     void DrawBackdrop(const Painter& painter, const Backdrop& backdrop) const;
     void ShowSurfaces(const Program& program, const View& view) const;

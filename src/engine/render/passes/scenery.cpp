@@ -57,9 +57,8 @@ bool Scenery::CanMerge(const ModelRenderer& renderer) {
 void Scenery::Add(ModelRenderer& renderer) {
     const GameObject& object = renderer.Object();
     const Ref<GameObject> anchor = renderer.moves > 0 ? object.Parent() : nullptr;
-    const SceneryBatch::Member member{&renderer, renderer.GetMesh(),
-                                      anchor ? LocalMatrix(object) : object.WorldMatrix(),
-                                      renderer.CastShadows};
+    const SceneryBatch::Member member{
+        &renderer, renderer.mesh, anchor ? LocalMatrix(object) : object.WorldMatrix(), renderer.CastShadows};
     Bounds bounds = member.mesh->bounds.Transformed(member.transform);
     bounds = {bounds.min - MARGIN, bounds.max + MARGIN};
 
@@ -94,7 +93,7 @@ void Scenery::ReleaseChanged(SceneryBatch& batch) {
         const bool moved = batch.anchor
                                ? object.Parent() != batch.anchor || LocalMatrix(object) != member.transform
                                : object.WorldMatrix() != member.transform;
-        if (!moved && CanMerge(renderer) && renderer.GetMesh() == member.mesh &&
+        if (!moved && CanMerge(renderer) && renderer.GetMesh() == member.mesh.get() &&
             renderer.CastShadows == member.castsShadows && object.Scene() == batch.scene &&
             object.Layer() == batch.layer)
             continue;
@@ -135,10 +134,12 @@ void Scenery::Submit(RenderQueue& queue, const Camera& camera) {
     }
 }
 
-std::vector<MeshDraw> Scenery::StillCasters(const RenderQueue& queue, const Camera& camera, float slack) {
+std::vector<MeshDraw> Scenery::StillCasters(const RenderQueue& queue, const Camera& camera, float slack,
+                                            int share, int shares) {
     std::vector<MeshDraw> casters;
+    int index = 0;
     for (auto& [key, batch] : batches)
-        if (!batch.anchor && IsDrawnBy(batch, camera) &&
+        if (!batch.anchor && index++ % shares == share && IsDrawnBy(batch, camera) &&
             queue.MayShadeView({batch.bounds.min - slack, batch.bounds.max + slack}))
             casters.push_back(DrawOf(batch));
     return casters;

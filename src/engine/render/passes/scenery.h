@@ -21,7 +21,9 @@ public:
 
     static void Submit(RenderQueue& queue, const Camera& camera);
     /// The batches that stand still in the world and may shade the view, even once it has moved by `slack`.
-    static std::vector<MeshDraw> StillCasters(const RenderQueue& queue, const Camera& camera, float slack);
+    /// They come in `shares`, which stay the same while the Version does.
+    static std::vector<MeshDraw> StillCasters(const RenderQueue& queue, const Camera& camera, float slack,
+                                              int share, int shares);
     /// Changes whenever they do.
     static int Version();
 

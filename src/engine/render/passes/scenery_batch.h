@@ -13,7 +13,7 @@ struct SceneryBatch {
     /// A renderer as it was when it joined.
     struct Member {
         ModelRenderer* renderer;
-        const Mesh* mesh;
+        std::shared_ptr<const Mesh> mesh;
         /// In the anchor's space.
         Mat4 transform;
         bool castsShadows;

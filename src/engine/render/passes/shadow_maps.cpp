@@ -12,15 +12,15 @@ namespace {
 constexpr float FOCUS_DISTANCE = 17;
 // These are in halves of the view's height.
 constexpr float REACH = 3.8f;
-constexpr float SLACK = 0.45f;
+constexpr float RENEWED_AFTER = 0.38f;
+constexpr float SLACK = 0.52f;
 constexpr float DEPTH = 10;
 /// Surfaces are looked up this many texels off themselves, or they would shade themselves in stripes.
 constexpr float OFFSET_TEXELS = 1.4f;
+constexpr int SHARES = 5;
 
-void DrawCasters(const GlFramebuffer& buffer, const View& sunView, std::span<const MeshDraw> casters) {
+void DrawCasters(const View& sunView, std::span<const MeshDraw> casters) {
     static const Material depthOnly("engine/shadow");
-    buffer.Bind();
-    Painter::ClearDepth();
     Painter::SetDepthUse(DepthUse::TestAndWrite);
     const Painter painter(sunView);
     for (const MeshDraw& draw : casters) painter.DrawMesh(draw, depthOnly, draw.casters);
@@ -28,34 +28,54 @@ void DrawCasters(const GlFramebuffer& buffer, const View& sunView, std::span<con
 
 }  // namespace
 
-ShadowMaps::ShadowMaps() {
+ShadowMaps::StillMap::StillMap() {
     // Scenery has long straight edges, which would come out serrated.
-    still.SetSmooth(true);
+    depth.SetSmooth(true);
 }
 
 void ShadowMaps::Update(const RenderQueue& queue, const Camera& camera) {
     const float halfHeight = queue.view.volume.max.y;
     const Vec3 focus = queue.view.position + queue.view.rotation * Axis::Forward * FOCUS_DISTANCE;
     const Conditions now{queue.toSun, queue.view.rotation, halfHeight, Scenery::Version()};
-    if (!sunView || now != conditions || Distance(focus, centre) > halfHeight * SLACK) {
-        conditions = now;
-        centre = focus;
+    const auto strayed = [&](const StillMap& map) { return Distance(focus, map.centre) / halfHeight; };
+    const bool changed = std::exchange(conditions, now) != now;
+    if (changed || strayed(*next) > RENEWED_AFTER) sharesDrawn = 0;
+
+    if (changed || strayed(*still) > SLACK) {
+        do DrawNextShare(queue, camera, focus);
+        while (sharesDrawn > 0);
+    } else if (sharesDrawn > 0 || strayed(*still) > RENEWED_AFTER) {
+        DrawNextShare(queue, camera, focus);
+    }
+    movingBuffer.Bind();
+    Painter::ClearDepth();
+    DrawCasters(*still->sunView, queue.movingCasters);
+}
+
+void ShadowMaps::DrawNextShare(const RenderQueue& queue, const Camera& camera, const Vec3& focus) {
+    next->buffer.Bind();
+    if (sharesDrawn == 0) {
+        next->centre = focus;
         // Upright in the level, so that the shadows of posts and walls run along the texels and keep straight
         // edges.
-        sunView.emplace(centre, LookRotation(-queue.toSun, Vec3(queue.lightFrame[1])), halfHeight * REACH,
-                        Vec2(-DEPTH, DEPTH) * halfHeight, Vec2(SIZE));
-        DrawCasters(stillBuffer, *sunView, Scenery::StillCasters(queue, camera, halfHeight * SLACK));
+        next->sunView.emplace(focus, LookRotation(-queue.toSun, Vec3(queue.lightFrame[1])),
+                              conditions.halfHeight * REACH, Vec2(-DEPTH, DEPTH) * conditions.halfHeight,
+                              Vec2(SIZE));
+        Painter::ClearDepth();
     }
-    DrawCasters(movingBuffer, *sunView, queue.movingCasters);
+    const float slack = conditions.halfHeight * SLACK + Distance(focus, next->centre);
+    DrawCasters(*next->sunView, Scenery::StillCasters(queue, camera, slack, sharesDrawn, SHARES));
+    sharesDrawn = (sharesDrawn + 1) % SHARES;
+    if (sharesDrawn == 0) std::swap(still, next);
 }
 
 void ShadowMaps::Apply(const Program& lighting, const View& view) const {
-    lighting.Set("uStillShadows", still);
+    lighting.Set("uStillShadows", still->depth);
     lighting.Set("uMovingShadows", moving);
     const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(), Vec3(0.5f)), Vec3(0.5f));
-    lighting.Set("uViewToShadow", clipToTexture * sunView->Projection() * sunView->worldToView *
+    lighting.Set("uViewToShadow", clipToTexture * still->sunView->Projection() * still->sunView->worldToView *
                                       glm::inverse(view.worldToView));
-    lighting.Set("uShadowOffset", sunView->pixelSize * OFFSET_TEXELS);
+    lighting.Set("uShadowOffset", still->sunView->pixelSize * OFFSET_TEXELS);
 }
 
 void ShadowMaps::ApplyNone(const Program& lighting) {

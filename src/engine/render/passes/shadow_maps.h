@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/gl/gl_objects.h"
@@ -10,12 +11,11 @@ class Program;
 class RenderQueue;
 
 /// The sun's shadows round a view. Those of merged scenery are kept until the view has moved on or the
-/// scenery changes; those of everything else are drawn each frame into a second map.
+/// scenery changes; those of everything else are drawn each frame into a second map. While the view moves,
+/// the next still map is drawn ahead a share at a time, so that no frame pays for all of it.
 class ShadowMaps {
 public:
     static constexpr int SIZE = 1280;
-
-    ShadowMaps();
 
     void Update(const RenderQueue& queue, const Camera& camera);
     /// Gives the lighting pass the maps, after Update.
@@ -34,11 +34,21 @@ private:
         bool operator==(const Conditions&) const = default;
     };
 
-    GlTexture still{TextureFormat::Shadow, SIZE, SIZE};
+    struct StillMap {
+        StillMap();
+
+        GlTexture depth{TextureFormat::Shadow, SIZE, SIZE};
+        GlFramebuffer buffer{{}, &depth};
+        std::optional<View> sunView;
+        Vec3 centre;
+    };
+
+    void DrawNextShare(const RenderQueue& queue, const Camera& camera, const Vec3& focus);
+
+    std::unique_ptr<StillMap> still = std::make_unique<StillMap>();
+    std::unique_ptr<StillMap> next = std::make_unique<StillMap>();
+    int sharesDrawn = 0;
     GlTexture moving{TextureFormat::Shadow, SIZE, SIZE};
-    GlFramebuffer stillBuffer{{}, &still};
     GlFramebuffer movingBuffer{{}, &moving};
-    std::optional<View> sunView;
-    Vec3 centre;
     Conditions conditions;
 };
