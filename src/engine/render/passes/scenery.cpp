@@ -57,9 +57,8 @@ bool Scenery::CanMerge(const ModelRenderer& renderer) {
 void Scenery::Add(ModelRenderer& renderer) {
     const GameObject& object = renderer.Object();
     const Ref<GameObject> anchor = renderer.moves > 0 ? object.Parent() : nullptr;
-    const SceneryBatch::Member member{
-        &renderer, renderer.mesh, anchor ? LocalMatrix(object) : object.WorldMatrix(), renderer.CastShadows};
-    Bounds bounds = member.mesh->bounds.Transformed(member.transform);
+    const Mat4 transform = anchor ? LocalMatrix(object) : object.WorldMatrix();
+    Bounds bounds = renderer.mesh->bounds.Transformed(transform);
     bounds = {bounds.min - MARGIN, bounds.max + MARGIN};
 
     const BatchKey key{anchor ? anchor.Id().slot + 1 : 0,
@@ -72,7 +71,7 @@ void Scenery::Add(ModelRenderer& renderer) {
     if (batch.members.empty())
         batch = {.anchor = anchor, .scene = object.Scene(), .layer = object.Layer(), .bounds = bounds};
     batch.bounds.Encapsulate(bounds);
-    batch.members.push_back(member);
+    batch.members.push_back({&renderer, renderer.mesh, transform, renderer.CastShadows, bounds});
     MarkChanged(batch);
     renderer.batch = &batch;
     renderer.SetListed(false);
@@ -127,7 +126,9 @@ void Scenery::Submit(RenderQueue& queue, const Camera& camera) {
         if (batch.anchor && queue.MayShadeView(world)) queue.movingCasters.push_back(DrawOf(batch));
         if (!queue.view.Sees(world)) continue;
         MeshDraw draw = DrawOf(batch);
-        if (!batch.anchor && queue.view.rotation == Quat()) draw.shown = batch.facingCamera;
+        if (!batch.anchor && queue.view.rotation == Quat())
+            draw.shown = batch.SeenIn(
+                {queue.view.position + queue.view.volume.min, queue.view.position + queue.view.volume.max});
         // By its far end, so that the ground comes after whatever stands on it.
         draw.depth = world.Transformed(queue.view.worldToView).max.z;
         queue.opaque.push_back(draw);

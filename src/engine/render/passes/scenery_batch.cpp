@@ -8,9 +8,6 @@ namespace {
 /// Swaying faces may turn a little toward the camera. In 127ths, like a vertex's normal.
 constexpr int MOST_AVERTED = 12;
 
-/// Sorted like this, both the casters and the faces toward the camera are unbroken ranges.
-enum Group { AvertedCasters, FacingCasters, FacingOthers, AvertedOthers, GROUP_COUNT };
-
 /// From a renderer's model to the level it stands in.
 Mat4 ModelToLevel(const GameObject& object) {
     const GameObject* root = &object;
@@ -40,30 +37,42 @@ void AppendVertices(const SceneryBatch::Member& member, std::vector<MeshVertex>&
 
 }  // namespace
 
+// The indices list the faces toward the camera from left to right, then the other faces, then all that cast
+// shadows once more.
 void SceneryBatch::Build() {
+    std::ranges::stable_sort(members, {}, [](const Member& member) { return member.bounds.Center().x; });
     std::vector<MeshVertex> vertices;
-    std::array<std::vector<uint32_t>, GROUP_COUNT> groups;
-    for (const Member& member : members) {
+    std::vector<uint32_t> indices, averted, casting;
+    for (Member& member : members) {
         const auto offset = static_cast<uint32_t>(vertices.size());
         AppendVertices(member, vertices);
         const bool mirrored = glm::determinant(glm::mat3(member.transform)) < 0;
         const std::vector<uint32_t>& source = member.mesh->indices;
+        const int first = static_cast<int>(indices.size());
         for (int i = 0; i < std::ssize(source); i += 3) {
             const bool casts = member.castsShadows && i < member.mesh->casterIndexCount;
             const bool facing = vertices[offset + source[i]].normal[2] <= MOST_AVERTED;
-            auto& group = groups[casts ? (facing ? FacingCasters : AvertedCasters)
-                                       : (facing ? FacingOthers : AvertedOthers)];
-            for (int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2})
-                group.push_back(offset + source[i + corner]);
+            for (int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
+                (facing ? indices : averted).push_back(offset + source[i + corner]);
+                if (casts) casting.push_back(offset + source[i + corner]);
+            }
         }
+        member.facingCamera = {first, static_cast<int>(indices.size()) - first};
     }
 
-    std::vector<uint32_t> indices;
-    for (const std::vector<uint32_t>& group : groups)
-        indices.insert(indices.end(), group.begin(), group.end());
-    const auto count = [&](Group group) { return static_cast<int>(groups[group].size()); };
+    indices.insert(indices.end(), averted.begin(), averted.end());
     all = {0, static_cast<int>(indices.size())};
-    casters = {0, count(AvertedCasters) + count(FacingCasters)};
-    facingCamera = {count(AvertedCasters), count(FacingCasters) + count(FacingOthers)};
+    casters = {all.count, static_cast<int>(casting.size())};
+    indices.insert(indices.end(), casting.begin(), casting.end());
     mesh = std::make_unique<GlMesh>(vertices, indices);
+}
+
+IndexRange SceneryBatch::SeenIn(const Bounds& box) const {
+    IndexRange seen;
+    for (const Member& member : members) {
+        if (!member.bounds.Intersects(box)) continue;
+        if (seen.count == 0) seen.first = member.facingCamera.first;
+        seen.count = member.facingCamera.first + member.facingCamera.count - seen.first;
+    }
+    return seen;
 }

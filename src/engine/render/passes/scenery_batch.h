@@ -17,10 +17,16 @@ struct SceneryBatch {
         /// In the anchor's space.
         Mat4 transform;
         bool castsShadows;
+        /// In the anchor's space, with room for swaying.
+        Bounds bounds;
+        /// Its triangles that are seen when looking along the batch's +z.
+        IndexRange facingCamera;
     };
 
     /// Builds `mesh` and its ranges from the members.
     void Build();
+    /// Enough of `mesh` for a view of this box along the batch's +z.
+    IndexRange SeenIn(const Bounds& box) const;
 
     /// Absent for a batch in world space.
     Ref<GameObject> anchor;
@@ -32,8 +38,6 @@ struct SceneryBatch {
     std::unique_ptr<GlMesh> mesh;
     IndexRange all;
     IndexRange casters;
-    /// Enough for a view along the batch's +z.
-    IndexRange facingCamera;
     int lastUsed = 0;
     /// A member has reported a move since the last Scenery::Update.
     bool disturbed = false;
