@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "levels/opening/ls_town_script.h"
 #include "players/player_controller.h"
 #include "text/journal_entries.h"
 #include "world_map/map_controller.h"
@@ -20,7 +21,6 @@ namespace {
 const std::string SHOWN = "Map.Activate.";
 const std::string RETIRED = "Map.Deactivate.";
 const std::string DIDAVU_TREE = "didavutree";
-constexpr float HEALER_AWAITS_ROOT = 3;
 constexpr float NOTIFICATION_SECONDS = 2;
 
 constexpr Vec2 VILLAGE{49.13f, -71.35f};
@@ -150,7 +150,7 @@ void GlobalMapScript01::OnLoot(Ref<MapTrigger> mapTrigger) {
 void GlobalMapScript01::OnDidavuTree() {
     mapEntities.at(DIDAVU_TREE)->ForceDeactivate();
     Persistence::SetVar(SHOWN + DIDAVU_TREE, -1);
-    Persistence::SetVar("Town.WitchStage", HEALER_AWAITS_ROOT);
+    LS_Town_Script::SetStage(LS_Town_Script::WitchStage::RootsFound);
     ShowNotification(LocMID::MM_UI_Notification_DidavuRootAdded, "You've acquired didavu root!",
                      NOTIFICATION_SECONDS);
     SetJournalEntry(LocMID::MM_JRN_Entry10, LocMID::MM_QUEST_MAIN);

@@ -106,6 +106,7 @@ void PrintTo(const Boss& boss, std::ostream* out) {
 
 // clang-format off
 const std::vector<Boss> BOSSES{
+    {"vererud",          4,  {"Strike1", "Strike2", "Strike3", "Strike4", "Superstrike"}},
     {"crystal_golem",    0,  {"Strike1", "Strike2", "Special_CrystalGolemCast"}},
     {"pyromancer",       25, {"Strike1", "Superstrike", "FirebossTackle", "FirebossFireGrenade", "FirebossFireGrenadeX3",
                               "FirebossFixingGun", "FirebossSpecialLand", "BombardEvent", "BombardEncounterEvent", "EndEvent"}},

@@ -1,8 +1,10 @@
 #include "core/level_settings.h"
 #include "engine/platform/window.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "lab/bot/playthrough.h"
 #include "menus/main_menu_script.h"
+#include "menus/screen_checks.h"
 #include "text/localization.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"
@@ -83,9 +85,34 @@ TEST_F(MapTest, BothPlayersMustBeReadyAndATentPassesOnItsParameters) {
     EXPECT_EQ(Persistence::GetVar("CurrentLevelProceduralParameters2"), 2);
 }
 
-TEST_F(MapTest, ATouchOnThePawnStandsInForAccept) {
+TEST_F(MapTest, TheSecondFigureArrivesWithThePawnAndKeepsBesideIt) {
+    AddSecondPlayer(CharClass::Mage);
+    Record().globalMapPos = Vec3(23, -67, 3);
+    EnterMap();
+    const Ref<GameObject> follower = Pawn().Object().Parent()->Children().back();
+    const auto gap = [&] { return glm::distance(Vec2(follower->Position()), PawnPlace()); };
+    EXPECT_LT(gap(), 1.2f);
+    pad.Tilt(1, 0);
+    RunSeconds(1);
+    pad.ReleaseAll();
+    RunSeconds(0.5f);
+    EXPECT_GT(PawnPlace().x, 27);
+    EXPECT_NEAR(gap(), 1, 0.15f);
+}
+
+TEST_F(MapTest, TheTouchStickWalksThePawnAndATouchOnItStandsInForAccept) {
     GiveTouch();
     EnterMap();
+    const Vec2 start = PawnPlace(), stick(200, 200);
+    VirtualFinger::Down(0, stick);
+    VirtualFinger::MoveTo(0, stick + Vec2(0, 80));
+    RunSeconds(0.5f);
+    VirtualFinger::Up(0, stick + Vec2(0, 80));
+    RunSteps(3);
+    EXPECT_GT(PawnPlace().y, start.y + 1);
+    EXPECT_NEAR(PawnPlace().x, start.x, 0.01f);
+
+    StandAt("Village");
     VirtualFinger::Tap(Screen::Size() / 2.f);
     RunFrames(4);
     EXPECT_TRUE(Pawn().ArePickersOpen());
@@ -155,6 +182,34 @@ TEST_F(MapTest, TheExitMenuLeadsHomeAndSavesWhereThePawnStands) {
     EXPECT_LT(glm::distance(PawnPlace(), place), 0.01f);
 }
 
+TEST_F(MapTest, TheMouseWorksTheExitMenuAndQuittingSavesFirst) {
+    constexpr int CONTINUE = 100, QUIT = 103;
+    const auto point = [](int button) { return ::PlaceOf(*ShownButton(button)); };
+    const auto highlight = [] { return World::Find("ExitMenu")->FindDescendant("Highlight"); };
+    GiveKeyboard(0);
+    EnterMap();
+    StandAt("Rivur");
+    Pawn().UserInput(0, MenuKey::Pause);
+    RunFrames(3);
+    VirtualMouse::Click(point(CONTINUE));
+    RunFrames(3);
+    EXPECT_FALSE(Pawn().IsStartMenu());
+    EXPECT_FALSE(Pawn().ArePickersOpen());
+
+    Pawn().UserInput(0, MenuKey::Pause);
+    RunFrames(3);
+    VirtualMouse::MoveTo(point(QUIT));
+    RunFrames(3);
+    EXPECT_EQ(RectTransform::Of(*highlight())->AnchoredPosition(),
+              RectTransform::Of(*World::Find("ExitMenu")->FindDescendant("Quit"))->AnchoredPosition());
+    EXPECT_FALSE(World::QuitRequested());
+    VirtualMouse::Click(point(QUIT));
+    RunFrames(3);
+    EXPECT_TRUE(World::QuitRequested());
+    Persistence::Instance->Load(0);
+    EXPECT_LT(glm::distance(Vec2(Record().globalMapPos.x, Record().globalMapPos.y), PlaceOf("Rivur")), 0.01f);
+}
+
 TEST_F(MapTest, ALocationThatCannotBeLoadedLeavesTheSaveGood) {
     AddContent("scenes/ForestEncounter01.yaml", "base: no/such/kit");
     Record().coins = 77;
@@ -201,6 +256,7 @@ TEST_F(MapPlaythrough, TheBotWinsTheSideLevelsAndComesBackWithItsGainsSaved) {
 
     Persistence::Instance->Load(0);
     const PersData& saved = *Persistence::GetPData(0);
+    EXPECT_TRUE(saved.inited);
     EXPECT_EQ(saved.currentScene, "GlobalMap");
     EXPECT_EQ(saved.GetVar("Map.Deactivate.ShoreBattle"), 1);
     EXPECT_TRUE(saved.charLevel > options.level || saved.Exp > 0);

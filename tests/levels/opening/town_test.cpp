@@ -4,6 +4,7 @@
 #include "items/armor_full_desc.h"
 #include "items/item_full_desc.h"
 #include "items/weapon_full_desc.h"
+#include "items/weapons_database.h"
 #include "levels/opening/ls_town_script.h"
 #include "menus/ui_equipment_select_with_replace.h"
 #include "players/keys.h"
@@ -24,6 +25,10 @@ protected:
     static std::vector<LocMID>& Journal() { return Persistence::GetQuestEntries(LocMID::MM_QUEST_MAIN); }
     static bool MayLeave() { return std::ranges::all_of(Script().leaveTownObjects, IsOpen); }
     static bool IsShutIn() { return std::ranges::none_of(Script().leaveTownObjects, IsOpen); }
+
+    static bool HoldsWeaponOfTier(int tier, int player = 0) {
+        return WeaponsDatabase::GetSubtype(*Record(player).GetCurrentWeaponDesc()).DropsAt(tier);
+    }
 
     void Arrive() {
         World::LoadSceneNow("FriendlyTown");
@@ -154,6 +159,7 @@ TEST_F(TownTest, TheOreAndTheRootsEarnBothPlayersADraftAndAWeaponThatPiercesArmo
         EXPECT_EQ(Record(player).GetCurrentHealingDesc()->Subtype, ToInt(ItemSubtypes::HealingDraft));
         EXPECT_EQ(Record(player).WeaponRollAttributes, std::vector{WeaponRollAttribute::Armor});
         EXPECT_GT(Record(player).GetCurrentWeaponDesc()->RollableParams->Get(WeaponAttribute::DmgToArmor), 0);
+        EXPECT_TRUE(HoldsWeaponOfTier(12, player));
     }
     EXPECT_EQ(LevelSettings::Instance->LevelTier, tier);
     EXPECT_EQ(Journal(), (std::vector{LocMID::MM_JRN_Entry8, LocMID::MM_JRN_Entry9, LocMID::MM_JRN_Entry11,
@@ -212,6 +218,20 @@ TEST_F(TownTest, GamblingTakesExactlyItsPriceForEachPlayer) {
             EXPECT_EQ(Choose(choice + 1), "gift");
             EXPECT_EQ(Record().coins, 0);
             EXPECT_EQ(LevelSettings::Instance->minRarityDrop, 0);
+        }
+    }
+}
+
+TEST_F(TownTest, GamblingFollowsTheHerosLevelAndNeverGivesTheLowestRarity) {
+    for (const auto& [level, tier] : {std::pair{17, 17}, std::pair{40, 29}}) {
+        Record().charLevel = level;
+        ArriveToTrade(10000);
+        for (int purchase = 0; purchase < 12; ++purchase) {
+            TalkToSmith();
+            Choose(100);
+            ASSERT_EQ(Choose(101), "gift");
+            EXPECT_TRUE(HoldsWeaponOfTier(tier)) << Record().GetCurrentWeaponDesc()->Name;
+            EXPECT_GT(Record().GetCurrentWeaponDesc()->Rating, 0);
         }
     }
 }

@@ -52,8 +52,7 @@ void Playthrough::BeginInTheMiddle() {
     Persistence& persistence = *Persistence::Instance;
     persistence.DebugListeningToPlayerInput = -1;
     persistence.currentSlot = 0;
-    persistence.data = std::make_shared<PersData>();
-    persistence.data->InitDefaults();
+    persistence.Reset();
     persistence.data->SetNumOfPlayers(options.players);
     persistence.data->difficulty = options.difficulty;
     MyActionInput::ResetInputControllers();
