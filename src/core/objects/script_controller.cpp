@@ -81,7 +81,7 @@ void ScriptController::Approach() {
 
 void ScriptController::Arrive() {
     scrTarget = ScriptTarget::None;
-    LevelSettings::SPT()->Broadcast(EventName(signalID), {}, Delivery::Optional);
+    if (signalID >= 0) LevelSettings::SPT()->Broadcast(EventName(signalID), {}, Delivery::Optional);
 
     // The handler may have given a new order, and then the character faces that.
     const bool right =
