@@ -119,7 +119,7 @@ TEST_P(LegibilityTest, PopupsAndChoices) {
     EnterYard("ScalableLevelScript: {}");
     // Only the Russian of a level's popup is known outside its script, but that is the longer text.
     for (const auto& [name, id] : NamesOf(LocMID{}).Entries()) {
-        if (!name.starts_with("MM_Popup_")) continue;
+        if (!name.starts_with("MM_Popup_") && !name.starts_with("MM_POPUP_")) continue;
         GUIDriver::OpenPopup(static_cast<LocMID>(id), "Go on?", PopupType::AcceptNDecline);
         LookAtPopup(IsRussian() ? std::string(name) : "question");
     }
