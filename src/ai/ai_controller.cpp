@@ -2,9 +2,10 @@
 
 #include "ai/ai_game_manager.h"
 #include "ai/ai_volume.h"
-#include "ai/level_space.h"
 #include "characters/char_controller.h"
 #include "characters/inclined_physics.h"
+#include "core/level_space.h"
+#include "engine/base/lists.h"
 #include "players/player_controller.h"
 
 namespace {
@@ -90,7 +91,7 @@ void AIController::AITurnEvent() {
 }
 
 void AIController::AddAIVolume(Ref<AIVolume> vol) {
-    if (std::ranges::find(aiVolumes, vol) == aiVolumes.end()) aiVolumes.push_back(vol);
+    if (!Contains(aiVolumes, vol)) aiVolumes.push_back(vol);
 }
 
 void AIController::RemoveAIVolume(Ref<AIVolume> vol) {

@@ -1,9 +1,9 @@
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
 #include "ai/ai_volume.h"
-#include "ai/level_space.h"
 #include "characters/char_controller.h"
 #include "characters/inclined_physics.h"
+#include "core/level_space.h"
 #include "engine/base/random.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
-#include "ai/level_space.h"
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "engine/base/random.h"
 
 namespace {

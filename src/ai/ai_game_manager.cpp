@@ -1,10 +1,10 @@
 #include "ai/ai_game_manager.h"
 
 #include "ai/ai_controller.h"
-#include "ai/level_space.h"
 #include "characters/char_controller.h"
 #include "characters/fighter_layers.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "engine/physics/physics.h"
 #include "players/player_controller.h"
 #include "players/player_spawnpoint.h"

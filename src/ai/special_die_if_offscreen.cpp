@@ -1,8 +1,8 @@
 #include "ai/special_die_if_offscreen.h"
 
-#include "ai/level_space.h"
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 
 REGISTER_COMPONENT(Special_DieIfOffscreen);
 

@@ -1,6 +1,7 @@
 #include "camera_fx/fx_lightning_effect.h"
 
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "engine/render/line_renderer.h"
 
 namespace {
@@ -8,10 +9,6 @@ namespace {
 constexpr int MIN_POINTS = 4;
 /// Of a line that was given no ends.
 constexpr float DEFAULT_LENGTH = 10;
-
-Vec3 InLevel(Ref<GameObject> object) {
-    return LevelSettings::SPT()->InverseTransformPoint(object->Position());
-}
 
 }  // namespace
 
@@ -27,7 +24,7 @@ FXLightningSegmentDesc FXLightningEffect::Segment(const Vec3& from, const Vec3& 
 
 FXLightningSegmentDesc FXLightningEffect::TwoPointSegment() const {
     if (start != target) return Segment(start, target);
-    const Vec3 end = InLevel(&Object());
+    const Vec3 end = LevelPositionOf(Object());
     return Segment(end - DEFAULT_LENGTH * LevelSettings::SPT()->InverseTransformDirection(Object().Right()),
                    end);
 }
@@ -38,10 +35,10 @@ void FXLightningEffect::OnStart() {
     if (useAvatar) {
         hips = avatarTransform->FindDescendant("mixamorig:Hips");
         head = avatarTransform->FindDescendant("mixamorig:Head");
-        segments.push_back(Segment(InLevel(hips), InLevel(head)));
+        segments.push_back(Segment(LevelPositionOf(*hips), LevelPositionOf(*head)));
     } else if (usePoints) {
         for (size_t i = 1; i < points.size(); ++i)
-            segments.push_back(Segment(InLevel(points[i - 1]), InLevel(points[i])));
+            segments.push_back(Segment(LevelPositionOf(*points[i - 1]), LevelPositionOf(*points[i])));
     } else {
         segments.push_back(TwoPointSegment());
     }
@@ -54,7 +51,8 @@ void FXLightningEffect::UpdatePositions() {
 void FXLightningEffect::OnStep() {
     lifetime -= Clock::STEP;
     if (lifetime < 0) World::Destroy(&Object());
-    if (hips && head) segments.front() = {InLevel(hips), InLevel(head), segments.front().numSteps};
+    if (hips && head)
+        segments.front() = {LevelPositionOf(*hips), LevelPositionOf(*head), segments.front().numSteps};
     Redraw();
 }
 

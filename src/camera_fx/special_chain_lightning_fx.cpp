@@ -1,6 +1,6 @@
 #include "camera_fx/special_chain_lightning_fx.h"
 
-#include "camera_fx/fx_lightning_effect.h"
+#include "camera_fx/lightning.h"
 #include "camera_fx/magic_hit.h"
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
@@ -45,12 +45,8 @@ void Special_ChainLightningFX::Strike() {
     const Vec3 nearEnd = points.at(1)->Position();
 
     const Ref<GameObject> level = LevelSettings::SPT();
-    const auto bolt = World::Instantiate(lightningFX, level)->GetComponent<FXLightningEffect>();
-    bolt->start = level->InverseTransformPoint(nearEnd);
-    bolt->target = level->InverseTransformPoint(farEnd);
-    bolt->lifetime = STRIKE_TIME;
-    bolt->variation = BOLT_VARIATION;
-    bolt->step = BOLT_STEP;
+    SpawnLightning(lightningFX, {level->InverseTransformPoint(nearEnd), level->InverseTransformPoint(farEnd),
+                                 STRIKE_TIME, BOLT_STEP, BOLT_VARIATION});
 
     if (timeSinceStoke > SOUND_GAP) {
         LevelSettings::PlaySound(audioClip, VOLUME);

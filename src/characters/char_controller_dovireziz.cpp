@@ -1,5 +1,5 @@
 #include "ai/ai_controller.h"
-#include "camera_fx/fx_lightning_effect.h"
+#include "camera_fx/lightning.h"
 #include "characters/char_controller.h"
 #include "characters/inclined_physics.h"
 #include "core/g.h"
@@ -98,11 +98,8 @@ void CharController::AdvanceDovirezizTimers() {
 
 void CharController::DovirezizCastLightning() {
     const Vec3 aim = StrikeWithLightning();
-    const auto bolt = World::Instantiate(QarnResources::GetFX(LibFX::GreenLightningFX), LevelSettings::SPT())
-                          ->GetComponent<FXLightningEffect>();
-    bolt->start = Object().LocalPosition();
-    bolt->target = aim;
-    bolt->lifetime = BOLT_SECONDS;
+    SpawnPlainLightning(QarnResources::GetFX(LibFX::GreenLightningFX), Object().LocalPosition(), aim,
+                        BOLT_SECONDS);
     QarnResources::PlaySound(LibSoundEffect::LightningStrikeShortAlt, BOLT_VOLUME);
 }
 

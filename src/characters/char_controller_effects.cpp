@@ -1,9 +1,9 @@
 #include "camera_fx/fx_lightning_effect.h"
 #include "characters/char_controller.h"
 #include "core/qarn_resources.h"
-#include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 
 using enum CharacterEffect;
 
@@ -27,8 +27,7 @@ CharacterEffectImmunity ImmunityTo(CharacterEffect kind) {
 }
 
 float TickDamage(CharacterEffect kind) {
-    if (Persistence::Mode() == GameMode::Challenges)
-        return kind == Burning ? CGM::CalcFireDmg() : CGM::CalcPoisonDmg();
+    if (InChallenges()) return kind == Burning ? CGM::CalcFireDmg() : CGM::CalcPoisonDmg();
     return kind == Burning ? BURN_DAMAGE : POISON_DAMAGE;
 }
 

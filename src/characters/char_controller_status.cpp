@@ -2,10 +2,10 @@
 #include "characters/framerater.h"
 #include "characters/inclined_physics.h"
 #include "combat_data/data_set.h"
-#include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 
 using enum CharStatus;
 
@@ -248,7 +248,7 @@ void CharController::MoveKnockedDown() {
 void CharController::LandThrown() {
     chargedThrow = false;
     if (GetCurrentHealthType() == HealthType::Life) {
-        const bool challenges = Persistence::Mode() == GameMode::Challenges;
+        const bool challenges = InChallenges();
         const int damage = challenges ? CGM::CalcFalldownDmg() : THROW_LANDING_DAMAGE;
         DoDmg(thrower && thrower->ArmorHasPerk(ArmorPerk::Empowered) ? 2 * damage : damage);
     }

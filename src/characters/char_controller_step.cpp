@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void CharController::OnStep() {
     RestoreMagicShield();
     ShapeCapsule();
     AdvanceTimers();
-    if (Persistence::Mode() == GameMode::Challenges) AdvanceDovirezizTimers();
+    if (InChallenges()) AdvanceDovirezizTimers();
     RegenerateStamina();
     Update_IsGrounded();
     if (IsDead()) CollapseAndDie();
@@ -66,7 +67,7 @@ void CharController::FollowLifePools() {
 void CharController::FallOutOfLevel() {
     if (IsPlayer && !IsDead()) {
         int price = FALL_PRICE_BY_DIFFICULTY.at(Persistence::GetDifficulty());
-        if (Persistence::Mode() == GameMode::Challenges) price = CGM::FalldownLifePrice(price, this);
+        if (InChallenges()) price = CGM::FalldownLifePrice(price, this);
         const std::optional<Vec3> respawnPoint = CameraParentBehavior::GetRespawnCoordinates();
         if (respawnPoint && price < CurrentLife + CurrentMagicLife + TempShields) {
             DoDmg(price);

@@ -1,6 +1,7 @@
 #include "characters/char_fx_applicator.h"
 
 #include "characters/char_controller.h"
+#include "characters/char_fx_desc.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -14,11 +15,6 @@ constexpr std::array SHARED_LOOKS = {"CharFXBurnedPrefab",         "CharFXPoison
                                      "CharFXGreenlitStrongPrefab", "CharFXZuzodiShieldPrefab"};
 
 }  // namespace
-
-void CharFXDesc::Describe(TypeInfo<CharFXDesc>& type) {
-    type.Fields(MEMBER(tex), MEMBER(ParamsA), MEMBER(ParamsB), MEMBER(ColorA), MEMBER(ColorB));
-}
-REGISTER_COMPONENT(CharFXDesc);
 
 void CharFXApplicator::Describe(TypeInfo<CharFXApplicator>& type) {
     type.Fields(MEMBER(FXPrefabs));

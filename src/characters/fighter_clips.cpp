@@ -6,6 +6,7 @@
 #include "core/qarn_resources.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/state_machine.h"
+#include "engine/base/lists.h"
 #include "engine/resources/content_check.h"
 
 namespace {
@@ -81,10 +82,6 @@ const std::vector<Pair> PAIRS{
 const std::vector<Name> ONE_SHOTS{"Dodge",     "Block1",    "Block2",          "Finisher", "Throw",
                                   "Hurt0",     "Hurt1",     "HurtLong",        "Getup",    "AltGetup",
                                   "UseItem_0", "Resurrect", "DovirezizPossess"};
-
-bool Contains(const std::vector<Name>& states, Name state) {
-    return std::ranges::find(states, state) != states.end();
-}
 
 /// The position of the last such event; -1 when there is none.
 int LastIndex(const AnimationClip& clip, const std::vector<Event>& anyOf) {

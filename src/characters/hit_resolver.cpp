@@ -14,6 +14,7 @@
 #include "items/item_full_desc.h"
 #include "items/weapon_full_desc.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ bool HitResolver::PostureStopsIt() const {
 
 bool HitResolver::LuckStopsIt() const {
     if (target.Invulnerable && target.InvulnerableType == Invulnerability::BlocksHits) return true;
-    const bool bySkill = target.pdata && Persistence::Mode() == GameMode::Challenges;
+    const bool bySkill = target.pdata && InChallenges();
     const int chance = bySkill
                            ? CGM::GetDovirezizSkillBonus(*target.pdata, CGM::VezidevudaSkills::BlockChance)
                            : target.CalculatedChanceToBlock;

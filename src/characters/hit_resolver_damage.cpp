@@ -7,6 +7,7 @@
 #include "core/save/persistence.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_challenges.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int HitResolver::PlayerDamage(int& extraUnits) {
 }
 
 int HitResolver::DamageToPlayer(int damage) const {
-    if (Persistence::Mode() == GameMode::Challenges) {
+    if (InChallenges()) {
         damage = hit.attacker ? CGM::CalcNPCDmg(damage, hit.attacker, &target, hit.flags)
                               : CGM::CalcScriptDmg(damage);
     } else {
@@ -71,7 +72,7 @@ int HitResolver::DamageToPlayer(int damage) const {
 }
 
 int HitResolver::DamageBetweenOthers(int damage) const {
-    if (Persistence::Mode() != GameMode::Challenges) return damage;
+    if (!InChallenges()) return damage;
 
     const float multiplier =
         hit.attacker ? hit.attacker->GetLevelMultiplier() : LevelSettings::GetLevelMultiplier();

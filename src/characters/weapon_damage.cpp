@@ -1,9 +1,9 @@
 #include "characters/weapon_damage.h"
 
 #include "characters/char_controller.h"
-#include "core/save/persistence.h"
 #include "engine/base/random.h"
 #include "items/weapon_full_desc.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace WeaponDamage {
 namespace {
@@ -112,7 +112,7 @@ int WithAdrenaline(const CharController& attacker, int damage) {
 }
 
 int WithSkills(const CharController& attacker, int damage, std::initializer_list<Skill> skills) {
-    if (Persistence::Mode() != GameMode::Challenges || !attacker.pdata) return damage;
+    if (!InChallenges() || !attacker.pdata) return damage;
     float factor = 1;
     for (const Skill skill : skills) factor += CGM::GetDovirezizSkillBonus(*attacker.pdata, skill) / 100.f;
     return RoundToInt(factor * damage);

@@ -9,6 +9,7 @@
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
+#include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 
@@ -135,7 +136,7 @@ void ProjectileScript::OnLateFrame() {
 }
 
 bool ProjectileScript::WasHit(Ref<CharController> character) const {
-    return std::ranges::find(oldTargets, character) != oldTargets.end();
+    return Contains(oldTargets, character);
 }
 
 bool ProjectileScript::MaySeek(Ref<CharController> character) const {

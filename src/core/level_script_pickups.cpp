@@ -6,6 +6,7 @@
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
 #include "items/item_full_desc.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool HasRoomForArrows(const CharController& character) {
 
 float CrystalShieldsFor(CharController& character) {
     float shields = CRYSTAL_SHIELDS;
-    if (Persistence::Mode() == GameMode::Challenges) shields *= character.LifeMultiplicator;
+    if (InChallenges()) shields *= character.LifeMultiplicator;
     const auto item = Persistence::GetPData(character.GetPlayerID())->GetCurrentItemDesc();
     if (item && item->Perk == ItemPerk::CrystalAbsorption)
         shields *= static_cast<float>(item->PerkValue) / 100 + 1;

@@ -3,6 +3,7 @@
 #include "core/level_script.h"
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "modes/challenges/in_challenges.h"
 #include "modes/scalable/arena_persistence.h"
 #include "players/player_spawnpoint.h"
 #include "ui/gui_driver.h"
@@ -90,7 +91,7 @@ void LevelScript::STD_ONDIE() {
     for (const Ref<CharController>& player : PlayerSpawnpoint::GetExistingCharControllers()) {
         player->OnDie.Remove(this, &LevelScript::STD_ONDIE);
     }
-    if (ArenaPersistence::Instance || Persistence::Mode() != GameMode::Challenges) {
+    if (ArenaPersistence::Instance || !InChallenges()) {
         LevelSettings::Instance->NextLevelPath = "DeathScreen";
     } else {
         ScheduleReturnToCamp(*Persistence::Instance);

@@ -7,6 +7,7 @@
 #include "engine/base/phase.h"
 #include "engine/input/pointers.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 #include "modes/scalable/scalable_level_script.h"
 #include "players/my_action_input.h"
 #include "players/ui_touch_controller_parent.h"
@@ -25,7 +26,7 @@ bool WantsCursor(int playerID) {
 }
 
 Ref<ScalableLevelScript> RunningMission() {
-    if (Persistence::Mode() != GameMode::Challenges) return {};
+    if (!InChallenges()) return {};
     return LevelScript::Instance.As<ScalableLevelScript>();
 }
 

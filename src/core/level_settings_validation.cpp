@@ -1,4 +1,5 @@
 #include "core/level_settings.h"
+#include "engine/base/lists.h"
 #include "modes/scalable/arena_persistence.h"
 #include "modes/scalable/scalable_level_script.h"
 
@@ -14,7 +15,7 @@ const std::string& SceneOf(const LevelSettings& level) {
 }
 
 bool Lists(std::span<const std::string_view> scenes, std::string_view scene) {
-    return std::ranges::find(scenes, scene) != scenes.end();
+    return Contains(scenes, scene);
 }
 
 bool IsOutsideTheStory(const LevelSettings& level) {

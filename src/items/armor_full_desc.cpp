@@ -4,6 +4,7 @@
 #include "items/armor_database.h"
 #include "items/armor_full_desc_cgm.h"
 #include "items/roll_helpers.h"
+#include "modes/challenges/in_challenges.h"
 #include "text/loc_mid.h"
 
 namespace {
@@ -117,7 +118,7 @@ bool ArmorFullDesc::HasPerk(ArmorPerk perk) const {
 std::shared_ptr<ArmorFullDesc> ArmorFullDesc::Roll(
     CharClass charClass, const std::vector<ArmorRollAttribute>&, int rollTier, int minRarity, int maxRarity,
     const std::vector<PairSkinSubtypeArmor>& specificSubtypes) {
-    if (RollingForChallenges())
+    if (InChallenges())
         return ArmorFullDescCGM::RollCGM(charClass, rollTier, minRarity, maxRarity, specificSubtypes);
 
     const int tier = LimitRollTier(rollTier);

@@ -5,6 +5,7 @@
 #include "items/item_database.h"
 #include "items/roll_helpers.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 #include "modes/scalable/arena_persistence.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool IsUselessInArena(ItemSubtypes id) {
 }
 
 bool DropsAt(ItemSubtypes id, int tier) {
-    if (!RollingForChallenges()) return RowOf(id).DropsAt(tier);
+    if (!InChallenges()) return RowOf(id).DropsAt(tier);
     // Each stage goes through the three potions again.
     return !ItemFullDesc::IsPotion(id) || RowOf(id).DropsAt(tier % CGM::LEVELS_PER_STAGE);
 }
@@ -30,7 +31,7 @@ bool DropsAt(ItemSubtypes id, int tier) {
 Rows RowsAt(int tier, Rows wanted, const Rows& excluded) {
     const bool anyPotion = wanted.size() == ItemFullDesc::GetHealingSubtypes().size() &&
                            std::ranges::all_of(wanted, ItemFullDesc::IsPotion);
-    const bool byTier = wanted.empty() || (anyPotion && RollingForChallenges());
+    const bool byTier = wanted.empty() || (anyPotion && InChallenges());
     if (wanted.empty()) {
         for (size_t i = 0; i < ItemDatabase::All.size(); ++i) wanted.push_back(static_cast<ItemSubtypes>(i));
         if (ArenaPersistence::Instance) std::erase_if(wanted, IsUselessInArena);
@@ -83,7 +84,7 @@ std::shared_ptr<ItemFullDesc> ItemFullDesc::Roll(CharClass, const std::vector<It
     const int perkIndex = Random::Range(0, static_cast<int>(row.PossiblePerks.size()));
     item->Perk = row.PossiblePerks.at(perkIndex);
     item->PerkValue = row.PerksAttributes.at(perkIndex).Sample(item->Rating);
-    if (RollingForChallenges()) item->PerkValue = ScaleForChallenges(item->Perk, item->PerkValue, tier);
+    if (InChallenges()) item->PerkValue = ScaleForChallenges(item->Perk, item->PerkValue, tier);
 
     item->Name = NameWithRarity(row, item->Rating);
     return item;

@@ -7,26 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "core/save/persistence.h"
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "items/equipment.h"
-
-inline bool RollingForChallenges() {
-    return Persistence::Mode() == GameMode::Challenges;
-}
+#include "modes/challenges/in_challenges.h"
 
 inline int LimitRollTier(int tier) {
-    return RollingForChallenges() ? tier : std::min(tier, MAX_STORY_TIER);
+    return InChallenges() ? tier : std::min(tier, MAX_STORY_TIER);
 }
 
 inline bool RollPercent(int chance) {
     return Random::Range(0, 100) < chance;
-}
-
-template <class T>
-bool Contains(const std::vector<T>& list, const T& value) {
-    return std::ranges::find(list, value) != list.end();
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "items/roll_helpers.h"
 #include "items/weapons_database.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::vector<WeaponSkin> FamiliesOf(CharClass charClass) {
 }
 
 bool CanDrop(const WeaponSubtype& row, int tier, const Unlocked& unlocked) {
-    if (RollingForChallenges()) return row.cgmClass != CGMWeaponClass::None;
+    if (InChallenges()) return row.cgmClass != CGMWeaponClass::None;
     return row.DropsAt(tier) && std::ranges::all_of(row.RequiredRollAttributes,
                                                     [&](auto needed) { return Contains(unlocked, needed); });
 }
@@ -101,9 +102,9 @@ StatRoll RollStats(int rarity, const WeaponRollableParamsSetup& setup, const Unl
     MiscUtis::Shuffle(brackets);
 
     StatRoll roll;
-    roll.perkDue = RollingForChallenges() ? rarity == MAX_RARITY : RollPercent(rule.perkChance);
+    roll.perkDue = InChallenges() ? rarity == MAX_RARITY : RollPercent(rule.perkChance);
     // In the story a perk costs one top bracket.
-    if (roll.perkDue && !RollingForChallenges()) --*std::ranges::find(brackets, TOP_BRACKET);
+    if (roll.perkDue && !InChallenges()) --*std::ranges::find(brackets, TOP_BRACKET);
 
     for (int i = 0; i < NUM_ROLLED_WEAPON_ATTRIBUTES; ++i) {
         if (!IsUnlocked(WeaponRollableParams::AttributeAt(i), unlocked)) continue;
@@ -126,7 +127,7 @@ WeaponPerk RandomPerk(CharClass charClass, WeaponSkin skin) {
 }
 
 std::vector<WeaponPerk> BookSpellsAt(int tier) {
-    if (RollingForChallenges()) {
+    if (InChallenges()) {
         return {BookSpell_Blaze,   BookSpell_Firefly,  BookSpell_MagicTrap, BookSpell_PoisonSpear,
                 BookSpell_SoulOrb, BookSpell_Firefly2, BookSpell_Leech,     BookSpell_WrathOfNature};
     }
@@ -177,7 +178,7 @@ std::shared_ptr<WeaponFullDesc> WeaponFullDesc::Roll(CharClass charClass, const 
     const StatRoll roll = RollStats(weapon->Rating, row.RollableParamsSetup, rollAttributes);
     weapon->RollableParams = std::make_shared<WeaponRollableParams>(roll.stats);
     weapon->UnrollableParams = row.UnrollableParams;
-    if (RollingForChallenges()) CGMProcess(tier, *weapon);
+    if (InChallenges()) CGMProcess(tier, *weapon);
 
     if (roll.perkDue && TakesRandomPerk(picked.skin))
         weapon->Perks = {RandomPerk(charClass, picked.skin)};

@@ -1,7 +1,7 @@
 #include "levels/story_script.h"
 
 #include "ai/ai_controller.h"
-#include "camera_fx/fx_lightning_effect.h"
+#include "camera_fx/lightning.h"
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
@@ -75,11 +75,7 @@ void StoryScript::KnockOut(Ref<CharController> victim, Ref<CharController> attac
 }
 
 void StoryScript::SpawnLightning(const Vec3& from, const Vec3& to, float seconds) {
-    const auto bolt = World::Instantiate(QarnResources::GetFX(LibFX::LightningFX), LevelSettings::SPT())
-                          ->GetComponent<FXLightningEffect>();
-    bolt->start = from;
-    bolt->target = to;
-    bolt->lifetime = seconds;
+    SpawnPlainLightning(QarnResources::GetFX(LibFX::LightningFX), from, to, seconds);
 }
 
 void StoryScript::PlayLines(std::initializer_list<LocMID> lines, float delay, int evtID) {

@@ -4,6 +4,7 @@
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "items/level_exp.h"
+#include "modes/challenges/in_challenges.h"
 #include "modes/scalable/arena_persistence.h"
 #include "players/keys.h"
 #include "players/player_spawnpoint.h"
@@ -50,7 +51,7 @@ constexpr std::pair<std::string_view, void (*)()> SEQUENCES[] = {
 };
 
 bool Allowed() {
-    const bool endlessArena = Persistence::Mode() == GameMode::Challenges && ArenaPersistence::Instance;
+    const bool endlessArena = InChallenges() && ArenaPersistence::Instance;
     return Persistence::Instance->debugMode || (Persistence::GetDifficulty() != HARD && !endlessArena);
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float RANK_INDENT = 55;
-constexpr float EFFECT_PERIOD_SECONDS = 15;
 
 std::string BonusLine(CGM::VezidevudaSkills skill, int rank) {
     std::string line;
@@ -135,8 +134,3 @@ void UIDovireziz::ShowSelectedSkill() {
     skillDescLine1->text = BonusLine(skill, rank);
     skillDescLine2->text = texts.desc;
 }
-
-void UIDovirezizMenuEffectDriver::OnFrame() {
-    GetComponent<Image>()->material.SetVector("_Params", {Clock::RealNow() / EFFECT_PERIOD_SECONDS, 0, 0, 0});
-}
-REGISTER_COMPONENT(UIDovirezizMenuEffectDriver);

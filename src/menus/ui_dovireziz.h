@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/ui_question_page.h"
+#include "menus/ui_spending_page.h"
 
 class Image;
 class Sprite;
@@ -44,11 +44,4 @@ private:
     /// The selected branch, and the skill within it.
     int selX = 0, selY = 0;
     std::vector<int> savedPoints, savedSkills;
-};
-
-/// Turns the picture of the Image beside it, also during a pause.
-class UIDovirezizMenuEffectDriver : public Component {
-public:
-    static void Describe(TypeInfo<UIDovirezizMenuEffectDriver>&) {}
-    void OnFrame() override;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "menus/menu_helpers.h"
 #include "menus/ui_item_description.h"
+#include "modes/challenges/in_challenges.h"
 #include "players/keys.h"
 #include "players/player_spawnpoint.h"
 #include "ui/gui_driver.h"
@@ -22,7 +23,7 @@ constexpr int CHALLENGES_PRICE = 10;
 constexpr Vec2 EQUIPPED_DOT_OFFSET{15, -15};
 
 int PriceOf(const Piece& piece) {
-    if (Persistence::Mode() == GameMode::Challenges) return CHALLENGES_PRICE;
+    if (InChallenges()) return CHALLENGES_PRICE;
     return PRICE_BY_RATING.at(PieceSummary::Of(*piece).rating);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "menus/menu_helpers.h"
 #include "modes/challenges/cgm_missions_database.h"
+#include "modes/challenges/in_challenges.h"
 #include "modes/scalable/arena_persistence.h"
 #include "players/keys.h"
 #include "text/journal_entries.h"
@@ -18,10 +19,6 @@ enum class Line { Resume, HowToPlay, Options, Controls, MainMenu, Quit, Leave };
 
 constexpr int CONTROLS_TAB = 4;
 constexpr float LEAVING_SECONDS = 0.1f;
-
-bool InChallenges() {
-    return Persistence::Mode() == GameMode::Challenges;
-}
 
 /// The main quest's latest entry, or else the mission.
 std::string CurrentTask() {

@@ -9,6 +9,7 @@
 #include "items/weapon_full_desc.h"
 #include "menus/menu_helpers.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -38,10 +39,6 @@ struct ArmorLine {
     std::string shown;
     int rating;
 };
-
-bool InChallenges() {
-    return Persistence::Mode() == GameMode::Challenges;
-}
 
 float StoredValue(const WeaponFullDesc& weapon, WeaponAttribute attr) {
     if (attr == WeaponAttribute::Reach) return weapon.UnrollableParams->Get(attr);

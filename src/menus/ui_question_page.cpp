@@ -4,7 +4,6 @@
 #include "menus/menu_helpers.h"
 #include "players/keys.h"
 #include "text/loc_mid.h"
-#include "ui/gui_driver.h"
 
 void UIQuestionPage::Describe(TypeInfo<UIQuestionPage>& type) {
     type.Fields(MEMBER(AreYouSurePopup), MEMBER(AreYouSureAccept), MEMBER(AreYouSureDecline));
@@ -14,41 +13,4 @@ void UIQuestionPage::ShowAreYouSurePopup(int player) {
     AreYouSureAccept->text = MenuText(LocMID::MM_Accept, "{A} - accept", player);
     AreYouSureDecline->text = MenuText(LocMID::MM_Decline, "{B} - decline", player);
     AreYouSurePopup->SetActive(true);
-}
-
-bool UISpendingPage::OnDeactivated() {
-    if (changesMade) ShowAreYouSurePopup(Player());
-    return !changesMade;
-}
-
-void UISpendingPage::UserInput(MenuKey key) {
-    if (IsAsking()) {
-        if (key == MenuKey::Accept || key == MenuKey::Back) Answer(key == MenuKey::Accept);
-        return;
-    }
-    if (key == MenuKey::Left || key == MenuKey::Right || key == MenuKey::Up || key == MenuKey::Down) {
-        MenuSounds::MoveLight();
-        Move(key);
-    } else if (key == MenuKey::Accept && TryToBuy()) {
-        MenuSounds::Confirm();
-        changesMade = true;
-    }
-    Redraw();
-}
-
-void UISpendingPage::Answer(bool keep) {
-    changesMade = false;
-    if (keep) {
-        KeepChanges();
-    } else {
-        UndoChanges();
-    }
-    Redraw();
-    GUIDriver::PerformScheduledAction(Player());
-}
-
-bool UISpendingPage::IsDoubleClick(bool onSelection) {
-    if (onSelection && doubleTimeTimer < DOUBLE_CLICK_SECONDS) return true;
-    doubleTimeTimer = 0;
-    return false;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "menus/ui_question_page.h"
+#include "menus/ui_spending_page.h"
 
 class Image;
 class PerkIcon;

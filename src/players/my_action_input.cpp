@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 
@@ -162,7 +163,7 @@ std::vector<ElementMap> MyActionInput::GetKeyAllMappings(int playerID, KKeyRemap
 
 std::optional<ElementMap> MyActionInput::GetKeyCurrentRemappableMapping(int playerID, KKeyRemappable key) {
     for (const ElementMap& binding : GetKeyAllMappings(playerID, key)) {
-        if (std::ranges::find(RemappableList, binding.actionName) != RemappableList.end()) return binding;
+        if (Contains(RemappableList, binding.actionName)) return binding;
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
 #include "items/perks.h"
+#include "modes/challenges/in_challenges.h"
 #include "players/my_action_input.h"
 #include "players/player_controller.h"
 #include "players/vesk_vibrator.h"
@@ -176,7 +177,7 @@ void PlayerController::StepStrikes(CharController& actor, LastPress last, bool j
 }
 
 bool PlayerController::TrySuperstrike(bool jumped) {
-    if (Persistence::Mode() == GameMode::Challenges) {
+    if (InChallenges()) {
         if (!charCtrl->IsGrounded()) {
             charCtrl->InputDovireziz(DovirezizPower::Storm);
             return true;

@@ -6,6 +6,7 @@
 #include "items/armor_full_desc_cgm.h"
 #include "items/item_full_desc.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 #include "players/player_spawnpoint.h"
 
 namespace {
@@ -14,10 +15,6 @@ constexpr int BASE_LIFE_UNITS = 3;
 
 float FromPercent(int percent) {
     return static_cast<float>(percent) / 100;
-}
-
-bool InChallenges() {
-    return Persistence::Mode() == GameMode::Challenges;
 }
 
 CharClass ClassOf(Perks perk) {

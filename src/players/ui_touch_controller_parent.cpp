@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/touch_controls.h"
+#include "engine/ui/touch_joystick.h"
 #include "players/map_pawn.h"
 #include "players/player_spawnpoint.h"
 #include "players/zub_button.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "characters/char_controller.h"
-#include "core/save/persistence.h"
 #include "engine/ui/image.h"
 #include "items/item_full_desc.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/in_challenges.h"
 #include "players/ui_touch_controller_parent.h"
 
 namespace {
@@ -22,7 +22,7 @@ bool HasAny(const PersData& record, const std::array<Perks, 4>& perks) {
 }
 
 bool CanUsePower(const PersData& record, const CharController& hero, CGM::VezidevudaSkills skill) {
-    return Persistence::Mode() == GameMode::Challenges && record.proc.DovirezizSkills.at(ToInt(skill)) >= 1 &&
+    return InChallenges() && record.proc.DovirezizSkills.at(ToInt(skill)) >= 1 &&
            hero.DovirezizBar >= POWER_COST;
 }
 

@@ -4,6 +4,7 @@
 #include "core/save/persistence.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "modes/challenges/in_challenges.h"
 #include "players/my_action_input.h"
 #include "ui/gui_driver.h"
 #include "ui/pause_pane.h"
@@ -21,10 +22,6 @@ constexpr const char* CURRENCY_VARS[] = {"CGM.blue", "CGM.yellow", "CGM.red"};
 
 bool TwoPlayers() {
     return Persistence::Instance && Persistence::GetNumPlayers() > 1;
-}
-
-bool InChallenges() {
-    return Persistence::Mode() == GameMode::Challenges;
 }
 
 std::string TitleOf(ScheduledAction page, int player) {

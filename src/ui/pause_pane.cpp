@@ -1,8 +1,8 @@
 #include "ui/pause_pane.h"
 
-#include "core/save/persistence.h"
 #include "engine/ui/image.h"
 #include "menus/ui_pause_menu.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr float ICON_SQUEEZE = 3;
 }  // namespace
 
 int PausePane::TabCount() const {
-    return static_cast<int>(tabs.size()) - (Persistence::Mode() == GameMode::Challenges ? 0 : 1);
+    return static_cast<int>(tabs.size()) - (InChallenges() ? 0 : 1);
 }
 
 int PausePane::TabOf(ScheduledAction kind) const {

@@ -11,6 +11,7 @@
 #include "items/item_database.h"
 #include "items/item_full_desc.h"
 #include "items/level_exp.h"
+#include "modes/challenges/in_challenges.h"
 #include "ui/ui_adrenaline_bar.h"
 #include "ui/ui_bar_controller.h"
 #include "ui/ui_lifebar.h"
@@ -133,7 +134,7 @@ void PlayerDisplay::DrawExperience(const PersData& record) {
 void PlayerDisplay::DrawBars(CharController& player) {
     if (links.lifebar) links.lifebar->UpdateCC(&player);
     if (links.adrenal) links.adrenal->UpdateCC(&player);
-    const bool hasDovireziz = Persistence::Mode() == GameMode::Challenges;
+    const bool hasDovireziz = InChallenges();
     ShowObject(links.dovirezizBar, hasDovireziz);
     Enable(links.dovirezizBegin, hasDovireziz);
     if (hasDovireziz) links.dovirezizBar->UpdateCC(&player);

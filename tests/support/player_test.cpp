@@ -1,6 +1,7 @@
 #include "support/player_test.h"
 
 #include "engine/input/input.h"
+#include "lab/bot/outfit.h"
 #include "players/my_action_input.h"
 
 namespace {
@@ -10,13 +11,7 @@ constexpr int STEPS_TO_SETTLE = 30;
 }  // namespace
 
 PlayerTest::PlayerTest() {
-    World::Instantiate(Template("kits/persistence"));
-    Persistence& persistence = *Persistence::Instance;
-    persistence.DebugListeningToPlayerInput = -1;
-    persistence.data = std::make_shared<PersData>();
-    Record().InitDefaults();
-    Record().SetNumOfPlayers(1);
-    Record().SetClass(CharClass::Warrior);
+    BeginNewRecord(1).SetClass(CharClass::Warrior);
     MyActionInput::AssignGamepadToPlayer(Input::Player(0), *Input::FindPad(pad.Id()));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/flip_book.h"
 #include "items/perks.h"
+#include "lab/bot/outfit.h"
 #include "lab/lab.h"
 #include "players/my_action_input.h"
 #include "players/player_spawnpoint.h"
@@ -109,11 +110,7 @@ public:
 
 private:
     void CastHero() const {
-        World::Instantiate(Template("kits/persistence"));
-        Persistence::Instance->DebugListeningToPlayerInput = -1;
-        PersData& record = *(Persistence::Instance->data = std::make_shared<PersData>());
-        record.InitDefaults();
-        record.SetNumOfPlayers(1);
+        PersData& record = BeginNewRecord(1);
         record.SetClass(CharClass::Warrior);
         for (const Perks perk : script.perks) record.AddPerk(perk);
         MyActionInput::AssignGamepadToPlayer(Input::Player(0), *Input::FindPad(pad.Id()));

@@ -4,6 +4,7 @@
 #include "combat_data/data_set.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/poser.h"
+#include "engine/base/lists.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
@@ -99,7 +100,7 @@ private:
     std::vector<std::string> ClipPaths() const {
         std::vector<std::string> paths;
         const auto add = [&](const std::string& path) {
-            if (std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
+            if (!Contains(paths, path)) paths.push_back(path);
         };
         const Ref<Animator> animator = model->GetComponent<Animator>();
         for (const std::string& name : wanted) {

@@ -1,7 +1,7 @@
 #include "ai/attacks/zuzodi_attack_lightning_script.h"
 
 #include "ai/attacks/attack_helpers.h"
-#include "ai/lightning.h"
+#include "camera_fx/lightning.h"
 #include "core/save/persistence.h"
 #include "engine/physics/collider.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/bosses/apparition.h"
-#include "ai/lightning.h"
+#include "camera_fx/lightning.h"
 
 class ParticleSystem;
 

@@ -1,7 +1,7 @@
 #include "ai/bosses/special_crystal_golem_mage.h"
 
-#include "ai/level_space.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "engine/base/random.h"
 
 namespace {

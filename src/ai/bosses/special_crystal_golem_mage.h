@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/bosses/enemy_behaviour.h"
-#include "ai/lightning.h"
+#include "camera_fx/lightning.h"
 #include "engine/audio/audio_clip.h"
 
 /// A golem that shows a thin line of aim and then fires a beam along it. Any hit spoils the shot.

@@ -1,7 +1,7 @@
 #include "ai/bosses/special_ord_vererud.h"
 
-#include "ai/level_space.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 
 void Special_OrdVererud::Describe(TypeInfo<Special_OrdVererud>& type) {
     type.Inherits<TeleportingMage>();

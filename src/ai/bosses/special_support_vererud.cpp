@@ -1,8 +1,8 @@
 #include "ai/bosses/special_support_vererud.h"
 
-#include "ai/level_space.h"
 #include "core/g.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "engine/base/random.h"
 #include "players/player_spawnpoint.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/bosses/enemy_behaviour.h"
-#include "ai/lightning.h"
+#include "camera_fx/lightning.h"
 #include "engine/audio/audio_clip.h"
 
 /// A healer: its strike heals a wounded ally, and it does not strike while there is none.

@@ -3,6 +3,7 @@
 #include "core/g.h"
 #include "core/level_events.h"
 #include "core/save/persistence.h"
+#include "engine/base/lists.h"
 #include "engine/base/random.h"
 
 namespace {
@@ -56,7 +57,7 @@ void Special_VererudArchBattle::OnStep() {
     const Name state = myCC->GetCurrentAnimationHash();
     if (std::exchange(lastHashIncreased, state) == state) return;
     if (myCC->IsIdle()) myCC->InvulnerableEvent(Invulnerability::None);
-    if (std::ranges::find(SPELLS, state) != SPELLS.end()) ++specialAttackcounter;
+    if (Contains(SPELLS, state)) ++specialAttackcounter;
 }
 
 void Special_VererudArchBattle::TeleportEvent() {

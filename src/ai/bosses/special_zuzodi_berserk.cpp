@@ -1,9 +1,9 @@
 #include "ai/bosses/special_zuzodi_berserk.h"
 
-#include "ai/level_space.h"
 #include "core/g.h"
 #include "core/level_script.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 

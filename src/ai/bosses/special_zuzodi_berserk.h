@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/bosses/enemy_behaviour.h"
-#include "ai/lightning.h"
+#include "camera_fx/lightning.h"
 #include "engine/audio/audio_clip.h"
 
 class Light;
@@ -30,7 +30,6 @@ public:
     static void Describe(TypeInfo<Special_ZuzodiBerserk>& type);
 
     void SetRage(bool status);
-    bool IsRaging() const { return rageMode; }
 
     void OnStart() override;
     void OnStep() override;

@@ -1,8 +1,8 @@
 #include "ai/bosses/special_zuzodi_spearman.h"
 
-#include "ai/level_space.h"
-#include "ai/lightning.h"
+#include "camera_fx/lightning.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 
 void Special_ZuzodiSpearman::Describe(TypeInfo<Special_ZuzodiSpearman>& type) {
     type.Fields(MEMBER(p0), MEMBER(p1), MEMBER(lightningFX), MEMBER(prepareCrackle));

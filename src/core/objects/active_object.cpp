@@ -4,6 +4,7 @@
 #include "combat_data/hit_flags.h"
 #include "core/level_events.h"
 #include "core/misc_utis.h"
+#include "engine/base/lists.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "players/player_controller.h"
@@ -14,11 +15,6 @@ namespace {
 /// Health points a second.
 constexpr float LIFE_BAR_TRAIL_SPEED = 60;
 constexpr int TIP_WITH_ICON = 0;
-
-template <class T>
-bool Contains(const std::vector<T>& list, const T& value) {
-    return std::ranges::find(list, value) != list.end();
-}
 
 }  // namespace
 

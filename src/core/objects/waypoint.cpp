@@ -7,6 +7,7 @@
 #include "core/objects/enemy_spawnpoint.h"
 #include "core/objects/objects_list.h"
 #include "core/save/persistence.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::string Waypoint::ReachMessage() const {
 }
 
 void Waypoint::OnReach() {
-    if (activated || (Persistence::Mode() == GameMode::Challenges && LevelSettings::IsScriptActive())) return;
+    if (activated || (InChallenges() && LevelSettings::IsScriptActive())) return;
     activated = true;
     SpawnEnemies(EnemiesToSpawn, SpawnPoints);
     const Ref<Waypoint> self = this;

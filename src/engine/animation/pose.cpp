@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/rig.h"
+#include "engine/base/lists.h"
 #include "engine/resources/content.h"
 #include "engine/resources/read.h"
 
@@ -101,7 +102,7 @@ ClipFile::ClipFile(const std::string& path) {
 }
 
 void ClipFile::Use(const std::string& path) {
-    if (std::ranges::find(files, path) != files.end()) return;
+    if (Contains(files, path)) return;
     const ContentNode& file = Content::Load("clips", path);
     file.AllowKeys({"rig", "uses", "poses", "patterns", "clips"});
     files.push_back(path);

@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/guard.h"
+#include "engine/base/lists.h"
 #include "engine/input/input.h"
 
 namespace {
@@ -31,13 +32,13 @@ void InputMapper::Stop() {
 }
 
 bool InputMapper::IsListening() const {
-    return std::ranges::find(listening, this) != listening.end();
+    return Contains(listening, this);
 }
 
 void InputMapper::PollAll() {
     // Handlers may stop or destroy any mapper.
     for (InputMapper* mapper : std::vector(listening)) {
-        if (std::ranges::find(listening, mapper) == listening.end()) continue;
+        if (!Contains(listening, mapper)) continue;
         Guarded("the key capture's", "handler", [mapper] { mapper->Poll(); });
     }
 }

@@ -44,11 +44,6 @@ CastHits Physics::OverlapSphere(const Vec3& center, float radius, LayerMask mask
     return SphereCast(center, radius, {}, 0, mask);
 }
 
-CastHits Physics::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
-                             LayerMask mask) {
-    return BoxCast(center, halfExtents, rotation, {}, 0, mask);
-}
-
 CastHits Physics::OverlapCapsule(const Vec3& a, const Vec3& b, float radius, LayerMask mask) {
     return CapsuleCast(a, b, radius, {}, 0, mask);
 }

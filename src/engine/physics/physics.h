@@ -48,8 +48,6 @@ CastHits CapsuleCast(const Vec3& a, const Vec3& b, float radius, const Vec3& dir
                      LayerMask mask = ALL_LAYERS);
 
 CastHits OverlapSphere(const Vec3& center, float radius, LayerMask mask = ALL_LAYERS);
-CastHits OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation,
-                    LayerMask mask = ALL_LAYERS);
 CastHits OverlapCapsule(const Vec3& a, const Vec3& b, float radius, LayerMask mask = ALL_LAYERS);
 
 }  // namespace Physics

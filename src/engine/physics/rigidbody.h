@@ -28,7 +28,6 @@ public:
 
     /// Acts during the next step only: the velocity changes by force / Mass × Clock::STEP.
     void AddForce(const Vec3& added) { force += added; }
-    void AddImpulse(const Vec3& impulse) { velocity += impulse / Mass; }
     void AddTorque(const Vec3& added) { torque += added; }
     /// About the object's own axes.
     void AddRelativeTorque(const Vec3& added) { torque += Object().TransformDirection(added); }

@@ -1,5 +1,7 @@
 #include "engine/resources/content_node.h"
 
+#include "engine/base/lists.h"
+
 #include <fmt/format.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
@@ -152,7 +154,7 @@ const ContentNode& ContentNode::Require(std::string_view wanted) const {
 
 void ContentNode::AllowKeys(std::initializer_list<std::string_view> allowed) const {
     for (const ContentNode& entry : Entries()) {
-        if (std::ranges::find(allowed, entry.key) != allowed.end()) continue;
+        if (Contains(allowed, entry.key)) continue;
         entry.Fail(fmt::format("unknown key; expected one of {}", fmt::join(allowed, ", ")));
     }
 }

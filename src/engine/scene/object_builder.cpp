@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "engine/base/lists.h"
 #include "engine/resources/content.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -138,7 +139,7 @@ void ObjectBuilder::ApplyBase(GameObject& object, const ContentNode& base, const
         if (!Content::Exists("models", path)) base.Fail("there is no template or model '" + path + "'");
         return ApplyModel(object, base, true);
     }
-    if (std::ranges::find(openBases, path) != openBases.end()) {
+    if (Contains(openBases, path)) {
         base.Fail("the template '" + path + "' inherits from itself or contains itself");
     }
     openBases.push_back(path);

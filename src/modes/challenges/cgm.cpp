@@ -5,7 +5,7 @@
 #include "core/g.h"
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
-#include "core/save/persistence.h"
+#include "modes/challenges/in_challenges.h"
 #include "modes/challenges/scalable_enemy_pack_rolls.h"
 
 namespace {
@@ -39,7 +39,7 @@ void GrantFirstDovirezizPoints(PersData& player) {
 }  // namespace
 
 float CGM::CalculateLevelMultiplier(int level) {
-    if (Persistence::Mode() != GameMode::Challenges) return 1;
+    if (!InChallenges()) return 1;
     const float stages = static_cast<float>(std::max(level, LEVELS_PER_STAGE)) / LEVELS_PER_STAGE;
     return stages + (std::floor(stages) - 1) * 0.5f;
 }

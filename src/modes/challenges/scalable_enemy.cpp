@@ -1,14 +1,14 @@
 #include "modes/challenges/scalable_enemy.h"
 
-#include "ai/level_space.h"
 #include "core/g.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/qarn_resources.h"
-#include "core/save/persistence.h"
 #include "engine/base/random.h"
 #include "items/level_exp.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_challenges.h"
+#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void ScalableEnemy::OnCreate() {
 }
 
 void ScalableEnemy::OnStart() {
-    if (Persistence::Mode() == GameMode::Challenges) RecalcInternal();
+    if (InChallenges()) RecalcInternal();
 }
 
 void ScalableEnemy::Recalc() {

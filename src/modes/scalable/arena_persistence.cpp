@@ -1,9 +1,11 @@
 #include "modes/scalable/arena_persistence.h"
 
+#include "engine/base/lists.h"
+
 REGISTER_COMPONENT(ArenaPersistence);
 
 void ArenaPersistence::OnCreate() {
-    const bool inArena = std::ranges::find(arenaLevels, World::SceneName()) != arenaLevels.end();
+    const bool inArena = Contains(arenaLevels, World::SceneName());
     if (inArena && !Instance) {
         Instance = this;
         World::KeepAcrossLoads(&Object());

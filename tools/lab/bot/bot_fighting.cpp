@@ -1,7 +1,7 @@
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
-#include "ai/level_space.h"
 #include "combat_data/projectile_script.h"
+#include "core/level_space.h"
 #include "core/save/persistence.h"
 #include "engine/physics/physics.h"
 #include "lab/bot/bot.h"

@@ -1,6 +1,6 @@
-#include "ai/level_space.h"
 #include "characters/fighter_layers.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "engine/physics/physics.h"
 #include "lab/bot/bot.h"

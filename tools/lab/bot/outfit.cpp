@@ -1,5 +1,6 @@
 #include "lab/bot/outfit.h"
 
+#include "core/save/persistence.h"
 #include "items/armor_full_desc.h"
 #include "items/item_full_desc.h"
 #include "items/perks_data.h"
@@ -12,6 +13,15 @@ constexpr int PIERCES_ARMOUR_FROM = 11;
 constexpr int PIERCES_SHIELDS_FROM = 16;
 
 }  // namespace
+
+PersData& BeginNewRecord(int players) {
+    if (!Persistence::Instance) World::Instantiate(Template("kits/persistence"));
+    Persistence& persistence = *Persistence::Instance;
+    persistence.DebugListeningToPlayerInput = -1;
+    persistence.Reset();
+    persistence.data->SetNumOfPlayers(players);
+    return *persistence.data;
+}
 
 // The cheapest first, and among those the first of the class, which is its superstrike.
 std::optional<Perks> NextPerkToBuy(const PersData& record) {

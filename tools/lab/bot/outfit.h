@@ -5,6 +5,10 @@
 #include "core/save/pers_data.h"
 #include "items/perks.h"
 
+/// Does what the main menu does for a new game, short of choosing classes and handing out controllers.
+/// Returns player 1's record.
+PersData& BeginNewRecord(int players);
+
 /// The perk that the bot would buy next, if it can afford one.
 std::optional<Perks> NextPerkToBuy(const PersData& record);
 

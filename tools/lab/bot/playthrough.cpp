@@ -4,10 +4,10 @@
 
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
-#include "ai/level_space.h"
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_script.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/save/persistence.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
@@ -48,13 +48,8 @@ Playthrough::Playthrough(Options given) : options(std::move(given)), menus(Choic
 
 /// Does what the main menu would, for heroes who have come this far.
 void Playthrough::BeginInTheMiddle() {
-    if (!Persistence::Instance) World::Instantiate(Template("kits/persistence"));
-    Persistence& persistence = *Persistence::Instance;
-    persistence.DebugListeningToPlayerInput = -1;
-    persistence.currentSlot = 0;
-    persistence.Reset();
-    persistence.data->SetNumOfPlayers(options.players);
-    persistence.data->difficulty = options.difficulty;
+    BeginNewRecord(options.players).difficulty = options.difficulty;
+    Persistence::Instance->currentSlot = 0;
     MyActionInput::ResetInputControllers();
     for (Bot& bot : bots) {
         PersData& record = *Persistence::GetPData(bot.player);

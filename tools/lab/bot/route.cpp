@@ -1,7 +1,7 @@
 #include "lab/bot/route.h"
 
-#include "ai/level_space.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/objects/active_object.h"
 
 namespace {

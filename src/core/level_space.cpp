@@ -1,4 +1,4 @@
-#include "ai/level_space.h"
+#include "core/level_space.h"
 
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_settings.h"
