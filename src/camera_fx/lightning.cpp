@@ -4,7 +4,7 @@
 
 namespace {
 
-Ref<FXLightningEffect> Spawn(const Template& look, const Vec3& start, const Vec3& target, float lifetime) {
+Ref<FXLightningEffect> Spawn(Ref<GameObject> look, const Vec3& start, const Vec3& target, float lifetime) {
     const auto lightning = World::Instantiate(look, LevelSettings::SPT())->GetComponent<FXLightningEffect>();
     lightning->start = start;
     lightning->target = target;
@@ -14,7 +14,7 @@ Ref<FXLightningEffect> Spawn(const Template& look, const Vec3& start, const Vec3
 
 }  // namespace
 
-void SpawnPlainLightning(const Template& look, const Vec3& start, const Vec3& target, float lifetime) {
+void SpawnPlainLightning(Ref<GameObject> look, const Vec3& start, const Vec3& target, float lifetime) {
     Spawn(look, start, target, lifetime);
 }
 

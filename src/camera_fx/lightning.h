@@ -13,7 +13,7 @@ struct LightningShape {
 
 Ref<FXLightningEffect> SpawnLightning(const Template& look, const LightningShape& shape);
 /// Keeps the look's own step and variation.
-void SpawnPlainLightning(const Template& look, const Vec3& start, const Vec3& target, float lifetime);
+void SpawnPlainLightning(Ref<GameObject> look, const Vec3& start, const Vec3& target, float lifetime);
 /// These two do nothing once the lightning has gone.
 void MoveLightning(Ref<FXLightningEffect> lightning, const Vec3& start, const Vec3& target);
 void RemoveLightning(Ref<FXLightningEffect>& lightning);

@@ -2,6 +2,7 @@
 #include "characters/fighter_layers.h"
 #include "characters/inclined_physics.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -39,10 +40,6 @@ constexpr float MODEL_YAW[2][3][2] = {{{0, 180}, {295, 255}, {75, 105}}, {{0, 18
 
 float WithSignOf(float pace, float q) {
     return q == 0 ? 0 : Sign(q) * pace;
-}
-
-Vec3 LevelDirection(const Vec3& direction) {
-    return LevelSettings::SPT()->TransformDirection(direction);
 }
 
 const CastHit* FirstSolid(const CastHits& hits) {
@@ -156,7 +153,7 @@ void CharController::Push(float impulse) {
 }
 
 void CharController::InstantYOffsetEvent(float offset) {
-    Object().SetPosition(Object().Position() + LevelDirection({0, offset, 0}));
+    Object().SetPosition(Object().Position() + LevelToWorld({0, offset, 0}));
 }
 
 bool CharController::CanActOnGround() const {
@@ -179,9 +176,9 @@ void CharController::Update_IsGrounded() {
     bWasGrounded = bIsGrounded;
     const bool takingOff = physComp->GetAddedForce().y > 0;
     const float reach = straightLength / 2 + GROUND_PROBE_REACH + CONTACT_TOLERANCE;
-    bIsGrounded = !takingOff && FirstSolid(Physics::SphereCast(center, radius - GROUND_PROBE_INSET,
-                                                               LevelDirection(-Axis::Up), reach,
-                                                               FighterLayers::Solid(IsPlayer)));
+    bIsGrounded = !takingOff &&
+                  FirstSolid(Physics::SphereCast(center, radius - GROUND_PROBE_INSET, LevelToWorld(-Axis::Up),
+                                                 reach, FighterLayers::Solid(IsPlayer)));
     if (bIsGrounded) jumpcount = 0;
     ProbeAhead(center, radius, straightLength);
 }
@@ -191,7 +188,7 @@ void CharController::ProbeAhead(const Vec3& center, float radius, float straight
     const bool dodging = CurrentAnimationHash == AnimationHash_Dodge;
     const Vec3 ahead = Axis::Right * (dodging ? -Facing() : speed == 0 ? Facing() : Sign(speed));
     // Short of the full height, so that floors and low steps are no walls.
-    const Vec3 halfSpan = LevelDirection({0, 0.2f * straightLength - 0.03f, 0});
+    const Vec3 halfSpan = LevelToWorld({0, 0.2f * straightLength - 0.03f, 0});
     const Vec3 start = center + WALL_PROBE_STEP * ahead;
 
     bIsBlockedFwd = bIsBlockedBwd = false;
@@ -221,14 +218,14 @@ void CharController::Update_Speed() {
 }
 
 float CharController::GetDistToGround() const {
-    const CastHits hits = Physics::Raycast(Object().Position(), LevelDirection(-Axis::Up), GROUND_RAY_LENGTH,
+    const CastHits hits = Physics::Raycast(Object().Position(), LevelToWorld(-Axis::Up), GROUND_RAY_LENGTH,
                                            FighterLayers::Solid(IsPlayer));
     const CastHit* ground = FirstSolid(hits);
     return ground ? ground->distance : 0;
 }
 
 bool CharController::TestPositionReachable(const Vec3& pos) const {
-    const Vec3 center = pos + LevelDirection(capsCollider->GetCenter() + REACHABILITY_LIFT * Axis::Up);
+    const Vec3 center = pos + LevelToWorld(capsCollider->GetCenter() + REACHABILITY_LIFT * Axis::Up);
     return !FirstSolid(
         Physics::OverlapSphere(center, capsCollider->GetRadius(), FighterLayers::Obstacles(IsPlayer)));
 }

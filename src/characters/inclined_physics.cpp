@@ -3,6 +3,7 @@
 #include "camera_fx/pixel_snap.h"
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -11,10 +12,6 @@ namespace {
 constexpr float GRAVITY = 10;
 /// Units per second that a push loses every second.
 constexpr float PUSH_DECAY = 7.5f;
-
-Vec3 ToWorld(const Vec3& direction) {
-    return LevelSettings::SPT()->TransformDirection(direction);
-}
 
 Vec3 ToLevel(const Vec3& direction) {
     return LevelSettings::SPT()->InverseTransformDirection(direction);
@@ -62,7 +59,8 @@ void InclinedPhysics::OnStep() {
 void InclinedPhysics::FollowTween() {
     tweenTimeCurrent += Clock::STEP;
     const float halfHeight = capsCollider ? capsCollider->GetHeight() / 2 : 0;
-    const Vec3 end = tweenTargetTransform->Position() + ToWorld(halfHeight * Axis::Up + tweenAttachOffset);
+    const Vec3 end =
+        tweenTargetTransform->Position() + LevelToWorld(halfHeight * Axis::Up + tweenAttachOffset);
     Object().SetPosition(
         tweenTimeCurrent < tweenTimeMax ? Lerp(tweenStart, end, tweenTimeCurrent / tweenTimeMax) : end);
 }
@@ -71,18 +69,18 @@ void InclinedPhysics::ApplyForces() {
     const Vec3 force = std::exchange(addedForce, Vec3(0)) - Axis::Up;
     const Vec3 torque = std::exchange(addedTorque, Vec3(0));
     if (Disable) return;
-    rigidBody->AddForce(ToWorld(force) * GRAVITY * rigidBody->Mass);
+    rigidBody->AddForce(LevelToWorld(force) * GRAVITY * rigidBody->Mass);
     if (torque != Vec3(0)) rigidBody->AddRelativeTorque(torque);
 }
 
 void InclinedPhysics::ApplyVelocity() {
-    rigidBody->velocity = ToWorld({velocityX + impulseX, GetVelocityY(), velocityZ});
+    rigidBody->velocity = LevelToWorld({velocityX + impulseX, GetVelocityY(), velocityZ});
     impulseX = MoveTowards(impulseX, 0, PUSH_DECAY * Clock::STEP);
 }
 
 void InclinedPhysics::OnLateFrame() {
     Vec3 base = Object().Position();
-    if (LevitateEffect) base += ToWorld(finalLevitateOffset * Axis::Up);
+    if (LevitateEffect) base += LevelToWorld(finalLevitateOffset * Axis::Up);
     base = PixelSnap::Nearest(base);
     for (size_t i = 0; i < lSnappableChildren.size(); ++i) {
         if (lSnappableChildren[i]) lSnappableChildren[i]->SetPosition(base + lSnappableOffsets.at(i));
@@ -107,7 +105,7 @@ float InclinedPhysics::GetVelocityZ() const {
 }
 
 void InclinedPhysics::SetVelocityY(float y) {
-    rigidBody->velocity = ToWorld(y * Axis::Up);
+    rigidBody->velocity = LevelToWorld(y * Axis::Up);
 }
 
 float InclinedPhysics::GetVelocityY() const {
@@ -115,7 +113,7 @@ float InclinedPhysics::GetVelocityY() const {
 }
 
 void InclinedPhysics::ZeroVelocityY() {
-    rigidBody->velocity -= ToWorld(GetVelocityY() * Axis::Up);
+    rigidBody->velocity -= LevelToWorld(GetVelocityY() * Axis::Up);
 }
 
 void InclinedPhysics::ZeroVelocity() {
@@ -129,7 +127,7 @@ void InclinedPhysics::Halt() {
 
 void InclinedPhysics::AttachWithTween(Ref<GameObject> target, float totalTime, const Vec3& startAttachOffset,
                                       const Vec3& endAttachOffset, float timeOffset) {
-    tweenStart = Object().Position() + ToWorld(startAttachOffset);
+    tweenStart = Object().Position() + LevelToWorld(startAttachOffset);
     tweenTimeMax = totalTime;
     tweenTimeCurrent = timeOffset;
     tweenAttachOffset = endAttachOffset;

@@ -10,3 +10,7 @@ float CameraX() {
 Vec3 LevelPositionOf(const GameObject& object) {
     return LevelSettings::SPT()->InverseTransformPoint(object.Position());
 }
+
+Vec3 LevelToWorld(const Vec3& direction) {
+    return LevelSettings::SPT()->TransformDirection(direction);
+}

@@ -9,3 +9,5 @@
 float CameraX();
 /// Where an object is in the level root's frame.
 Vec3 LevelPositionOf(const GameObject& object);
+/// A direction of the level root's frame, in the world's.
+Vec3 LevelToWorld(const Vec3& direction);

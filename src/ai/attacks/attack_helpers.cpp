@@ -1,7 +1,7 @@
 #include "ai/attacks/attack_helpers.h"
 
+#include "camera_fx/material_channel.h"
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
 
 Ref<CharController> AttackableFighter(const Collider& collider) {
     const Ref<CharController> fighter = collider.GetComponent<CharController>();
@@ -22,7 +22,5 @@ void SetAlpha(Renderer& renderer, float alpha) {
 
 void ShowWarning(Renderer& marker, float opacity) {
     SetAlpha(marker, opacity);
-    Vec4 pulse = marker.GetMaterial().GetVector("_DirVector");
-    pulse.x = Lerp(0.f, 3.f, Swell(opacity));
-    marker.GetMaterial().SetVector("_DirVector", pulse);
+    SetChannel(marker, "_DirVector", 0, Lerp(0.f, 3.f, Swell(opacity)));
 }

@@ -1,5 +1,6 @@
 #include "ai/bosses/dissolving_body.h"
 
+#include "camera_fx/material_channel.h"
 #include "engine/render/model_renderer.h"
 
 DissolvingBody::DissolvingBody(const GameObject& figure, Ref<GameObject> apart)
@@ -10,10 +11,7 @@ DissolvingBody::DissolvingBody(const GameObject& figure, Ref<GameObject> apart)
 
 void DissolvingBody::SetDissolve(float value) const {
     for (const Ref<ModelRenderer>& renderer : renderers) {
-        if (!renderer) continue;
-        Vec4 parameters = renderer->GetMaterial().GetVector("_DissolveParams");
-        parameters.y = value;
-        renderer->GetMaterial().SetVector("_DissolveParams", parameters);
+        if (renderer) SetChannel(*renderer, "_DissolveParams", 1, value);
     }
 }
 
