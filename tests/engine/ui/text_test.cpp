@@ -57,10 +57,12 @@ TEST_F(TextTest, EveryFontHasTheSignsOfKeyNames) {
     for (const char* name : {"small", "body", "bold", "heading", "title"}) {
         const Font& font = *Asset<Font>(name);
         const Vec2 missing = font.GlyphOf(U'\u4e00', font.Size()).box.Size();
-        for (const char32_t sign : std::u32string_view(U"▲■¤ё")) {
+        for (const char32_t sign : std::u32string_view(U"▲■ё")) {
             const Glyph& glyph = font.GlyphOf(sign, font.Size());
             EXPECT_TRUE(glyph.page && glyph.box.Size() != missing) << name << " " << static_cast<int>(sign);
         }
+        // The drawn hand, which happens to be as large as the bold face's box for a missing glyph.
+        EXPECT_EQ(font.GlyphOf(U'¤', font.Size()).box.Size(), Vec2(7, 8)) << name;
     }
 }
 
