@@ -92,7 +92,9 @@ void Persistence::AddLevelExp(int expPoints) {
 }
 
 void Persistence::AddExpInternal(int playerID, int expPoints) {
-    PersData& record = *GetPData(playerID);
+    const PersDataPtr player = GetPData(playerID);
+    if (!player) return Log::ErrorOnce("Experience for player {}, who is not in this game", playerID + 1);
+    PersData& record = *player;
     record.Exp += expPoints;
     record.lastExpAdd = expPoints;
     record.expTimer = EXP_DISPLAY_SECONDS;

@@ -257,6 +257,11 @@ TEST_F(PersistenceTest, QuestsAreListedOpenFirst) {
 
 TEST_F(PersistenceTest, RewardsReachBothPlayers) {
     Boot();
+    Hub().data->SetNumOfPlayers(1);
+    Persistence::AddExp(1, 50);
+    EXPECT_TRUE(TookError("player 2"));
+    EXPECT_EQ(Hub().CGMExp2, 0);
+
     Hub().data->SetNumOfPlayers(2);
     Persistence::AddExpAll(100);
     Persistence::AddExp(1, 900);
