@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/base/math.h"
 #include "items/weapons_database.h"
+#include "modes/challenges/cgm.h"
 #include "support/mode_test.h"
 
 namespace {
@@ -169,6 +171,40 @@ TEST_F(WeaponTest, ChallengesRollsScaleWithTheMissionLevel) {
         EXPECT_NEAR(stats.Get(SuperstrikeDmg), 293 + 10 * stats.GetRating(SuperstrikeDmg), 5);
         EXPECT_NEAR(stats.Get(DmgToArmor), 50, 10);
         EXPECT_NEAR(stats.Get(CritChance), stats.GetRating(CritChance) > 0 ? 3 : 1, 1);
+    }
+}
+
+TEST_F(WeaponTest, ChallengesRollsStayInsideTheirRangesAtEveryLevel) {
+    SetMode(GameMode::Challenges);
+    // Each rating stands for a level a little below or above the mission's, and the value lies between
+    // that level's neighbours, or at least 5 either side of it.
+    const auto damageRange = [](float atLevel30, int rating, int level) {
+        const int shifted = level + std::array{-2, 1, 4}.at(rating);
+        const auto at = [&](int l) { return CGM::CalculateLevelMultiplier(l) * atLevel30; };
+        return std::pair(RoundToInt(std::min(at(shifted - 1), at(shifted) - 5)),
+                         RoundToInt(std::max(at(shifted + 1), at(shifted) + 5)));
+    };
+    const std::pair<WeaponAttribute, float> damages[] = {
+        {BaseDmg, 20}, {SuperstrikeDmg, 100}, {FinisherDmg, 40}, {JumpDmg, 20}};
+
+    for (const int level : {0, 29, 30, 31, 59, 60, 89, 90, 135, 210}) {
+        for (int i = 0; i < 160; ++i) {
+            const int rarity = i / 4 % 4;
+            const auto weapon = WeaponFullDesc::Roll(HEROES[i % 4], {}, level, rarity, rarity);
+            const WeaponRollableParams& stats = *weapon->RollableParams;
+            for (const auto& [stat, atLevel30] : damages) {
+                const auto [low, high] = damageRange(atLevel30, stats.GetRating(stat), level);
+                EXPECT_GE(stats.Get(stat), low) << EnumName(stat) << " at " << level;
+                EXPECT_LE(stats.Get(stat), high) << EnumName(stat) << " at " << level;
+            }
+            for (const WeaponAttribute piercing : {DmgToShields, DmgToArmor})
+                EXPECT_NEAR(stats.Get(piercing), 50 + 10 * stats.GetRating(piercing), 10) << level;
+            EXPECT_NEAR(stats.Get(CritChance), stats.GetRating(CritChance) > 0 ? 3 : 1, 1) << level;
+
+            const auto& speeds = WeaponsDatabase::GetSubtype(*weapon).RollableParamsSetup.Roll[2].Values;
+            EXPECT_GT(stats.Get(AttackSpeed), speeds[stats.GetRating(AttackSpeed)]) << weapon->Name;
+            EXPECT_LE(stats.Get(AttackSpeed), speeds[stats.GetRating(AttackSpeed) + 1]) << weapon->Name;
+        }
     }
 }
 
