@@ -81,6 +81,11 @@ TEST_F(LocalizationTest, PlaceholdersNameThePlayersOwnKeys) {
     MyActionInput::AssignTouchToPlayer(Input::Player(0));
     EXPECT_EQ(shown("{A}, {UT}", PLAY, 0), "ATTACK, SPECIAL");
     EXPECT_EQ(shown("{A} {X} {PNUM}", MENU, 0), "¤ ¤ 0");
+
+    SpeakRussian();
+    EXPECT_EQ(G::Loc(MM_UI_Popup_AcceptNDecline, "{A} - accept    {B} - decline"),
+              "ATTACK - принять    BLOCK - отклонить");
+    EXPECT_EQ(G::Loc(MM_UI_Popup_AcceptNDecline, "", MENU), "¤ - принять    ¤ - отклонить");
 }
 
 TEST_F(LocalizationTest, KeyNamesAreShortened) {
