@@ -45,8 +45,11 @@ void CameraParentBehavior::SetWPLayer(int layer) {
 void CameraParentBehavior::ResetWaypoint(bool initial) {
     const Ref<PlayerSpawnpoint> spawner = initial ? World::FindComponent<PlayerSpawnpoint>() : nullptr;
     const float x = (spawner ? spawner->Object() : PlayerSpawnpoint::GetPlayer(0)->Object()).Position().x;
-    const Rail& rail = CurrentRail();
     currentWaypoint = 0;
+    // Without a stretch there is no progress to place: a scene without rails, or a rail being laid.
+    const auto found = waypoints.find(CurrentWPLayer);
+    if (found == waypoints.end() || found->second.size() < 2) return;
+    const Rail& rail = found->second;
     for (int i = 0; i + 1 < std::ssize(rail); ++i) {
         if (x > XOf(rail[i])) currentWaypoint = i;
     }

@@ -61,6 +61,11 @@ TEST_F(CameraRigTest, MovesThePartyToAnotherRailBehindAFade) {
     ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }));
     EXPECT_EQ(Script().heard, Events({1}));
     EXPECT_NEAR(RigX(), 45, 0.05f);
+
+    EnterYard();
+    Script().MoveToWPLayer(1, {5, 1.2f, 0});
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); })) << "a scene without rails";
+    EXPECT_EQ(Hero().Object().LocalPosition().x, 5);
 }
 
 TEST_F(CameraRigTest, TweensOfNoLengthStillEndOnTheirTarget) {

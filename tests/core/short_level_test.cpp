@@ -81,6 +81,11 @@ TEST_F(ShortLevelTest, IsPlayedToItsEndWithAPad) {
     ASSERT_TRUE(RunUntil([] { return LevelSettings::GetVoiceAudioSource()->IsPlaying(); }));
     EXPECT_NEAR(guide->LocalPosition().x, 22, 0.3f);
     EXPECT_NEAR(guide->LocalPosition().z, 2, 0.4f);
+    // The voice goes on in real time, but the line's end is only noticed in play.
+    LevelSettings::SetPause(true);
+    RunSeconds(10);
+    EXPECT_TRUE(LevelSettings::IsScriptActive()) << "the line's end event waits for the pause to end";
+    LevelSettings::SetPause(false);
     ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }));
 
     ASSERT_TRUE(WalkTo(26.7f));
