@@ -37,7 +37,9 @@ bool HasRoomForArrows(const CharController& character) {
 float CrystalShieldsFor(CharController& character) {
     float shields = CRYSTAL_SHIELDS;
     if (InChallenges()) shields *= character.LifeMultiplicator;
-    const auto item = Persistence::GetPData(character.GetPlayerID())->GetCurrentItemDesc();
+    // Only a player has a record, and with it an item; an enemy let into a pickup has neither.
+    const PersDataPtr& record = character.GetPersData();
+    const auto item = record ? record->GetCurrentItemDesc() : nullptr;
     if (item && item->Perk == ItemPerk::CrystalAbsorption)
         shields *= static_cast<float>(item->PerkValue) / 100 + 1;
     return shields;

@@ -270,6 +270,14 @@ TEST_F(LevelObjectsTest, ACrystalShieldsMoreWithTheRightItemAndInTheChallenges) 
         EXPECT_EQ(Hero().TempShields, shields);
         Record().items[0] = nullptr;
     }
+
+    Persistence::Instance->gameMode = GameMode::Classic;
+    EnterYard(
+        "children: [{base: pickups/power_crystal, at: [6, 0, 0], with: {Trigger: {ActiveObject: {AllowNPC: "
+        "true}}}}]");
+    const Ref<CharController> enemy = SpawnDummy(6);
+    RunSteps(2);
+    EXPECT_EQ(enemy->TempShields, 20) << "an enemy has no item of its own to read";
 }
 
 TEST_F(LevelObjectsTest, ABookOpensItsNoteAndPaysWithOneMessage) {
