@@ -68,8 +68,9 @@ void LevelScript::MoveToWPLayer(int level, const Vec3& newposSPT, int eventID) {
 }
 
 Routine LevelScript::ChangeLayer(int level, Vec3 position, int eventID) {
+    // Whatever the scene lacks, the routine must reach its end, or the players would never get control back.
     const Ref<CameraScript> screen = CameraScript::Find();
-    screen->StartFade(CameraScript::FADE_OUT);
+    if (screen) screen->StartFade(CameraScript::FADE_OUT);
     co_await WaitRealSeconds(LAYER_FADE_TIME);
 
     SendLevelEvent(eventID);
@@ -77,8 +78,8 @@ Routine LevelScript::ChangeLayer(int level, Vec3 position, int eventID) {
         player->Object().SetLocalPosition(position);
         position += NEXT_PLAYER_OFFSET;
     }
-    CameraParentBehavior::Instance->SetWPLayer(level);
-    screen->StartFade(CameraScript::FADE_IN);
+    if (const auto rig = CameraParentBehavior::Instance) rig->SetWPLayer(level);
+    if (screen) screen->StartFade(CameraScript::FADE_IN);
     co_await WaitRealSeconds(LAYER_FADE_TIME);
 
     LevelSettings::EndScript();
