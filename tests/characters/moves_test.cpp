@@ -176,6 +176,21 @@ TEST_F(Movement, JumpsReachTheirHeights) {
     }
 }
 
+TEST_F(Movement, TheGroundStillCountsOneStepIntoAJump) {
+    // That is what gives back the jump that the double jump spends.
+    Equip(Sword);
+    Enter();
+    const float ground = Position().y;
+    pad.Press(PadElement::Y);
+    ASSERT_TRUE(RunUntil([&] { return Position().y > ground; }, 0.2f));
+    EXPECT_NEAR(Position().y - ground, 0.116f, 0.005f);
+    RunSteps(1);
+    EXPECT_TRUE(Hero().IsGrounded());
+    EXPECT_EQ(Hero().jumpcount, 0);
+    RunSteps(1);
+    EXPECT_FALSE(Hero().IsGrounded());
+}
+
 TEST_F(Movement, OnlyThePerkGivesASecondJumpAndThereIsNoThird) {
     for (const bool perk : {false, true}) {
         Equip(Knife, perk ? std::vector{Rog_DoubleJump} : std::vector<Perks>{});
