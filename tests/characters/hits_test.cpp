@@ -268,11 +268,17 @@ children: [{name: Respawn, at: [0, 1.3, 0], FallRespawnPoint: {}}]
 }
 
 TEST_F(Hits, APotionHealsOnce) {
-    Record().SetHealing(0, ItemFullDesc::Roll(CharClass::Warrior, {}, 1, 0, 0, {ItemSubtypes::HealingDraft}));
-    Begin();
-    Hero().CurrentLife = 1;
-    Play("potion 100 potion 100");
-    EXPECT_EQ(Hero().CurrentLife, 1 + Record().GetCurrentHealingDesc()->PerkValue);
+    for (const WeaponSkin skin : {Sword, Knife, Staff, Longbow}) {
+        SCOPED_TRACE(ToInt(skin));
+        Equip(skin);
+        Record().SetHealing(
+            0, ItemFullDesc::Roll(Record().charClass, {}, 1, 0, 0, {ItemSubtypes::HealingDraft}));
+        Enter();
+        Hero().CurrentLife = 1;
+        Play("potion 100 potion 100");
+        EXPECT_EQ(Hero().CurrentLife, 1 + Record().GetCurrentHealingDesc()->PerkValue);
+        EXPECT_TRUE(IsFree(Hero()));
+    }
 }
 
 TEST(AttackTable, HoldsEveryMoveset) {

@@ -22,6 +22,8 @@ const std::vector<WeaponSkin> ROGUE = {Boomerang, Saber, Knife};
 const std::vector<WeaponSkin> MAGE = {Staff, Wand, Book};
 const std::vector<WeaponSkin> ARCHER = {Shortbow, Longbow, Bladebow};
 const std::vector<WeaponSkin> MELEE = {Sword, Axe, Mace, Boomerang, Saber, Knife, Staff, Wand, Bladebow};
+const std::vector<WeaponSkin> BLOCKING = {Sword, Axe,  Mace,     Boomerang, Saber,   Knife,
+                                          Staff, Wand, Shortbow, Longbow,   Bladebow};
 const std::vector<WeaponSkin> ALL = {Sword, Axe,  Mace, Boomerang, Saber,   Knife,
                                      Staff, Wand, Book, Shortbow,  Longbow, Bladebow};
 
@@ -33,7 +35,7 @@ const Move MOVES[] = {
     {"combo_lapses",    {Sword},     {},                   1.6f, "attack 60 attack 60 attack 60 attack", "Strike1",     40},
     {"kick",            {Shortbow, Longbow}, {},           1.2f, "attack",                              "Strike1",      10},
     {"palm_blows",      {Book},      {},                   1.2f, "attack 22 attack",                    "Block2",       20},
-    {"second_block",    MELEE,       {},                   5,    "block 22 block",                      "Block2",       0},
+    {"second_block",    BLOCKING,    {},                   5,    "block 22 block",                      "Block2",       0},
     {"advance",         ALL,         {},                   3,    "+attack 50 -attack",                  "Advance",      20},
     {"double_strike",   ALL,         {},                   1.2f, "+block +finish 2",                    "Doublestrike", 10},
     {"tackle",          ALL,         {},                   3.5f, "+run +right 16 attack -right",        "Tackle",       5},
@@ -138,6 +140,8 @@ TEST_F(Movement, GaitsHaveTheirSpeeds) {
         {Sword, {}, "+right +down +run", {2.1f, -2.8f}, "Walk"},
         {Knife, {Rog_Speed}, "+right +run", {7.5f, 0}, "Run"},
         {Staff, {Mag_FastRun}, "+right +run", {8.4f, 0}, "Run"},
+        {Longbow, {}, "+left", {-3, 0}, "Walk"},
+        {Shortbow, {}, "+right +run", {6, 0}, "Run"},
     };
     for (const auto& gait : gaits) {
         SCOPED_TRACE(gait.keys);
