@@ -281,6 +281,19 @@ TEST_F(Hits, APotionHealsOnce) {
     }
 }
 
+TEST_F(Hits, AnAttackThatTheMovesetLacksLandsNowhere) {
+    Begin();
+    // The archers' rows end before the second blow of a double strike.
+    Hero().CurrentWeapon = 29;
+    Hero().AttackEvent(DoublestrikeBack, true);
+    Hero().PlayBattleSound(DoublestrikeBack, 1);
+    HitReaction reaction;
+    EXPECT_FALSE(
+        dummy->ReceiveHit(&Hero(), 29, DoublestrikeBack, UNNUMBERED_HIT, -1, HitFlags::None, reaction));
+    EXPECT_EQ(LifeLost(*dummy), 0);
+    EXPECT_TRUE(TookError("moveset 29 has no attack 17"));
+}
+
 TEST(AttackTable, HoldsEveryMoveset) {
     int entries = 0, standardSounds = 0, usualDepth = 0;
     for (const auto& row : DataSet::attackCollisions) {
