@@ -45,7 +45,8 @@ AttackSweep::AttackSweep(CharController& attacker, int attackID, const AttackOve
                          HitFlags hitFlags)
     : attacker(attacker),
       colOverride(colOverride),
-      entry(colOverride ? *colOverride : DataSet::GetAttack(attacker.CurrentWeapon, attackID)),
+      tabled(colOverride ? &*colOverride : DataSet::FindAttack(attacker.CurrentWeapon, attackID)),
+      entry(tabled ? *tabled : AttackCollision{}),
       id(attackID >= AttackId::Advance ? AttackId::Strike1 : attackID),
       flags(hitFlags | FlagOfSpecialStrike(attackID)) {}
 
@@ -61,6 +62,7 @@ CastHits AttackSweep::Cast(const CharController& fighter, const Vec3& offset, co
 }
 
 void AttackSweep::Run(bool processRange) {
+    if (!tabled) return;
     attacker.lastAttackID = id;
     if (processRange && attacker.IsPlayer) FitBoxToWeapon();
 

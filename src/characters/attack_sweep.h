@@ -32,6 +32,8 @@ private:
 
     CharController& attacker;
     const AttackOverride& colOverride;
+    /// None for an attack that the moveset lacks, which then strikes nothing.
+    const AttackCollision* tabled;
     AttackCollision entry;
     /// The advance strike, the riposte and the double strike keep their own box, and count as a first combo
     /// strike with a flag.

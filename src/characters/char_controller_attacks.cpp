@@ -99,7 +99,8 @@ Ref<Component> CharController::GetLastTarget() const {
 }
 
 void CharController::PlayBattleSound(int id, int type) {
-    PlaySound(DataSet::GetAttack(CurrentWeapon, id).GetAudioClip(type), BATTLE_PITCH_SPREAD);
+    if (const AttackCollision* entry = DataSet::FindAttack(CurrentWeapon, id))
+        PlaySound(entry->GetAudioClip(type), BATTLE_PITCH_SPREAD);
 }
 
 void CharController::PlaySound(const Asset<AudioClip>& clp, float pitchSpread) {

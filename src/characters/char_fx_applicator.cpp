@@ -23,9 +23,20 @@ REGISTER_COMPONENT(CharFXApplicator);
 
 void CharFXApplicator::ApplyFX(int index, bool reset) {
     const int shared = index - ToInt(CharFX::Burned);
-    const Template look =
-        shared >= 0 ? Template(std::string("CharacterFX/") + SHARED_LOOKS.at(shared)) : FXPrefabs.at(index);
-    myCFXD = look->GetComponent<CharFXDesc>();
+    // Beyond the shared looks the path names none.
+    const bool known = shared >= 0 && shared < static_cast<int>(SHARED_LOOKS.size());
+    const bool own = shared < 0 && index >= 0 && index < static_cast<int>(FXPrefabs.size());
+    const Template look = shared >= 0
+                              ? Template(std::string("CharacterFX/") + (known ? SHARED_LOOKS[shared] : ""))
+                          : own ? FXPrefabs[index]
+                                : Template();
+    const Ref<GameObject> loaded = look.Get();
+    const Ref<CharFXDesc> desc = loaded ? loaded->GetComponent<CharFXDesc>() : nullptr;
+    if (!desc) {
+        Log::ErrorOnce("{}: there is no shader look {}", Object().name, index);
+        return;
+    }
+    myCFXD = desc;
     if (!reset) return;
     started = true;
     lerp = 0;

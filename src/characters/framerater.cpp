@@ -133,8 +133,12 @@ void Framerater::EmitWeaponTrailEvent(int pair) {
     ForceUpdateTrailControllers();
     doDetailedUpdates = true;
     emittingTrailsTimer = DETAILED_RUN_OUT;
+    if (2 * pair + 1 >= static_cast<int>(trailColors.size())) {
+        Log::ErrorOnce("{}: there is no trail colour pair {}", Object().name, pair);
+        return;
+    }
     for (const auto& trail : myTrailControllers) {
-        if (trail) trail->SetColors(trailColors.at(2 * pair), trailColors.at(2 * pair + 1));
+        if (trail) trail->SetColors(trailColors[2 * pair], trailColors[2 * pair + 1]);
     }
 }
 

@@ -52,8 +52,11 @@ bool HitResolver::Resolve() {
     if (hit.gAttackID >= 1 && target.lastReceivedAttackGlobalID >= hit.gAttackID) return false;
     if (IsConsumed()) return true;
 
+    const AttackCollision* tabled =
+        hit.attackOverride ? &*hit.attackOverride : DataSet::FindAttack(hit.weaponID, hit.attackID);
+    if (!tabled) return false;
     healthType = target.GetCurrentHealthType();
-    entry = hit.attackOverride ? *hit.attackOverride : DataSet::GetAttack(hit.weaponID, hit.attackID);
+    entry = *tabled;
     hit.flags |= entry.HitFlags();
     if (target.status == CharStatus::Carrier && target.CarrierAllowDrop)
         SendToLevel("CarrierDropEvent", &target);

@@ -27,15 +27,19 @@ void PickupAndCarryManager::Add(Ref<CharController> cc) {
     CharNodes.emplace_back(*cc);
 }
 
-CharNodesSystem& PickupAndCarryManager::NodesOf(Ref<CharController> cc) {
-    return CharNodes.at(cc->GetPlayerID());
+CharNodesSystem* PickupAndCarryManager::NodesOf(Ref<CharController> cc) {
+    const int id = cc ? cc->GetPlayerID() : -1;
+    if (id >= 0 && id < static_cast<int>(CharNodes.size())) return &CharNodes[id];
+    Log::ErrorOnce("carrying: {} was never added to the carriers", cc ? cc->Object().name : "nobody");
+    return nullptr;
 }
 
 bool PickupAndCarryManager::OnSackPickup(const CharAndObjectPair& pair) {
-    if (pair.cc->GetStatus() == CharStatus::Carrier) return false;
+    CharNodesSystem* nodes = NodesOf(pair.cc);
+    if (!nodes || !pair.ao || pair.cc->GetStatus() == CharStatus::Carrier) return false;
 
     GameObject& load = pair.ao->Object();
-    NodesOf(pair.cc).torch01 = &load;
+    nodes->torch01 = &load;
     load.GetComponent<SpecialCarryObject>()->InHands();
     pair.ao->SetEnabled(false);
     pair.cc->TurnedRight = pair.cc->Object().Position().x <= load.Position().x;
@@ -46,46 +50,53 @@ bool PickupAndCarryManager::OnSackPickup(const CharAndObjectPair& pair) {
 }
 
 void PickupAndCarryManager::EventAttachWpn(Ref<CharController> cc) {
-    CharNodesSystem& nodes = NodesOf(cc);
+    CharNodesSystem* nodes = NodesOf(cc);
+    if (!nodes) return;
     // The weapon is looked up now, because the player may have changed it since the level began.
     const Ref<GameObject> weapon = cc->GeneratedWeapon;
-    if (cc->GetStatus() != CharStatus::Carrier || !weapon || weapon->Parent() != nodes.rightSocket) return;
-    nodes.currentWpn = weapon;
-    nodes.wpnLocalPos = weapon->LocalPosition();
-    nodes.wpnLocalRot = weapon->LocalRotation();
-    Mount(*weapon, nodes.hipsLeftSocket, {}, Euler(WEAPON_ANGLES_AT_HIP));
+    if (cc->GetStatus() != CharStatus::Carrier || !weapon || weapon->Parent() != nodes->rightSocket) return;
+    nodes->currentWpn = weapon;
+    nodes->wpnLocalPos = weapon->LocalPosition();
+    nodes->wpnLocalRot = weapon->LocalRotation();
+    Mount(*weapon, nodes->hipsLeftSocket, {}, Euler(WEAPON_ANGLES_AT_HIP));
 }
 
 void PickupAndCarryManager::EventDetachWpn(Ref<CharController> cc) {
-    const CharNodesSystem& nodes = NodesOf(cc);
-    if (nodes.currentWpn) Mount(*nodes.currentWpn, nodes.rightSocket, nodes.wpnLocalPos, nodes.wpnLocalRot);
+    const CharNodesSystem* nodes = NodesOf(cc);
+    if (nodes && nodes->currentWpn)
+        Mount(*nodes->currentWpn, nodes->rightSocket, nodes->wpnLocalPos, nodes->wpnLocalRot);
 }
 
 void PickupAndCarryManager::EventPickCarrierUp(Ref<CharController> cc) {
-    if (cc->GetStatus() != CharStatus::Carrier) return;
-    CharNodesSystem& nodes = NodesOf(cc);
-    nodes.torchOrigPos = nodes.torch01->LocalPosition();
-    nodes.torchOrigRot = nodes.torch01->LocalRotation();
-    Mount(*nodes.torch01, nodes.rightSocket, LOAD_POSITION_IN_HAND, Euler(LOAD_ANGLES_IN_HAND));
+    CharNodesSystem* nodes = NodesOf(cc);
+    if (!nodes || !nodes->torch01 || cc->GetStatus() != CharStatus::Carrier) return;
+    nodes->torchOrigPos = nodes->torch01->LocalPosition();
+    nodes->torchOrigRot = nodes->torch01->LocalRotation();
+    Mount(*nodes->torch01, nodes->rightSocket, LOAD_POSITION_IN_HAND, Euler(LOAD_ANGLES_IN_HAND));
 }
 
 void PickupAndCarryManager::EventPickCarrierDown(Ref<CharController> cc) {
-    const CharNodesSystem& nodes = NodesOf(cc);
+    const CharNodesSystem* nodes = NodesOf(cc);
+    if (!nodes) return;
     cc->SetCarrying(false);
+    if (!nodes->torch01) return;
     const Ref<GameObject> root = LevelSettings::SPT();
-    const Vec3 hanging = root->InverseTransformPoint(nodes.torch01->Position());
-    Mount(*nodes.torch01, root, {hanging.x + PUT_DOWN_AHEAD * cc->Facing(), nodes.torchOrigPos.y, hanging.z},
-          nodes.torchOrigRot);
+    const Vec3 hanging = root->InverseTransformPoint(nodes->torch01->Position());
+    Mount(*nodes->torch01, root,
+          {hanging.x + PUT_DOWN_AHEAD * cc->Facing(), nodes->torchOrigPos.y, hanging.z}, nodes->torchOrigRot);
 }
 
 void PickupAndCarryManager::CarrierDropEvent(Ref<CharController> cc) {
+    const CharNodesSystem* nodes = NodesOf(cc);
+    if (!nodes) return;
     // The weapon comes back first: leaving the status takes its place in the hand as the one to return to.
     EventDetachWpn(cc);
     cc->SetCarrying(false);
     cc->CarrierAllowDrop = false;
 
-    GameObject& load = *NodesOf(cc).torch01;
-    load.GetComponent<SpecialCarryObject>()->SetFree();
-    load.SetParent(LevelSettings::SPT());
-    load.SetLocalRotation({});
+    const Ref<GameObject> load = nodes->torch01;
+    if (!load) return;
+    if (const auto carried = load->GetComponent<SpecialCarryObject>()) carried->SetFree();
+    load->SetParent(LevelSettings::SPT());
+    load->SetLocalRotation({});
 }

@@ -33,5 +33,6 @@ public:
     std::vector<CharNodesSystem> CharNodes;
 
 private:
-    CharNodesSystem& NodesOf(Ref<CharController> cc);
+    /// None, with one logged error, for a character that was never added.
+    CharNodesSystem* NodesOf(Ref<CharController> cc);
 };

@@ -92,7 +92,9 @@ void SpecialCharacterMage::CastAugment() {
 
 void SpecialCharacterMage::ColorWandTrail() {
     Framerater& framerater = *myCC->GetFramerater();
-    GameObject& tip = framerater.GetTrailControllers().at(0)->Object();
+    const auto& trails = framerater.GetTrailControllers();
+    if (trails.empty() || !trails.front()) return;
+    GameObject& tip = trails.front()->Object();
     changedTrail = true;
     oldTrailPos = tip.LocalPosition();
     tip.SetLocalPosition(oldTrailPos + AUGMENTED_TRAIL_SHIFT);
@@ -105,7 +107,9 @@ void SpecialCharacterMage::RestoreTrial() {
     if (!std::exchange(changedTrail, false)) return;
     Framerater& framerater = *myCC->GetFramerater();
     std::ranges::copy(oldTrailCol, framerater.trailColors.begin());
-    framerater.GetTrailControllers().at(0)->Object().SetLocalPosition(oldTrailPos);
+    // A rebuilt weapon brings a trail of its own, in its own place.
+    const auto& trails = framerater.GetTrailControllers();
+    if (!trails.empty() && trails.front()) trails.front()->Object().SetLocalPosition(oldTrailPos);
 }
 
 void SpecialCharacterMage::OnWeaponDestroyed() {

@@ -194,7 +194,10 @@ int StrikeCommand::ChooseSyllable(float sinceLastAttack) {
         Persistence::SteamSetAchievment(SteamAchievments::Magus_SpellFromBook);
         return AttackId::Strike4;
     }
-    return AttackId::Strike1 + read++;
+    // The second and third syllables have poses of their own; any further ones repeat the first.
+    const int syllable = read == 1 || read == 2 ? AttackId::Strike1 + read : id;
+    ++read;
+    return syllable;
 }
 
 void StrikeCommand::StartAnimation() {

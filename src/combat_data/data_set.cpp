@@ -2,9 +2,19 @@
 
 #include <array>
 
+#include "engine/base/log.h"
 #include "engine/base/name.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/content_check.h"
+
+const AttackCollision* DataSet::FindAttack(int weaponID, int attackID) {
+    if (weaponID >= 0 && weaponID < static_cast<int>(attackCollisions.size())) {
+        const auto& row = attackCollisions[weaponID];
+        if (attackID >= 0 && attackID < static_cast<int>(row.size())) return &row[attackID];
+    }
+    Log::ErrorOnce("attack table: moveset {} has no attack {}", weaponID, attackID);
+    return nullptr;
+}
 
 const Asset<AudioClip>& DataSet::GetAudioResource(std::string_view str) {
     static const Asset<AudioClip> silence;

@@ -29,6 +29,8 @@ public:
     static const AttackCollision& GetAttack(int weaponID, int attackID) {
         return attackCollisions.at(weaponID).at(attackID);
     }
+    /// None, with one logged error, for an attack that the moveset lacks: the game then skips the hit.
+    static const AttackCollision* FindAttack(int weaponID, int attackID);
     /// The sound of this name under "Sounds/Fight/"; no clip for an empty name.
     static const Asset<AudioClip>& GetAudioResource(std::string_view str);
     static const HeroAvatar& GetHeroAvatar(HeroesEnum heroEnum);

@@ -14,9 +14,13 @@ REGISTER_COMPONENT(ProjectileEmitter);
 void ProjectileEmitter::CreateProjectile(int projID, bool orientRight, Ref<GameObject> owner,
                                          std::string_view SocketToAttach) {
     DestroyProjectile();
+    if (projID < 0 || projID >= static_cast<int>(projectilesToSpawn.size())) {
+        Log::ErrorOnce("{} has no projectile {} to create", Object().name, projID);
+        return;
+    }
     OrientRight = orientRight;
     const auto socket = owner && !SocketToAttach.empty() ? owner->FindDescendant(SocketToAttach) : nullptr;
-    spawnedProjectile = World::Instantiate(projectilesToSpawn.at(projID), socket ? socket : &Object());
+    spawnedProjectile = World::Instantiate(projectilesToSpawn[projID], socket ? socket : &Object());
     spawnedProjectile->SetLocalPosition({});
 
     AimHeldProjectile();

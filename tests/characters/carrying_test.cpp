@@ -59,4 +59,25 @@ children: [{name: Sack, base: props/sack, at: [-3.4, 0.4, 0]}]
     }
 }
 
+TEST_F(Carrying, AStrangerIsRefusedWithoutHarm) {
+    Enter(R"(
+base: kits/yard
+children: [{name: Sack, base: props/sack, at: [3, 0.4, 0]}]
+)");
+    PickupAndCarryManager manager;
+    const auto sack = World::Find("Sack")->GetComponent<ActiveObject>();
+    EXPECT_FALSE(manager.OnSackPickup({&Hero(), sack}));
+    manager.EventPickCarrierUp(&Hero());
+    manager.EventPickCarrierDown(&Hero());
+    manager.CarrierDropEvent(&Hero());
+    EXPECT_TRUE(TookError("never added"));
+
+    // Added, but holding nothing: the clips that put a load down find none.
+    manager.Add(&Hero());
+    manager.EventPickCarrierDown(&Hero());
+    manager.CarrierDropEvent(&Hero());
+    EXPECT_TRUE(IsFree(Hero()));
+    EXPECT_EQ(sack->Object().Parent(), LevelSettings::SPT());
+}
+
 }  // namespace

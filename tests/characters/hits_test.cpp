@@ -1,5 +1,7 @@
+#include "characters/framerater.h"
 #include "characters/inclined_physics.h"
 #include "combat_data/data_set.h"
+#include "combat_data/projectile_emitter.h"
 #include "items/item_full_desc.h"
 #include "support/fight_test.h"
 
@@ -268,11 +270,54 @@ children: [{name: Respawn, at: [0, 1.3, 0], FallRespawnPoint: {}}]
 }
 
 TEST_F(Hits, APotionHealsOnce) {
-    Record().SetHealing(0, ItemFullDesc::Roll(CharClass::Warrior, {}, 1, 0, 0, {ItemSubtypes::HealingDraft}));
+    for (const WeaponSkin skin : {Sword, Knife, Staff, Longbow}) {
+        SCOPED_TRACE(ToInt(skin));
+        Equip(skin);
+        Record().SetHealing(
+            0, ItemFullDesc::Roll(Record().charClass, {}, 1, 0, 0, {ItemSubtypes::HealingDraft}));
+        Enter();
+        Hero().CurrentLife = 1;
+        Play("potion 100 potion 100");
+        EXPECT_EQ(Hero().CurrentLife, 1 + Record().GetCurrentHealingDesc()->PerkValue);
+        EXPECT_TRUE(IsFree(Hero()));
+    }
+}
+
+TEST_F(Hits, AnAttackThatTheMovesetLacksLandsNowhere) {
     Begin();
-    Hero().CurrentLife = 1;
-    Play("potion 100 potion 100");
-    EXPECT_EQ(Hero().CurrentLife, 1 + Record().GetCurrentHealingDesc()->PerkValue);
+    // The archers' rows end before the second blow of a double strike.
+    Hero().CurrentWeapon = 29;
+    Hero().AttackEvent(DoublestrikeBack, true);
+    Hero().PlayBattleSound(DoublestrikeBack, 1);
+    HitReaction reaction;
+    EXPECT_FALSE(
+        dummy->ReceiveHit(&Hero(), 29, DoublestrikeBack, UNNUMBERED_HIT, -1, HitFlags::None, reaction));
+    EXPECT_EQ(LifeLost(*dummy), 0);
+    EXPECT_TRUE(TookError("moveset 29 has no attack 17"));
+}
+
+TEST_F(Hits, AClipEventForWhatTheFighterLacksIsLoggedAndSkipped) {
+    const struct {
+        std::function<void()> send;
+        const char* error;
+    } events[] = {
+        {[] { Hero().GetFramerater()->EmitWeaponTrailEvent(3); }, "no trail colour pair 3"},
+        {[] { Hero().ApplyCharFX(7, true); }, "no shader look 7"},
+        {[] { Hero().ApplyCharFX(106, true); }, "no shader look 106"},
+        {[] {
+             Hero().Object().GetComponentInChildren<ProjectileEmitter>()->CreateProjectile(9, true,
+                                                                                           &Hero().Object());
+         },
+         "no projectile 9"},
+    };
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.error);
+        Begin(Shortbow);
+        event.send();
+        Play("attack 60");
+        EXPECT_TRUE(TookError(event.error));
+        EXPECT_TRUE(IsFree(Hero()));
+    }
 }
 
 TEST(AttackTable, HoldsEveryMoveset) {

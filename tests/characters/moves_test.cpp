@@ -22,6 +22,8 @@ const std::vector<WeaponSkin> ROGUE = {Boomerang, Saber, Knife};
 const std::vector<WeaponSkin> MAGE = {Staff, Wand, Book};
 const std::vector<WeaponSkin> ARCHER = {Shortbow, Longbow, Bladebow};
 const std::vector<WeaponSkin> MELEE = {Sword, Axe, Mace, Boomerang, Saber, Knife, Staff, Wand, Bladebow};
+const std::vector<WeaponSkin> BLOCKING = {Sword, Axe,  Mace,     Boomerang, Saber,   Knife,
+                                          Staff, Wand, Shortbow, Longbow,   Bladebow};
 const std::vector<WeaponSkin> ALL = {Sword, Axe,  Mace, Boomerang, Saber,   Knife,
                                      Staff, Wand, Book, Shortbow,  Longbow, Bladebow};
 
@@ -33,7 +35,7 @@ const Move MOVES[] = {
     {"combo_lapses",    {Sword},     {},                   1.6f, "attack 60 attack 60 attack 60 attack", "Strike1",     40},
     {"kick",            {Shortbow, Longbow}, {},           1.2f, "attack",                              "Strike1",      10},
     {"palm_blows",      {Book},      {},                   1.2f, "attack 22 attack",                    "Block2",       20},
-    {"second_block",    MELEE,       {},                   5,    "block 22 block",                      "Block2",       0},
+    {"second_block",    BLOCKING,    {},                   5,    "block 22 block",                      "Block2",       0},
     {"advance",         ALL,         {},                   3,    "+attack 50 -attack",                  "Advance",      20},
     {"double_strike",   ALL,         {},                   1.2f, "+block +finish 2",                    "Doublestrike", 10},
     {"tackle",          ALL,         {},                   3.5f, "+run +right 16 attack -right",        "Tackle",       5},
@@ -138,6 +140,8 @@ TEST_F(Movement, GaitsHaveTheirSpeeds) {
         {Sword, {}, "+right +down +run", {2.1f, -2.8f}, "Walk"},
         {Knife, {Rog_Speed}, "+right +run", {7.5f, 0}, "Run"},
         {Staff, {Mag_FastRun}, "+right +run", {8.4f, 0}, "Run"},
+        {Longbow, {}, "+left", {-3, 0}, "Walk"},
+        {Shortbow, {}, "+right +run", {6, 0}, "Run"},
     };
     for (const auto& gait : gaits) {
         SCOPED_TRACE(gait.keys);
@@ -174,6 +178,21 @@ TEST_F(Movement, JumpsReachTheirHeights) {
         pad.Press(PadElement::Y);
         EXPECT_NEAR(Apex(), jump.apex, 0.05);
     }
+}
+
+TEST_F(Movement, TheGroundStillCountsOneStepIntoAJump) {
+    // That is what gives back the jump that the double jump spends.
+    Equip(Sword);
+    Enter();
+    const float ground = Position().y;
+    pad.Press(PadElement::Y);
+    ASSERT_TRUE(RunUntil([&] { return Position().y > ground; }, 0.2f));
+    EXPECT_NEAR(Position().y - ground, 0.116f, 0.005f);
+    RunSteps(1);
+    EXPECT_TRUE(Hero().IsGrounded());
+    EXPECT_EQ(Hero().jumpcount, 0);
+    RunSteps(1);
+    EXPECT_FALSE(Hero().IsGrounded());
 }
 
 TEST_F(Movement, OnlyThePerkGivesASecondJumpAndThereIsNoThird) {

@@ -23,9 +23,9 @@ protected:
         return shot;
     }
 
-    void EnterChallenges(CGM::VezidevudaSkills skill, int rank) {
+    void EnterChallenges(CGM::VezidevudaSkills skill, int rank, WeaponSkin skin = Sword) {
         Persistence::Instance->gameMode = GameMode::Challenges;
-        Equip(Sword);
+        Equip(skin);
         Enter();
         Record().proc.DovirezizSkills.at(ToInt(skill)) = rank;
         Hero().DovirezizBar = 55;
@@ -167,23 +167,31 @@ TEST_F(Powers, AnArrowPassesItsOwnSideAndCanBeStruckBack) {
     }
 }
 
+const WeaponSkin EACH_CLASS[] = {Sword, Knife, Staff, Shortbow};
+
 TEST_F(Powers, TheStormStrikesOnceMoreThanItsRank) {
-    EnterChallenges(CGM::VezidevudaSkills::MagAOE, 1);
-    const auto dummy = AddDummy(6);
-    Play("jump 20 super 100");
-    EXPECT_TRUE(Hero().IsInvulnerable());
-    EXPECT_FALSE(Hero().IsGrounded());
-    Play("250");
-    EXPECT_EQ(LifeLost(*dummy), 200);
-    EXPECT_EQ(Hero().DovirezizBar, 15);
-    EXPECT_TRUE(IsFree(Hero()));
+    for (const WeaponSkin skin : EACH_CLASS) {
+        SCOPED_TRACE(ToInt(skin));
+        EnterChallenges(CGM::VezidevudaSkills::MagAOE, 1, skin);
+        const auto dummy = AddDummy(6);
+        Play("jump 20 super 100");
+        EXPECT_TRUE(Hero().IsInvulnerable());
+        EXPECT_FALSE(Hero().IsGrounded());
+        Play("250");
+        EXPECT_EQ(LifeLost(*dummy), 200);
+        EXPECT_EQ(Hero().DovirezizBar, 15);
+        EXPECT_TRUE(IsFree(Hero()));
+    }
 }
 
 TEST_F(Powers, ADashThatCatchesNobodyCostsLittle) {
-    EnterChallenges(CGM::VezidevudaSkills::MagATK, 1);
-    Play("+run +right 12 super -right -run 100");
-    EXPECT_EQ(Hero().DovirezizBar, 45);
-    EXPECT_TRUE(IsFree(Hero()));
+    for (const WeaponSkin skin : EACH_CLASS) {
+        SCOPED_TRACE(ToInt(skin));
+        EnterChallenges(CGM::VezidevudaSkills::MagATK, 1, skin);
+        Play("+run +right 12 super -right -run 100");
+        EXPECT_EQ(Hero().DovirezizBar, 45);
+        EXPECT_TRUE(IsFree(Hero()));
+    }
 }
 
 TEST_F(Powers, APossessedBodyObeysThePadUntilItIsLost) {
@@ -192,20 +200,23 @@ TEST_F(Powers, APossessedBodyObeysThePadUntilItIsLost) {
         [](CharController& body) { body.DoDmg(body.CurrentLife); },
         [](CharController& body) { World::Destroy(&body.Object()); },
     };
-    for (const auto& end : endings) {
-        EnterChallenges(CGM::VezidevudaSkills::MagATK, 1);
-        const auto body = AddDummy(3);
-        const auto comrade = AddDummy(6);
-        Play("+run +right 12 super -right -run 50");
-        ASSERT_TRUE(body->IsPossessed());
-        EXPECT_EQ(Hero().DovirezizBar, 15);
+    for (const WeaponSkin skin : EACH_CLASS) {
+        for (const auto& end : endings) {
+            SCOPED_TRACE(ToInt(skin));
+            EnterChallenges(CGM::VezidevudaSkills::MagATK, 1, skin);
+            const auto body = AddDummy(3);
+            const auto comrade = AddDummy(6);
+            Play("+run +right 12 super -right -run 50");
+            ASSERT_TRUE(body->IsPossessed());
+            EXPECT_EQ(Hero().DovirezizBar, 15);
 
-        Play("+right 30 -right attack 60");
-        EXPECT_EQ(LifeLost(*comrade), 2 * (20 + 16));
+            Play("+right 30 -right attack 60");
+            EXPECT_EQ(LifeLost(*comrade), 2 * (20 + 16));
 
-        end(*body);
-        EXPECT_TRUE(RunUntil([] { return !Hero().IsPossessing() && IsFree(Hero()); }));
-        EXPECT_NEAR(Position().x, -1, 0.2);
+            end(*body);
+            EXPECT_TRUE(RunUntil([] { return !Hero().IsPossessing() && IsFree(Hero()); }));
+            EXPECT_NEAR(Position().x, -1, 0.2);
+        }
     }
 }
 
