@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <map>
+#include <optional>
 
+#include "engine/input/input_config.h"
 #include "players/my_action_input.h"
 #include "text/localization.h"
 
@@ -53,10 +56,19 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
     }
 }
 
+/// Before anyone has claimed a controller (the start screen, a scene opened straight away) a prompt names
+/// the keyboard's own key, since that is the one device every desktop has.
+std::optional<ElementMap> ShownBinding(int player, auto key) {
+    if (MyActionInput::PlayerHasController(player)) return MyActionInput::GetKeyCurrentMapping(player, key);
+    const auto& bindings = InputConfig::Get().DefaultMap(ControllerType::Keyboard).bindings;
+    const auto found = std::ranges::find(bindings, MyActionInput::GetAction(key), &ElementMap::actionId);
+    return found != bindings.end() ? std::optional(*found) : std::nullopt;
+}
+
 void ReplaceByKeyName(std::string& text, std::string_view placeholder, int player, auto key,
                       std::string_view suffix = {}) {
     if (text.find(placeholder) == std::string::npos) return;
-    if (const auto binding = MyActionInput::GetKeyCurrentMapping(player, key)) {
+    if (const auto binding = ShownBinding(player, key)) {
         ReplaceAll(text, placeholder, Localization::Shorten(binding->elementIdentifierName).append(suffix));
     }
 }
@@ -70,7 +82,8 @@ std::string Localization::ProcessText(std::string_view srcStr, KeyLocalizationTy
     const int player = playerID == 1 ? 1 : 0;
     const bool menu = type == KeyLocalizationType::Menu;
     const bool touch = MyActionInput::IsPlayerTouch(player);
-    const bool keyboard = !touch && MyActionInput::IsPlayerKeyboard(player);
+    const bool keyboard =
+        !touch && (MyActionInput::IsPlayerKeyboard(player) || !MyActionInput::PlayerHasController(player));
 
     if (touch) {
         for (const GameplayLexeme& lexeme : remapLexemes) {
