@@ -15,10 +15,25 @@ void ForgetControllers() {
     MyActionInput::player2ControllerID = MyActionInput::NO_CONTROLLER;
 }
 
-void LogConfiguration() {
-    Log::Info("Input controllers were reset. Sys player has:");
-    for (const Controller* controller : Input::SystemPlayer().Controllers()) {
+void LogControllers(const InputPlayer& player) {
+    for (const Controller* controller : player.Controllers()) {
         Log::Info("has controller {} ({})", controller->name, controller->hardwareName);
+    }
+}
+
+void LogConfiguration() {
+    Log::Info("Input controllers were reset. The configuration is:");
+    for (int playerID = 0; playerID < Input::PLAYER_COUNT; ++playerID) {
+        const InputPlayer& player = Input::Player(playerID);
+        Log::Info("Player {}", player.name);
+        LogControllers(player);
+    }
+    const InputPlayer& system = Input::SystemPlayer();
+    Log::Info("Sys player has: ");
+    LogControllers(system);
+    for (const Controller* controller : system.Controllers()) {
+        Log::Info("has map Assignment with {} element maps for {}",
+                  system.Map(controller->type).bindings.size(), ToString(controller->type));
     }
 }
 
@@ -31,6 +46,7 @@ const PhaseHook resetHook(Phase::Reset, [] {
 
 void MyActionInput::ResetInputControllers() {
     for (int playerID = 0; playerID < Input::PLAYER_COUNT; ++playerID) DiscardControllerForPlayer(playerID);
+    Input::SetConnectedHandler(OnJoystickConnected);
     LogConfiguration();
     if (LevelScript::Instance) LevelScript::Instance->OnControllersDiscarded();
 }
@@ -68,7 +84,10 @@ void MyActionInput::DiscardControllerForPlayer(int playerID) {
 void MyActionInput::AssignGamepadToPlayer(InputPlayer& player, Controller& joystick) {
     Input::Assign(joystick, player);
     if (!player.IsSystem()) {
-        RememberedID(player.id) = joystick.id;
+        // With two pads, the one listed last comes back to this player.
+        for (const Controller* pad : player.Controllers()) {
+            if (pad->type == ControllerType::Joystick) RememberedID(player.id) = pad->id;
+        }
         Input::SetConnectedHandler(OnJoystickConnected);
     }
     Log::Info("Assigned {} to Player {}", joystick.name, player.name);

@@ -19,6 +19,8 @@ void PlayerController::OnStep() {
     if (RawMode) return;
     if (mapCtrl) {
         StepMap();
+    } else if (!charCtrl) {
+        Log::ErrorOnce("{} has neither a fighter nor a map pawn to steer", Object().name);
     } else if (!LevelSettings::IsScriptActive()) {
         StepFighter();
     }

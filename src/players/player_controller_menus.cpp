@@ -59,11 +59,13 @@ void PlayerController::OnFrame() {
 PlayerController::PauseKeys PlayerController::ReadPauseKeys() {
     PauseKeys keys;
     KeyQueueProcess(Key::Start, keys.toggle);
-    // A Start that has just claimed the controller, or is still held from the last scene, is no pause.
-    if (!std::exchange(hadController, MyActionInput::PlayerHasController(PlayerID))) keys.toggle = false;
-    if (!MyActionInput::IsPlayerKeyboard(PlayerID)) return keys;
+    // A Start that has just claimed the controller, or is still held from the last scene, is no pause,
+    // and on a keyboard no accept either.
+    const bool justClaimed = !std::exchange(hadController, MyActionInput::PlayerHasController(PlayerID));
+    if (!MyActionInput::IsPlayerKeyboard(PlayerID)) return justClaimed ? PauseKeys{} : keys;
     keys.back = MyActionInput::GetKeyUpB(PlayerID, MenuKey::Quit);
     keys.accept = ProcessMenuKey(MenuKey::Pause);
+    if (justClaimed) return {};
     // Start shares its key with the accept, so in the pause menu only Quit leaves.
     keys.toggle = keys.back || (keys.toggle && !LevelSettings::IsPaused());
     return keys;

@@ -33,7 +33,7 @@ void PlayerSpawnpoint::OnStart() {
     }
     const PersDataPtr record = Persistence::Instance->data;
     SpawnChar(0, *record);
-    if (record->NumOfPlayers == 2) SpawnChar(1, *record->player2Data);
+    if (record->NumOfPlayers == 2 && record->player2Data) SpawnChar(1, *record->player2Data);
     SendToLevel("OnPlayersSpawned", {}, Delivery::Optional);
 }
 
@@ -52,8 +52,12 @@ void PlayerSpawnpoint::Validate() const {
 }
 
 void PlayerSpawnpoint::SpawnChar(int index, const PersData& dat) {
-    const Ref<GameObject> hero =
-        World::Instantiate(charactersPrefabs.at(ToInt(dat.charClass)), Object().Parent());
+    const int classIndex = ToInt(dat.charClass);
+    if (classIndex < 0 || classIndex >= std::ssize(charactersPrefabs)) {
+        Log::ErrorOnce("There is no hero template for class {}", classIndex);
+        return;
+    }
+    const Ref<GameObject> hero = World::Instantiate(charactersPrefabs[classIndex], Object().Parent());
     const Vec3 offset = index == 1 ? Vec3(p2SpawnOffset.x, 0, p2SpawnOffset.y) : Vec3(0);
     hero->SetLocalPosition(Object().LocalPosition() + offset);
     hero->SetLocalEulerAngles({0, FACING_RIGHT, 0});

@@ -30,6 +30,10 @@ Ref<GameObject> PlayerSpawnpoint::AssembleWeapon(CharController& cc, int index) 
     const std::shared_ptr<WeaponFullDesc> desc = Persistence::GetPData(index)->GetCurrentWeaponDesc();
     if (!desc) return cc.GeneratedWeapon;
     const Ref<GameObject> socket = cc.Object().FindDescendant("RightHandSocket");
+    if (!socket) {
+        Log::ErrorOnce("{} has no RightHandSocket to hold a weapon", cc.Object().name);
+        return cc.GeneratedWeapon;
+    }
     for (const Ref<GameObject>& old : socket->Children()) World::Destroy(old);
 
     const Ref<GameObject> weapon = World::CreateObject("GeneratedWeapon", socket);

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <map>
+#include <optional>
 
+#include "engine/input/input_config.h"
 #include "players/my_action_input.h"
 #include "text/localization.h"
 
@@ -35,6 +38,7 @@ constexpr std::pair<std::string_view, MenuKey> menuLexemes[] = {
 
 const std::map<std::string_view, std::string_view> immediateRemap = {
     {"Left Shoulder", "LB"},    {"Right Shoulder", "RB"},
+    {"Left Trigger",  "LT"},    {"Right Trigger",  "RT"},
     {"Left Control",  "LCtrl"}, {"Right Control",  "RCtrl"},
     {"Left Shift",    "LShift"},{"Right Shift",    "RShift"},
     {"Left Alt",      "LAlt"},  {"Right Alt",      "RAlt"},
@@ -53,10 +57,19 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
     }
 }
 
+/// Before anyone has claimed a controller (the start screen, a scene opened straight away) a prompt names
+/// the keyboard's own key, since that is the one device every desktop has.
+std::optional<ElementMap> ShownBinding(int player, auto key) {
+    if (MyActionInput::PlayerHasController(player)) return MyActionInput::GetKeyCurrentMapping(player, key);
+    const auto& bindings = InputConfig::Get().DefaultMap(ControllerType::Keyboard).bindings;
+    const auto found = std::ranges::find(bindings, MyActionInput::GetAction(key), &ElementMap::actionId);
+    return found != bindings.end() ? std::optional(*found) : std::nullopt;
+}
+
 void ReplaceByKeyName(std::string& text, std::string_view placeholder, int player, auto key,
                       std::string_view suffix = {}) {
     if (text.find(placeholder) == std::string::npos) return;
-    if (const auto binding = MyActionInput::GetKeyCurrentMapping(player, key)) {
+    if (const auto binding = ShownBinding(player, key)) {
         ReplaceAll(text, placeholder, Localization::Shorten(binding->elementIdentifierName).append(suffix));
     }
 }
@@ -70,7 +83,8 @@ std::string Localization::ProcessText(std::string_view srcStr, KeyLocalizationTy
     const int player = playerID == 1 ? 1 : 0;
     const bool menu = type == KeyLocalizationType::Menu;
     const bool touch = MyActionInput::IsPlayerTouch(player);
-    const bool keyboard = !touch && MyActionInput::IsPlayerKeyboard(player);
+    const bool keyboard =
+        !touch && (MyActionInput::IsPlayerKeyboard(player) || !MyActionInput::PlayerHasController(player));
 
     if (touch) {
         for (const GameplayLexeme& lexeme : remapLexemes) {

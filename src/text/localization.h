@@ -30,7 +30,8 @@ public:
     /// Goes before a voiced line's clip path: "EN/" or "RU/".
     static std::string GetAudioFolder();
 
-    /// Replaces the placeholders. One whose key is not bound stays. Any player but 1 counts as player 0.
+    /// Replaces the placeholders. A player without a controller is shown the keyboard's keys; a placeholder
+    /// whose key is bound nowhere stays. Any player but 1 counts as player 0.
     static std::string ProcessText(std::string_view srcStr, KeyLocalizationType type, int playerID);
 
     /// The short form of a key's name: "Left Shoulder" is "LB", "Right Stick Button" is "RSButton".

@@ -1,7 +1,10 @@
 #include "players/my_action_input.h"
 
+#include <SDL.h>
+
 #include "engine/input/input.h"
 #include "engine/input/virtual_devices.h"
+#include "engine/platform/input_devices.h"
 #include "support/game_test.h"
 
 namespace {
@@ -80,6 +83,39 @@ TEST_F(MyActionInputTest, UnpluggedPadsReturnToTheirPlayersUnlessThoseTookAnothe
     first.Plug();
     EXPECT_TRUE(Holds(0, spare));
     EXPECT_EQ(Input::Player(0).Controllers().size(), 1u);
+}
+
+TEST_F(MyActionInputTest, ARealPadPulledOutAndPluggedInAgainReturnsToItsPlayer) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    InputDevices devices;
+    const auto pump = [&] {
+        devices.Pump();
+        RunSteps(1);
+    };
+    pump();
+    MyActionInput::ResetInputControllers();
+    const auto plugIn = [&] {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        pump();
+        return index;
+    };
+    const int index = plugIn();
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    pump();
+    ASSERT_TRUE(MyActionInput::TryAssignControl(1));
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_FALSE(MyActionInput::PlayerHasController(1));
+
+    const int again = plugIn();
+    ASSERT_GE(again, 0) << SDL_GetError();
+    EXPECT_TRUE(Input::Player(1).Has(ControllerType::Joystick));
+    EXPECT_FALSE(MyActionInput::PlayerHasController(0));
+    SDL_JoystickDetachVirtual(again);
+    pump();
 }
 
 }  // namespace

@@ -340,6 +340,17 @@ TEST_F(MenuKeyTest, TheMapPawnIsSteeredAndGetsEachPressOnce) {
     EXPECT_FALSE(LevelSettings::IsPaused());
 }
 
+TEST_F(MenuKeyTest, TheReturnThatClaimsTheKeyboardOnTheMapIsNoKeyOfTheMap) {
+    MyActionInput::ResetInputControllers();
+    Persistence::Instance->DebugListeningToPlayerInput = 0;
+    Enter("{base: kits/screen, children: [{name: Pawn, KeyListener: {}, PlayerController: {}}]}");
+    for (int press = 0; press < 2; ++press) {
+        VirtualKeyboard::Tap("Return");
+        RunFrames(3);
+    }
+    EXPECT_THAT(Find<KeyListener>("Pawn")->keys, ElementsAre(MenuKey::Pause));
+}
+
 TEST_F(MenuKeyTest, RawModeSendsKeysToTheLevelScriptAndReturnAccepts) {
     GiveKeyboard(0);
     Enter(

@@ -63,7 +63,9 @@ TEST_F(LocalizationTest, PlaceholdersNameThePlayersOwnKeys) {
     constexpr auto PLAY = KeyLocalizationType::Remappable;
     constexpr auto MENU = KeyLocalizationType::Menu;
     const auto shown = &Localization::ProcessText;
-    EXPECT_EQ(shown("{A}", PLAY, 1), "{A}") << "no controller, no binding";
+    EXPECT_EQ(shown("{A} {START} {UPDOWN}", PLAY, 1), "J / LMB Enter WS / up down")
+        << "before anyone claims a controller the keyboard is named";
+    EXPECT_EQ(shown("{A} {B}", MENU, 0), "Space Backspace");
 
     const VirtualPad pad;
     RunFrames(1);
