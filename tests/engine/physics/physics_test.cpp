@@ -73,8 +73,9 @@ protected:
 };
 
 TEST_F(PhysicsTest, ABodyLandsRestsAndJumpsOnATiltedFloor) {
-    Load();
+    Load("  - {name: Balloon, at: [5, 6, 0], CapsuleCollider: , Rigidbody: }\n");
     RunSteps(100);
+    EXPECT_EQ(World::Find("Balloon")->LocalPosition(), Vec3(5, 6, 0)) << "gravity is the game's to give";
     EXPECT_EQ(Heard("Body"), "!Floor");
     EXPECT_NEAR(Feet(), 0, 0.005);
     EXPECT_NEAR(body->Object().LocalPosition().z, 0, 0.001);

@@ -6,6 +6,17 @@ using ObjectsTest = ProbeTest;
 
 constexpr const char* PAIR = "children: [{name: A, Probe: {Friend: '@B'}}, {name: B, Probe: }]";
 
+/// Reads, as it is created, what a link to a later part of the scene holds.
+class EarlyReader : public Component {
+public:
+    Ref<Probe> Later;
+    int seen = -1;
+
+    static void Describe(TypeInfo<EarlyReader>& type) { type.Fields(MEMBER(Later)); }
+    void OnCreate() override { seen = Later ? Later->Number : -2; }
+};
+REGISTER_COMPONENT(EarlyReader);
+
 TEST_F(ObjectsTest, EveryCreatePrecedesEveryStartAndHiddenObjectsWait) {
     Probe::Journal();
     LoadSceneText(R"(
@@ -23,6 +34,32 @@ children:
     EXPECT_EQ(Probe::Journal(), "Hidden.Start Hidden.Step");
 }
 
+TEST_F(ObjectsTest, TheWholeSceneIsReadBeforeAnyHookRuns) {
+    Load(
+        "children: [{name: R, EarlyReader: {Later: '@Deep/Inner'}}, {name: Deep, children: [{name: Inner, "
+        "Probe: {Number: 7}}]}]");
+    EXPECT_EQ(Find<EarlyReader>("R")->seen, 7);
+}
+
+TEST_F(ObjectsTest, SearchesByTypeFollowTheTreeWithOrWithoutInactiveObjects) {
+    Load(R"(
+children:
+  - {name: A, Probe: , children: [{name: A1, active: false, Probe: }]}
+  - {name: B, active: false, Probe: , children: [{name: B1, Probe: }]}
+  - {name: C, Probe: {enabled: false}}
+)");
+    // Made last, and still found where it stands in the tree.
+    World::CreateObject("A2", World::Find("A"))->AddComponent<Probe>();
+    const auto names = [](Search search) {
+        std::string found;
+        for (const Ref<Probe>& probe : World::FindComponents<Probe>(search))
+            found += probe->Object().name + " ";
+        return found;
+    };
+    EXPECT_EQ(names(Search::ActiveOnly), "A A2 C ");
+    EXPECT_EQ(names(Search::IncludeInactive), "A A1 A2 B B1 C ");
+}
+
 TEST_F(ObjectsTest, InstantiatingCreatesAtOnceAndStartsLater) {
     AddContent("templates/T.yaml", "Probe: {Number: 4}");
     Load("name: Root");
@@ -33,8 +70,16 @@ TEST_F(ObjectsTest, InstantiatingCreatesAtOnceAndStartsLater) {
     const Ref<GameObject> copy = World::Instantiate(original);
     EXPECT_TRUE(original->IsTemplate() && !copy->IsTemplate());
     EXPECT_EQ(Probe::Journal(), "T.Create T.Enable");
+    // What the caller sets now is there when the copy starts.
+    const Ref<Probe> probe = copy->GetComponent<Probe>();
+    probe->Number = 9;
+    int numberAtStart = 0;
+    probe->during = [&](std::string_view hook) {
+        if (hook == "Start") numberAtStart = probe->Number;
+    };
     RunSteps(2);
     EXPECT_EQ(Probe::Journal(), "T.Start T.Step T.Step");
+    EXPECT_EQ(numberAtStart, 9);
 }
 
 TEST_F(ObjectsTest, DestructionWaitsForTheEndOfTheRound) {
@@ -102,10 +147,16 @@ TEST_F(ObjectsTest, UsingWhatIsAbsentIsLoggedOnceAndSkipped) {
     World::Destroy(World::Find("B"));
     a->during = [&](std::string_view) { a->Number += 1 + a->Friend->Number; };
     RunSteps(3);
-    a->during = nullptr;
     EXPECT_EQ(a->Number, 0);
     EXPECT_EQ(Log::TakeErrors(),
               std::vector<std::string>{"used an absent Probe (skipped the rest of Probe OnStep)"});
+
+    a->during = [&](std::string_view) { a->Number += 1 + a->Numbers.at(2); };
+    RunSteps(3);
+    a->during = nullptr;
+    EXPECT_EQ(a->Number, 0);
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_TRUE(TookError("skipped the rest of Probe OnStep"));
 }
 
 TEST_F(ObjectsTest, MessagesReachTheHandlersThatFit) {
@@ -134,6 +185,12 @@ children: [{name: Off, Probe: {enabled: false}}, {name: Hidden, active: false, P
     off->Object().Send("Ping");
     EXPECT_EQ(Probe::Journal(), "Off.Ping Root.Count1");
     off->during = nullptr;
+
+    // Every component that answers is called.
+    root->AddComponent<Probe>();
+    Probe::Journal();
+    root->Send("Count", 3);
+    EXPECT_EQ(Probe::Journal(), "Root.Count3 Root.Count3");
 
     EXPECT_FALSE(root->Send("Event000"));
     EXPECT_TRUE(TookError("Event000"));
