@@ -14,9 +14,11 @@ int main(int argc, char** argv) {
     std::string contentFolder;
     std::string scene = "LangSelect";
     app.add_flag("--fullscreen", windowOptions.fullscreen, "Start in full screen; F11 switches");
-    app.add_option("--data-dir", dataFolder, "Where saves and options are kept (default: your data folder)");
-    app.add_option("--content", contentFolder, "The content folder");
-    app.add_option("--scene", scene, "Start in this scene, with the developers' test profile");
+    app.add_option("--data-dir", dataFolder, "Where saves and options are kept (default: your data folder)")
+        ->option_text("DIR");
+    app.add_option("--content", contentFolder, "The content folder")->option_text("DIR");
+    app.add_option("--scene", scene, "Start in this scene, with the developers' test profile")
+        ->option_text("NAME");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
     std::string contentFolder;
     std::string dataFolder;
     bool verbose = false;
-    app.add_option("--content", contentFolder, "The content folder");
-    app.add_option("--data-dir", dataFolder,
-                   "Where saves and options are kept (default: a throwaway folder)");
+    app.add_option("--content", contentFolder, "The content folder")->option_text("DIR");
+    app.add_option("--data-dir", dataFolder, "Where saves and options are kept (default: a throwaway folder)")
+        ->option_text("DIR");
     app.add_flag("--verbose", verbose, "Shows the whole log");
     app.require_subcommand(1)->fallthrough();
     for (const auto& [name, entry] : LabCommand::All()) {
