@@ -19,7 +19,11 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentFolder, "The content folder")->option_text("DIR");
     app.add_option("--scene", scene, "Start in this scene, with the developers' test profile")
         ->option_text("NAME");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     try {
         Storage::SetFolder(dataFolder);

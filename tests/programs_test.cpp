@@ -15,6 +15,7 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
         {{"SDL_VIDEODRIVER=offscreen", "MESA_GLES_VERSION_OVERRIDE=2.0", game}, "offers no OpenGL ES 3"},
         {{game, "--content", "/nowhere"}, "the content folder /nowhere is missing"},
         {{game, "--scene", "Atlantis"}, "there is no scene called Atlantis"},
+        {{game, "--sene", "Yard"}, "--sene"},
         {{BuiltProgram("greenward-lab"), "--content", Storage::Folder() + "/content", "validate", "Bad"},
          "scenes/Bad.yaml:2: Sise: Camera has no such field"},
     };
