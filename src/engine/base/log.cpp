@@ -48,5 +48,7 @@ std::vector<std::string> Log::TakeErrors() {
 }
 
 void ReportSkippedWork(std::string_view owner, std::string_view work, const std::exception& cause) {
+    // A cause that has had its own line, such as a broken file, is not told again.
+    if (writtenOnce.contains(cause.what())) return;
     Log::ErrorOnce("{} (skipped the rest of {} {})", cause.what(), owner, work);
 }

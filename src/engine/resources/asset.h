@@ -11,6 +11,8 @@ using Loader = std::shared_ptr<const void> (*)(const std::string& path);
 
 /// Loads on first use. A failure is logged once and gives null.
 const void* Get(const std::type_info& kind, const std::string& path, Loader load);
+/// Whether it failed to load because its file is broken.
+bool InBrokenFile(const std::type_info& kind, const std::string& path);
 }  // namespace AssetCache
 
 /// Names a shared, unchanging resource by its path and loads it on first use; it then stays for the life
@@ -41,6 +43,8 @@ public:
     /// Whether a path is set; loads nothing.
     explicit operator bool() const { return !path.empty(); }
     bool operator==(const Asset& other) const { return path == other.path; }
+    /// Whether it failed to load because its file is broken, which has been logged already.
+    bool InBrokenFile() const { return AssetCache::InBrokenFile(typeid(T), path); }
 
 private:
     std::string path;

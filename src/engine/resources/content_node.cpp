@@ -108,7 +108,7 @@ ContentNode ContentNode::Parse(const std::string& yaml, Name file) {
     try {
         YAML::Parser(stream).HandleNextDocument(reader);
     } catch (const YAML::Exception& error) {
-        throw ContentError({file, error.mark.line + 1}, "broken YAML: " + error.msg);
+        throw BrokenFileError({file, error.mark.line + 1}, "broken YAML: " + error.msg);
     }
     return std::move(reader.document);
 }

@@ -110,7 +110,7 @@ void Read(const ContentNode& node, Curve& value) {
 
 void Read(const ContentNode& node, Template& value) {
     value = Template(ReadAs<std::string>(node));
-    if (value && eagerLoading && !(Template::Exists(value.Path()) && value.Get())) {
+    if (value && eagerLoading && !(Template::Exists(value.Path()) && value.Get()) && !value.InBrokenFile()) {
         node.Fail("cannot load the template '" + value.Path() + "'");
     }
 }

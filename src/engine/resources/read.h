@@ -51,7 +51,8 @@ void Read(const ContentNode& node, E& value) {
 template <class T>
 void Read(const ContentNode& node, Asset<T>& value) {
     value = node ? Asset<T>(node.Text()) : Asset<T>();
-    if (value && EagerLoading::IsOn() && !value.Get()) node.Fail("cannot load '" + value.Path() + "'");
+    if (value && EagerLoading::IsOn() && !value.Get() && !value.InBrokenFile())
+        node.Fail("cannot load '" + value.Path() + "'");
 }
 
 template <class T>

@@ -21,3 +21,10 @@ public:
     using std::runtime_error::runtime_error;
     ContentError(const SourceLocation& where, std::string_view problem);
 };
+
+/// A file that is not YAML at all. Whatever it holds fails to load, and those who name one of those things
+/// need not say so once more: the file's own line says where to look.
+class BrokenFileError : public ContentError {
+public:
+    using ContentError::ContentError;
+};

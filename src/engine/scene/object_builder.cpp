@@ -5,6 +5,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/resources/content.h"
+#include "engine/resources/read.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/placement.h"
@@ -303,6 +304,8 @@ Entity* Reflection::ResolveLink(const ContentNode& node, bool (*fits)(Entity*),
     if (!isLink && !Template::Exists(text))
         node.Fail("there is no template '" + text + "' (a link begins with @)");
     const Ref<GameObject> object = isLink ? &ObjectBuilder::Linked(node) : Template(text).Get();
+    // While validating, the broken file has had its line, and the rest of this one is still worth reading.
+    if (!object && EagerLoading::IsOn() && Template(text).InBrokenFile()) return nullptr;
     if (!object) node.Fail("cannot load the template '" + text + "'");
 
     if (fits(object.Get())) return object.Get();

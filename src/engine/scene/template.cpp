@@ -10,6 +10,7 @@ namespace {
 struct LoadedTemplate {
     Ref<GameObject> root;
     ObjectBuilder::Trees trees;
+    bool inBrokenFile = false;
 };
 
 // Never destroyed: at exit the services that components belong to are already gone.
@@ -33,8 +34,14 @@ Ref<GameObject> Template::Get() const {
             slot.trees = ObjectBuilder::BuildTemplate(path, slot.root);
         } catch (const std::exception& error) {
             Log::ErrorOnce("{}", error.what());
+            slot.inBrokenFile = dynamic_cast<const BrokenFileError*>(&error) != nullptr;
         }
     }
     loaded = slot.root;
     return loaded;
+}
+
+bool Template::InBrokenFile() const {
+    const auto found = templates.find(path);
+    return found != templates.end() && found->second.inBrokenFile;
 }

@@ -23,6 +23,8 @@ public:
     GameObject* operator->() const { return Get().operator->(); }
     /// Whether a path is set; loads nothing.
     explicit operator bool() const { return !path.empty(); }
+    /// Whether it failed to load because a file that it needs is broken, which has been logged already.
+    bool InBrokenFile() const;
 
 private:
     std::string path;

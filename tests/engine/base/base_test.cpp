@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/guard.h"
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/base/named_enum.h"
 #include "engine/base/random.h"
@@ -44,6 +46,16 @@ TEST(NamedEnum, KnowsGivenAndImpliedValues) {
     EXPECT_EQ(EnumFromName<Mood>("Furious"), Mood::Furious);
     EXPECT_EQ(EnumFromName<Mood>("calm"), std::nullopt);
     EXPECT_EQ(EnumName(Mood::Cross), "Angry");
+}
+
+TEST(Log, SkippedWorkDoesNotRepeatACauseThatHasHadItsOwnLine) {
+    Log::TakeErrors();
+    Log::ErrorOnce("{}", "clips/a.yaml:3: broken YAML");
+    for (const char* cause : {"clips/a.yaml:3: broken YAML", "used an absent Clip"})
+        Guarded("the check", "of clips", [cause] { throw std::runtime_error(cause); });
+    EXPECT_EQ(Log::TakeErrors(),
+              (std::vector<std::string>{"clips/a.yaml:3: broken YAML",
+                                        "used an absent Clip (skipped the rest of the check of clips)"}));
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ TEST_F(ContentTest, ATemplateMayShowItsOwnPortrait) {
 
 TEST_F(ContentTest, BadContentGivesOneLineWithItsPlace) {
     AddContent("templates/loop.yaml", "name: Loop\nbase: loop");
+    AddContent("templates/shattered.yaml", "name: Shards\nProbe: {Number: [1}");
     const std::pair<const char*, const char*> cases[] = {
         {"Probe: {Numbr: 1}", "scenes/Bad.yaml:2: Numbr: Probe has no such field"},
         {"Probe: {Number: 1.5}", "scenes/Bad.yaml:2: Number: expected a whole number, found '1.5'"},
@@ -74,6 +75,7 @@ TEST_F(ContentTest, BadContentGivesOneLineWithItsPlace) {
         {"name: Again", "scenes/Bad.yaml:2: the key 'name' stands twice"},
         {"base: loop", "templates/loop.yaml:2: base: the template 'loop' inherits from itself"},
         {"children: [{name: A]", "scenes/Bad.yaml:2: broken YAML"},
+        {"Probe: {Thing: shattered}", "templates/shattered.yaml:2: broken YAML"},
     };
     for (const auto& [line, expected] : cases) {
         AddContent("scenes/Bad.yaml", fmt::format("name: Root\n{}", line));
