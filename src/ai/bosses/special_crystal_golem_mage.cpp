@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float RANGE = 20;
-constexpr float LONGEST_AIM = 2.5f;
 
 }  // namespace
 

@@ -13,6 +13,9 @@ public:
     Asset<AudioClip> prepareCrackle;
     Asset<AudioClip> shotSFX;
 
+    /// The line of aim fades out after this, so the shot must follow sooner.
+    static constexpr float LONGEST_AIM = 2.5f;
+
     static void Describe(TypeInfo<Special_CrystalGolemMage>& type);
 
     /// From its strike's clip: 0 aims, 1 shoots, 2 lets the hand's lightning go.

@@ -12,7 +12,6 @@ namespace {
 constexpr int LIFE_UNITS = 5;
 constexpr int SHOTS_UNTIL_JAM = 4;
 constexpr int PARTS_LOST_AT_ENCOUNTER = 3;
-constexpr float GRENADE_DISTANCE = 5;
 constexpr float CLIMB_SPEED = 7.5f;
 constexpr float OUT_OF_SIGHT_HEIGHT = 13;
 

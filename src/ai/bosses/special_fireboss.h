@@ -13,6 +13,9 @@ public:
     std::vector<Ref<GameObject>> backHandles;
     Ref<GameObject> ballonFirestream;
 
+    /// A superstrike asked for farther off may become grenades, and one nearer a tackle.
+    static constexpr float GRENADE_DISTANCE = 5;
+
     static void Describe(TypeInfo<Special_Fireboss>& type);
 
     void InitFlyingSequence();

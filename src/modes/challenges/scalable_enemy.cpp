@@ -15,9 +15,6 @@ namespace {
 constexpr int ELITE_LEVELS = 6;
 constexpr int MAX_BARS = 6;
 constexpr int SPECIAL_CHANCE = 75;
-constexpr float STANCE_SECONDS = 1.5f;
-/// Before the stance ends.
-constexpr float CAST_SECONDS = 0.4f;
 
 /// Life as bars of `size` hundreds of points each.
 struct LifeBars {

@@ -18,6 +18,11 @@ public:
     bool Elite = false;
     std::vector<Ref<GameObject>> EliteVisuals;
 
+    /// How long the magic stance takes control away, and how long before its end the cast is played. The
+    /// cast's clip must give control back only after that.
+    static constexpr float STANCE_SECONDS = 1.5f;
+    static constexpr float CAST_SECONDS = 0.4f;
+
     static void Describe(TypeInfo<ScalableEnemy>& type);
 
     void SetElite();
