@@ -144,10 +144,20 @@ INSTANTIATE_TEST_SUITE_P(Roster, EachKind, testing::ValuesIn(KINDS),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Roster, EveryKindOfThePacksIsTestedAndScales) {
+    // The library's list is in the order of the kinds, and the packs spawn by that order.
+    const auto templateName = [](std::string_view kind) {
+        std::string name;
+        for (const char letter : kind) {
+            if (std::isupper(static_cast<unsigned char>(letter)) && !name.empty()) name += '_';
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
+        return name;
+    };
     Enter();
     for (int npc = 0; npc < static_cast<int>(ScalableNPC::NUM); ++npc) {
         const Ref<GameObject> kind = QarnResources::GetScalableNPC(static_cast<ScalableNPC>(npc));
         ASSERT_TRUE(kind) << npc;
+        EXPECT_EQ(kind->name, templateName(EnumName(static_cast<ScalableNPC>(npc))));
         EXPECT_TRUE(kind->GetComponent<ScalableEnemy>()) << kind->name;
         EXPECT_TRUE(kind->name == "zuzodi_support" || std::ranges::count(KINDS, kind->name, &Kind::name))
             << kind->name;
