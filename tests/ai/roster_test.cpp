@@ -227,6 +227,34 @@ TEST_F(Roster, TheWaryStopAStrikeThatTheySeeComing) {
     }
 }
 
+TEST_F(Roster, TheWaryMeetAnArrowEachInTheirOwnWay) {
+    const struct {
+        const char* name;
+        /// None for one who steps out of its way.
+        Name answer;
+    } answers[] = {{"shieldman_lieutenant", "Block1"}, {"infant_violet", "Strike1"}, {"zuzodi_brawler", {}}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        Equip(WeaponSkin::Shortbow, {Perks::Gar_Shoot});
+        EnterYard();
+        const Ref<CharController> enemy = Spawn(answer.name, 6);
+        enemy->GetComponent<AIController>()->SetEnabled(false);
+        enemy->TurnedRight = false;
+        enemy->ShieldPoints = enemy->ArmorPoints = 0;
+        RunSteps(3);
+        Hero().TurnedRight = true;
+        Play("super");
+        EXPECT_TRUE(Endure(
+            [&] {
+                const float aside = std::abs(enemy->Object().LocalPosition().z - home.z);
+                return answer.answer.Empty() ? aside > 0.5f : enemy->InState({answer.answer});
+            },
+            2));
+        Endure([] { return false; }, 1.5f);
+        EXPECT_EQ(LifeLost(*enemy), 0);
+    }
+}
+
 TEST_F(Roster, AnEliteComesOutOfEachSpecialMove) {
     Persistence::Instance->gameMode = GameMode::Challenges;
     EnterYard();
