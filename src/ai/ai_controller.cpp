@@ -114,3 +114,20 @@ void AIController::ReleaseInputs() {
     charCtrl->InputStrike(AttackId::None);
     charCtrl->InputMoveRight(0);
 }
+
+void AIController::Visualize(Vec3 pos, Vec3 size, Quat quat) {
+    if (const Ref<AIController> brain = World::FindComponent<AIController>())
+        brain->VisualizePrivate(pos, size, quat);
+}
+
+void AIController::VisualizePrivate(Vec3 pos, Vec3 size, Quat quat) {
+    StartRoutine(ShowBox(pos, size, quat));
+}
+
+Routine AIController::ShowBox(Vec3 pos, Vec3 size, Quat quat) {
+    constexpr float SHOWN_SECONDS = 0.3f;
+    const Ref<GameObject> box = World::Instantiate(Template("lab/debug_box"), pos, quat);
+    box->SetLocalScale(2.f * size);
+    co_await WaitSeconds(SHOWN_SECONDS);
+    World::Destroy(box);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/base/phase.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 class AIVolume;
 class CharController;
@@ -90,6 +91,11 @@ public:
     void AddAIVolume(Ref<AIVolume> vol);
     void RemoveAIVolume(Ref<AIVolume> vol);
 
+    /// For whoever works on the brains: shows a box of the world for a moment, from the scene's first brain
+    /// or from this one. `size` is half the box.
+    static void Visualize(Vec3 pos, Vec3 size, Quat quat);
+    void VisualizePrivate(Vec3 pos, Vec3 size, Quat quat);
+
     void OnCreate() override;
     void OnStart() override;
     void OnStep() override;
@@ -110,6 +116,7 @@ private:
     std::optional<int> Ask(const OrdinaryStrikeOverrideDel& hook, int attackID) const;
     bool IsWithinCamera(float halfWidth) const;
     void ReleaseInputs();
+    Routine ShowBox(Vec3 pos, Vec3 size, Quat quat);
 
     // ai_controller_decision.cpp: what it does directly
     void WanderBlind();

@@ -94,6 +94,17 @@ children:
     EXPECT_TRUE(RunUntil([&] { return PlaceOf(brain).x < 3; }));
 }
 
+TEST_F(BrainTest, ABoxToThinkWithShowsForAMomentAndGoes) {
+    EnterField();
+    Spawn(5, 0);
+    AIController::Visualize({2, 1, 0}, {0.5f, 1, 0.25f}, Quat());
+    const Ref<GameObject> box = World::Find("debug_box");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->LocalScale(), Vec3(1, 2, 0.5f));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(box);
+}
+
 TEST_F(BrainTest, ASkilledEnemyBlocksFromBehindOnlyIfItCanAndThenRipostes) {
     for (const bool eyesInTheBack : {false, true}) {
         EnterField();
