@@ -497,6 +497,12 @@ TEST_F(PausePagesTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheGame) {
         }
         round % 4 == 3 ? LevelScript::RollRandomReward() : Open(round % 6);
         for (int i = 0; i < 150; ++i) {
+            // Popups come over whatever is open, and over each other.
+            if (round % 3 == 1 && i % 50 == 10) {
+                const PopupType type = i < 100 ? PopupType::AcceptNDecline : PopupType::AcceptOnly;
+                i < 50 ? GUIDriver::OpenPopup(LocMID::MM_Empty, "Well?", type, nullptr, 1, 2)
+                       : GUIDriver::OpenNote(LocMID::MM_Empty, "Read me", type, nullptr, -1, -1);
+            }
             if (const int action = roll(3); action == 0) {
                 VirtualKeyboard::Tap(keys[roll(std::size(keys))]);
             } else if (action == 1) {
@@ -518,6 +524,7 @@ TEST_F(PausePagesTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheGame) {
             }
         }
         ASSERT_FALSE(LevelSettings::IsPaused());
+        ASSERT_FALSE(GUIDriver::IsPopupActive());
     }
 }
 
