@@ -307,6 +307,30 @@ TEST_F(PausePagesTest, RewardRollsWaitForBothPlayersByKeyOrPointer) {
     }
 }
 
+TEST_F(PausePagesTest, APopupAndANewItemDialogOverEachOtherResumeOnlyWhenBothAreDone) {
+    AddSecondPlayer(CharClass::Archer);
+    Enter();
+    const auto ask = [] {
+        GUIDriver::OpenPopup(LocMID::MM_Empty, "Well?", PopupType::AcceptOnly, nullptr, -1, -1);
+    };
+    const auto answer = [this] {
+        RunSeconds(1.1f);
+        Press({Accept});
+    };
+    const auto take = [] { GUIDriver::AddNewItemDialog({1}, {Weapon(0, CharClass::Archer)}, false); };
+    const auto takeIt = [] { Press({Accept, Back}, 1); };
+    for (const bool dialogFirst : {true, false}) {
+        SCOPED_TRACE(dialogFirst);
+        dialogFirst ? take() : ask();
+        dialogFirst ? ask() : take();
+        dialogFirst ? takeIt() : answer();
+        EXPECT_TRUE(LevelSettings::IsPaused());
+        dialogFirst ? answer() : takeIt();
+        EXPECT_FALSE(LevelSettings::IsPaused());
+        EXPECT_FALSE(GUIDriver::IsPopupActive() || GUIDriver::IsEquipmentActive());
+    }
+}
+
 TEST_F(PausePagesTest, FingersReachThePagesAndTheDialogPastTheTouchControls) {
     GiveTouch();
     Record().skillPoints = 1;
