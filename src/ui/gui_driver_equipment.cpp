@@ -44,6 +44,11 @@ void GUIDriver::KillNewItemDialog() {
     Instance->equipmentActive = false;
     ShowObject(Instance->p1Equipment, false);
     ShowObject(Instance->p2Equipment, false);
+    // A popup that came over the dialogs keeps the game paused until it is answered.
+    if (Instance->popupActive != NO_POPUP) {
+        Instance->popupStoppedTimer = true;
+        return;
+    }
     LevelSettings::EnableMouseCursor(false);
     LevelSettings::SetPause(false);
 }

@@ -43,6 +43,10 @@ void GUIDriver::ShowLoading(bool status, const std::string& tip, LocMID mid) {
 void GUIDriver::ShowLevelCompleted(bool status, int expGained, int healthExp, int shieldsExp) {
     Instance->LevelCompletedText->SetActive(status);
     if (!status) return;
+    // The banner takes the top of the screen, where the bubbles would lie under it; they have had their say.
+    HideHints();
+    HidePlayerTip(0);
+    HidePlayerTip(1);
     std::string lines;
     if (expGained > 0) {
         lines = fmt::format("{} {} {}", G::Loc(LocMID::MM_UI_Gained, "Gained"), expGained,

@@ -188,6 +188,8 @@ void GUIDriver::PerformScheduledAction(int playerID) {
         case TabRight: return driver.PauseMenuSelect(playerID, 1, None);
         case TabLeft: return driver.PauseMenuSelect(playerID, -1, None);
         case MenuQuit:
+            // A popup or a screen over the menu counts on the pause to outlast it, so the menu stays.
+            if (driver.IsMenuCovered()) return;
             // While the other player is still being asked, it is his answer that closes the menu.
             if (driver.Pane(1 - playerID).scheduledAction != MenuQuit) LevelSettings::SetPause(false);
             return;

@@ -80,7 +80,8 @@ void GUIDriver::HidePopup() {
 }
 
 void GUIDriver::ClosePopup() {
-    if (popupStoppedTimer) LevelSettings::SetPause(false);
+    // A new-item dialog that came over the popup resumes the game itself once it is done.
+    if (popupStoppedTimer && !equipmentActive) LevelSettings::SetPause(false);
     LevelSettings::EnableMouseCursor(false);
     HidePopup();
 }

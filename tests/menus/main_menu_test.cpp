@@ -426,12 +426,20 @@ TEST_F(MainMenuTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheTitle) {
             RunFrames(1 + roll(6));
         }
         RunSeconds(3);
+        // Whoever pressed Start first leads the menu, perhaps on the second pad.
+        const auto tap = [&](const char* key, PadElement button) {
+            const bool keyboard =
+                MyActionInput::IsPlayerKeyboard(0) || !MyActionInput::PlayerHasController(0);
+            keyboard ? VirtualKeyboard::Tap(key) : secondPad->Tap(button);
+            RunFrames(4);
+        };
         for (int i = 0; i < 12 && inMenu() && Mode() != MMMode::Title; ++i) {
-            if (Mode() == MMMode::FunModes && Menu().menuPosition != 0) Down();
-            Mode() == MMMode::Initial ? Accept() : Back();
+            if (Mode() == MMMode::FunModes && Menu().menuPosition != 0)
+                tap("Down Arrow", PadElement::DPadDown);
+            Mode() == MMMode::Initial ? tap("Return", PadElement::Start) : tap("Backspace", PadElement::B);
             RunSeconds(1.2f);
         }
-        EXPECT_TRUE(!inMenu() || Mode() == MMMode::Title);
+        EXPECT_TRUE(!inMenu() || Mode() == MMMode::Title) << EnumName(Mode());
     }
 }
 

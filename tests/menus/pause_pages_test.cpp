@@ -307,6 +307,30 @@ TEST_F(PausePagesTest, RewardRollsWaitForBothPlayersByKeyOrPointer) {
     }
 }
 
+TEST_F(PausePagesTest, APopupAndANewItemDialogOverEachOtherResumeOnlyWhenBothAreDone) {
+    AddSecondPlayer(CharClass::Archer);
+    Enter();
+    const auto ask = [] {
+        GUIDriver::OpenPopup(LocMID::MM_Empty, "Well?", PopupType::AcceptOnly, nullptr, -1, -1);
+    };
+    const auto answer = [this] {
+        RunSeconds(1.1f);
+        Press({Accept});
+    };
+    const auto take = [] { GUIDriver::AddNewItemDialog({1}, {Weapon(0, CharClass::Archer)}, false); };
+    const auto takeIt = [] { Press({Accept, Back}, 1); };
+    for (const bool dialogFirst : {true, false}) {
+        SCOPED_TRACE(dialogFirst);
+        dialogFirst ? take() : ask();
+        dialogFirst ? ask() : take();
+        dialogFirst ? takeIt() : answer();
+        EXPECT_TRUE(LevelSettings::IsPaused());
+        dialogFirst ? answer() : takeIt();
+        EXPECT_FALSE(LevelSettings::IsPaused());
+        EXPECT_FALSE(GUIDriver::IsPopupActive() || GUIDriver::IsEquipmentActive());
+    }
+}
+
 TEST_F(PausePagesTest, FingersReachThePagesAndTheDialogPastTheTouchControls) {
     GiveTouch();
     Record().skillPoints = 1;
@@ -497,6 +521,12 @@ TEST_F(PausePagesTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheGame) {
         }
         round % 4 == 3 ? LevelScript::RollRandomReward() : Open(round % 6);
         for (int i = 0; i < 150; ++i) {
+            // Popups come over whatever is open, and over each other.
+            if (round % 3 == 1 && i % 50 == 10) {
+                const PopupType type = i < 100 ? PopupType::AcceptNDecline : PopupType::AcceptOnly;
+                i < 50 ? GUIDriver::OpenPopup(LocMID::MM_Empty, "Well?", type, nullptr, 1, 2)
+                       : GUIDriver::OpenNote(LocMID::MM_Empty, "Read me", type, nullptr, -1, -1);
+            }
             if (const int action = roll(3); action == 0) {
                 VirtualKeyboard::Tap(keys[roll(std::size(keys))]);
             } else if (action == 1) {
@@ -518,6 +548,7 @@ TEST_F(PausePagesTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheGame) {
             }
         }
         ASSERT_FALSE(LevelSettings::IsPaused());
+        ASSERT_FALSE(GUIDriver::IsPopupActive());
     }
 }
 

@@ -33,6 +33,17 @@ void ExpectLegible(const std::string& screen) {
     }
 }
 
+Rect DrawnBounds(const Text& text) {
+    const Rect area = text.Transform().CanvasBounds();
+    const Vec2 size(text.PreferredWidth(), text.PreferredHeight());
+    // As painted: half the spare room for each step of the alignment from the left and from the top.
+    const Vec2 leaning = Vec2(ToInt(text.align) % 3, ToInt(text.align) / 3) * 0.5f;
+    const Vec2 min(area.min.x + (area.Size().x - size.x) * leaning.x,
+                   area.max.y - (area.Size().y - size.y) * leaning.y - size.y);
+    const Vec2 margin = text.backdrop ? text.backdropMargin : Vec2(0);
+    return {min - margin, min + size + margin};
+}
+
 Ref<ZubButton> ShownButton(int number) {
     Ref<ZubButton> found;
     for (const Ref<ZubButton>& button : World::FindComponents<ZubButton>()) {

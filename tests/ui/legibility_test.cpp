@@ -80,6 +80,21 @@ TEST_P(LegibilityTest, TheDisplayInABusyFight) {
     Look("fight");
     GUIDriver::ShowLevelCompleted(true, 1200, 300, 40);
     Look("completed");
+    const GameObject& banner = *Part("LevelCompleted");
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const auto inBanner = [&](Ref<GameObject> object) {
+        while (object && object != &banner) object = object->Parent();
+        return static_cast<bool>(object);
+    };
+    for (const Ref<Text>& line : banner.GetComponentsInChildren<Text>()) {
+        for (const Ref<Text>& other : Driver().Object().GetComponentsInChildren<Text>()) {
+            if (!other->IsRunning() || other->text.empty() || inBanner(&other->Object())) continue;
+            EXPECT_FALSE(overlaps(DrawnBounds(*line), DrawnBounds(*other)))
+                << other->Object().Path() << " lies under the banner";
+        }
+    }
 }
 
 TEST_P(LegibilityTest, ATipStaysBesideThePawnOfTheMap) {

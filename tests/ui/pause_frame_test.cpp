@@ -71,7 +71,7 @@ TEST_F(PauseFrameTest, RefusedMovesHappenOnceThePagesHaveTheirAnswers) {
     AddSecondPlayer(CharClass::Rogue);
     Enter();
     const Ref<UnsavedPage> left = MakeUnsaved("LeftHelp", 0);
-    MakeUnsaved("RightHelp", 1);
+    const Ref<UnsavedPage> right = MakeUnsaved("RightHelp", 1);
     RunFrames(1);
     LevelSettings::SetPause(true);
 
@@ -87,6 +87,18 @@ TEST_F(PauseFrameTest, RefusedMovesHappenOnceThePagesHaveTheirAnswers) {
     EXPECT_TRUE(LevelSettings::IsPaused());
     Press({Accept}, 1);
     EXPECT_FALSE(LevelSettings::IsPaused());
+
+    // Player 2 answers while a popup has come over the menu: the game stays paused for the popup.
+    LevelSettings::SetPause(true);
+    right->unsaved = true;
+    EXPECT_FALSE(GUIDriver::TryToCloseMenu(0));
+    GUIDriver::OpenPopup(LocMID::MM_Empty, "Well?", PopupType::AcceptOnly, nullptr, -1, -1);
+    Press({Accept}, 1);
+    EXPECT_TRUE(LevelSettings::IsPaused());
+    RunSeconds(1.1f);
+    Press({Accept});
+    EXPECT_TRUE(LevelSettings::IsPaused());
+    EXPECT_TRUE(Shown("PauseMenuParent"));
 }
 
 TEST_F(PauseFrameTest, TouchWorksTabsOptionsAndHelp) {
