@@ -75,6 +75,7 @@ void Cutscene_Intro::CustomEvent(int i) {
 void Cutscene_Intro::Event0() {
     overlaySpeed = FADE_SPEED;
     HoldSlide(0);
+    Log::Info("EVENT0");
     PlayLine(LocMID::MM_INTRO_00);
     PlayLine(LocMID::MM_INTRO_01, 0.4f);
     PlayLine(LocMID::MM_INTRO_02, 0.8f);
@@ -101,6 +102,7 @@ void Cutscene_Intro::SelfEvent153() {
 void Cutscene_Intro::Event2() {
     FadeToClear();
     logo->SetActive(true);
+    mainImg->SetEnabled(false);
     TimeEvent(LOGO_SECONDS, 3);
 }
 
@@ -136,6 +138,12 @@ void Cutscene_Intro::SelfEvent201() {
     smithScene->SetActive(false);
     fisherScene->SetActive(true);
     FadeToClear();
+}
+
+// The fade that follows takes the alpha from wherever the last one left it.
+void Cutscene_Intro::Event300() {
+    Darken();
+    FadeToDark(3);
 }
 
 void Cutscene_Intro::SelfEvent3() {

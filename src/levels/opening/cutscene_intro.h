@@ -64,7 +64,7 @@ private:
     void SelfEvent2();
     void Event201() { FadeToDark(201); }
     void SelfEvent201();
-    void Event300() { FadeToDark(3); }
+    void Event300();
     void SelfEvent3();
     void Event400();
     void Event1000();

@@ -91,7 +91,9 @@ void LS_Level2_1_Script::StepStorm() {
         timerSound = Random::Range(0.75f, 1.45f);
         QarnResources::PlaySound(LibSoundEffect::CrystalHit, 0.03f);
         const auto players = Players();
-        SpawnShield(Random::Pick(players));
+        const int chosen = Random::Range(0, static_cast<int>(players.size()));
+        Log::Info("rnd spawning {}", chosen);
+        SpawnShield(players.at(chosen));
     }
 }
 

@@ -72,6 +72,8 @@ void LS_TutorialScript::SetTeacherImmune(bool immune) {
 
 void LS_TutorialScript::OnTeacherDie() {
     teacherChar->Reanimate(FULL_LIFE);
+    // He falls to the blow that has just felled his pupil: the pupil has still lost.
+    if (duelDecided) return;
     Persistence::SteamSetAchievment(SteamAchievments::BeatTeacherNonHard);
     if (Persistence::GetDifficulty() > 1) Persistence::SteamSetAchievment(SteamAchievments::BeatTeacherHard);
     teacherDied = true;
