@@ -70,8 +70,8 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
     EXPECT_TRUE(yetToFall.empty());
     for (const Playthrough::Visit& visit : run.Visits()) {
         EXPECT_EQ(visit.deaths > 0, visit.scene == "NightVillage" || visit.scene == "Level2") << visit.scene;
-        if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection") {
-            EXPECT_LT(visit.seconds, 5);
+        if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection" || visit.scene == "Shore") {
+            EXPECT_LT(visit.seconds, 5) << visit.scene;
         }
     }
 }
