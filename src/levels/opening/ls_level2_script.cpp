@@ -133,6 +133,9 @@ void LS_Level2_Script::OnCrystalHit(int attackID) {
 void LS_Level2_Script::BreakCrystal() {
     CompleteLevel(COMPLETION_EXP);
     LevelSettings::BeginScript(true);
+    // The ship is won: whatever still lands before the picture fades must not send anybody to the death
+    // screen.
+    for (const Ref<CharController>& player : Players()) player->OnDie.Remove(this, &LevelScript::STD_ONDIE);
     for (const Ref<AIController>& guard : {lastGuardOne, lastGuardTwo}) {
         if (guard) guard->cc()->ForceKnockdown(1, 1);
     }

@@ -84,6 +84,18 @@ TEST_F(ShipTest, TheCrystalCountsEachKindOfBlowAndBreaksOnlyOnce) {
     EXPECT_TRUE(ArrivesAt("CrystalExplosion", 10));
 }
 
+// Once the heroes are on their feet again a stray arrow could still find one of them.
+TEST_F(ShipTest, AFallAfterTheCrystalHasBrokenDoesNotUndoTheVictory) {
+    Board();
+    Script().crystal->CurrentHealth = 10;
+    HitCrystal(AttackId::Strike1);
+    RunSeconds(2.2f);
+    ASSERT_EQ(World::SceneName(), "Level2");
+    StoryScript::KnockOut(&Hero());
+    ASSERT_TRUE(RunUntil([] { return Hero().bDied; }));
+    EXPECT_TRUE(ArrivesAt("CrystalExplosion", 5));
+}
+
 TEST_F(ShipTest, TheExplosionStaysSlowThroughAPauseAndGrantsNothing) {
     AddSecondPlayer(CharClass::Mage);
     World::LoadSceneNow("CrystalExplosion");
