@@ -91,6 +91,8 @@ void LevelScript::STD_ONDIE() {
     for (const Ref<CharController>& player : PlayerSpawnpoint::GetExistingCharControllers()) {
         player->OnDie.Remove(this, &LevelScript::STD_ONDIE);
     }
+    // A fall while the picture already fades to the next scene must not take the victory back.
+    if (LevelSettings::IsFinishing()) return;
     if (ArenaPersistence::Instance || !InChallenges()) {
         LevelSettings::Instance->NextLevelPath = "DeathScreen";
     } else {

@@ -108,6 +108,12 @@ TEST_F(LevelScriptTest, ADeathLeadsToTheDeathScreenOrInTheChallengesToTheCamp) {
     EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "DeathScreen");
 
     EnterYard();
+    LevelSettings::Instance->NextLevelPath = "GlobalMap";
+    LevelSettings::FinishLevelG();
+    Script().STD_ONDIE();
+    EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "GlobalMap") << "a fall after the level was won";
+
+    EnterYard();
     Persistence& hub = *Persistence::Instance;
     hub.gameMode = GameMode::Challenges;
     hub.CGMExp = 70;
