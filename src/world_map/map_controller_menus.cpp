@@ -53,14 +53,16 @@ void MapController::UseZone() {
 
 void MapController::ShowWarning(bool shown) {
     areYouSure = shown;
+    warnedTrigger = shown ? currentTrigger : Ref<MapTrigger>();
     AreYouSureMenu->SetActive(shown);
 }
 
 void MapController::WarningKey(MenuKey key) {
     if (key != MenuKey::Accept && key != MenuKey::Back) return;
+    // Accept closes the warning of a zone that the pawn has left, and does nothing else.
+    const bool stillThere = currentTrigger && currentTrigger == warnedTrigger;
     ShowWarning(false);
-    // The pawn can walk away while the warning is up.
-    if (key == MenuKey::Accept && currentTrigger && currentTrigger->LevelEntrance) ShowPopup(false, false);
+    if (key == MenuKey::Accept && stillThere) ShowPopup(false, false);
 }
 
 void MapController::ShowPopup(bool needShields, bool needArmor) {

@@ -73,6 +73,50 @@ TEST_F(MapTest, AnUnfitWeaponBringsAWarningThatEndsWithTheZone) {
     EXPECT_FALSE(Pawn().ArePickersOpen());
 }
 
+// The island's zones lie apart, so these lay a second way into the tavern over another zone.
+class OverlappingZones : public MapTest {
+protected:
+    void EnterMapWithSideDoorBy(std::string_view neighbour) {
+        EnterMap();
+        const Ref<GameObject> tavern = Place("Tavern");
+        World::Instantiate(tavern.Get(), tavern->Parent())->SetPosition(Place(neighbour)->Position() + SIDE);
+        RunSteps(1);
+    }
+    void StepTo(std::string_view neighbour, float share) {
+        Pawn().Object().SetPosition(Place(neighbour)->Position() + SIDE * share);
+        RunSteps(3);
+    }
+    static constexpr Vec3 SIDE{1.5f, 0, 0};
+};
+
+TEST_F(OverlappingZones, TheWarningKeepsToItsZoneAndTheOneStillUnderThePawnTakesOver) {
+    EnterMapWithSideDoorBy("Outpost");
+    StandAt("Outpost");
+    Press({A});
+    ASSERT_TRUE(Pawn().IsWarningShown());
+    StepTo("Outpost", 0.5f);
+    Press({A});
+    EXPECT_FALSE(Pawn().IsWarningShown());
+    EXPECT_FALSE(Pawn().ArePickersOpen());
+    EXPECT_EQ(Label("Title").text, "Tavern");
+
+    // Off the side door, the outpost is on the panel again and still warns.
+    StepTo("Outpost", 0);
+    EXPECT_EQ(Label("Title").text, "Outpost");
+    Press({A});
+    EXPECT_TRUE(Pawn().IsWarningShown());
+}
+
+TEST_F(OverlappingZones, AcceptUsesOnlyTheZoneOnThePanel) {
+    EnterMapWithSideDoorBy("Stash");
+    StandAt("Stash");
+    StepTo("Stash", 0.5f);
+    Press({A, A});
+    EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "Tavern");
+    EXPECT_FALSE(GUIDriver::IsEquipmentActive());
+    EXPECT_EQ(Persistence::GetVar("Map.Deactivate.raidersStash"), 0);
+}
+
 TEST_F(MapTest, BothPlayersMustBeReadyAndATentPassesOnItsParameters) {
     AddSecondPlayer(CharClass::Mage);
     EnterMap();
