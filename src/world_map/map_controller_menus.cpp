@@ -42,10 +42,13 @@ void MapController::UseZone() {
     if (!OnActivate || !currentTrigger) return;
     if (!currentTrigger->LevelEntrance) return OnActivate();
 
+    // What the weapon must pierce is asked again each time, so that the pickers go on checking it after
+    // they have once been closed.
     bool needArmor = false, needShields = false;
+    const bool possible =
+        GlobalMapScript01::IsDifficultyPossible(currentTrigger->DifficultyDesc, needArmor, needShields);
     if (!triggerPoppedup) {
-        triggerPoppedup =
-            GlobalMapScript01::IsDifficultyPossible(currentTrigger->DifficultyDesc, needArmor, needShields);
+        triggerPoppedup = possible;
         if (!triggerPoppedup) return ShowWarning(true);
     }
     ShowPopup(needShields, needArmor);

@@ -5,6 +5,7 @@
 #include "lab/bot/playthrough.h"
 #include "menus/main_menu_script.h"
 #include "menus/screen_checks.h"
+#include "menus/ui_equipment_select.h"
 #include "text/localization.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"
@@ -71,6 +72,18 @@ TEST_F(MapTest, AnUnfitWeaponBringsAWarningThatEndsWithTheZone) {
     Press({A});
     EXPECT_FALSE(Pawn().IsWarningShown());
     EXPECT_FALSE(Pawn().ArePickersOpen());
+}
+
+TEST_F(MapTest, ThePickersAskForWhatTheWeaponMustPierceEachTimeTheyOpen) {
+    Record().WeaponRollAttributes = {Property::Armor};
+    EnterMap();
+    StandAt("Outpost");
+    for (int opening = 0; opening < 2; ++opening) {
+        Press({A});
+        ASSERT_TRUE(Pawn().ArePickersOpen());
+        EXPECT_TRUE(World::FindComponent<UIEquipmentSelect>()->needArmor) << opening;
+        Press({B});
+    }
 }
 
 // The island's zones lie apart, so these lay a second way into the tavern over another zone.
