@@ -92,6 +92,9 @@ void GlobalMapScript01::DescribeLocation(const MapTrigger& zone) {
     LocationShortdesc->text = DifficultyLine(zone);
     Repeatable->SetEnabled(zone.Repeatable);
 
+    // Zones may overlap, and the next one's icons take the place of the last one's.
+    for (const Ref<GameObject>& icon : spawnedImages) World::Destroy(icon);
+    spawnedImages.clear();
     GameObject& pattern = LocationImg->Object();
     for (size_t n = 0; n < zone.DifficultyID.size(); ++n) {
         const std::optional<int> type = ZoneFields::Integer(zone.DifficultyID.substr(n, 1));

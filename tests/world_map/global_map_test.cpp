@@ -1,5 +1,6 @@
 #include "core/level_settings.h"
 #include "engine/platform/window.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "lab/bot/playthrough.h"
@@ -18,6 +19,13 @@ using Property = WeaponRollAttribute;
 
 Text& Label(std::string_view name) {
     return *World::Find("LocationPanel", Search::IncludeInactive)->FindChild(name)->GetComponent<Text>();
+}
+
+int EnemyIcons() {
+    int shown = 0;
+    for (const Ref<GameObject>& child : World::Find("LocationPanel")->Children())
+        shown += child->name == "EnemyType" && child->GetComponent<Image>()->Enabled();
+    return shown;
 }
 
 TEST_F(MapTest, ThePanelRatesAPlaceByLevelAndWeapon) {
@@ -112,6 +120,7 @@ TEST_F(OverlappingZones, TheWarningKeepsToItsZoneAndTheOneStillUnderThePawnTakes
     EXPECT_FALSE(Pawn().IsWarningShown());
     EXPECT_FALSE(Pawn().ArePickersOpen());
     EXPECT_EQ(Label("Title").text, "Tavern");
+    EXPECT_EQ(EnemyIcons(), 2);
 
     // Off the side door, the outpost is on the panel again and still warns.
     StepTo("Outpost", 0);
