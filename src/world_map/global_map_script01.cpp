@@ -148,7 +148,9 @@ void GlobalMapScript01::OnLoot(Ref<MapTrigger> mapTrigger) {
 }
 
 void GlobalMapScript01::OnDidavuTree() {
-    mapEntities.at(DIDAVU_TREE)->ForceDeactivate();
+    const auto tree = mapEntities.find(DIDAVU_TREE);
+    if (tree == mapEntities.end()) return Log::ErrorOnce("the map has no zone '{}'", DIDAVU_TREE);
+    tree->second->ForceDeactivate();
     Persistence::SetVar(SHOWN + DIDAVU_TREE, -1);
     LS_Town_Script::SetStage(LS_Town_Script::WitchStage::RootsFound);
     ShowNotification(LocMID::MM_UI_Notification_DidavuRootAdded, "You've acquired didavu root!",

@@ -92,15 +92,22 @@ void GlobalMapScript01::DescribeLocation(const MapTrigger& zone) {
     LocationShortdesc->text = DifficultyLine(zone);
     Repeatable->SetEnabled(zone.Repeatable);
 
+    // Zones may overlap, and the next one's icons take the place of the last one's.
+    for (const Ref<GameObject>& icon : spawnedImages) World::Destroy(icon);
+    spawnedImages.clear();
     GameObject& pattern = LocationImg->Object();
     for (size_t n = 0; n < zone.DifficultyID.size(); ++n) {
         const std::optional<int> type = ZoneFields::Integer(zone.DifficultyID.substr(n, 1));
         if (!type) continue;
+        if (*type >= std::ssize(DifficultySprites)) {
+            Log::ErrorOnce("{}: the map has no icon for enemy type {}", zone.Object().name, *type);
+            continue;
+        }
         spawnedImages.push_back(World::Instantiate(&pattern, pattern.Parent()));
         Image& icon = *spawnedImages.back()->GetComponent<Image>();
         icon.Transform().SetAnchoredPosition(LocationImg->Transform().AnchoredPosition() +
                                              Vec2(ICON_PITCH * static_cast<float>(n), 0));
-        icon.sprite = DifficultySprites.at(*type);
+        icon.sprite = DifficultySprites[*type];
         icon.SetEnabled(true);
     }
 }

@@ -76,6 +76,8 @@ private:
     /// The current zone has passed the check of the hero's weapon.
     bool triggerPoppedup = false;
     bool areYouSure = false;
+    /// The pawn may walk on while the warning is up, but the warning stays with this zone.
+    Ref<MapTrigger> warnedTrigger;
     bool popupMenu = false;
     std::vector<Ref<UIEquipmentSelect>> uiES;
     Ref<UIGlobalMapExitMenu> uiGMEM;

@@ -42,10 +42,13 @@ void MapController::UseZone() {
     if (!OnActivate || !currentTrigger) return;
     if (!currentTrigger->LevelEntrance) return OnActivate();
 
+    // What the weapon must pierce is asked again each time, so that the pickers go on checking it after
+    // they have once been closed.
     bool needArmor = false, needShields = false;
+    const bool possible =
+        GlobalMapScript01::IsDifficultyPossible(currentTrigger->DifficultyDesc, needArmor, needShields);
     if (!triggerPoppedup) {
-        triggerPoppedup =
-            GlobalMapScript01::IsDifficultyPossible(currentTrigger->DifficultyDesc, needArmor, needShields);
+        triggerPoppedup = possible;
         if (!triggerPoppedup) return ShowWarning(true);
     }
     ShowPopup(needShields, needArmor);
@@ -53,14 +56,16 @@ void MapController::UseZone() {
 
 void MapController::ShowWarning(bool shown) {
     areYouSure = shown;
+    warnedTrigger = shown ? currentTrigger : Ref<MapTrigger>();
     AreYouSureMenu->SetActive(shown);
 }
 
 void MapController::WarningKey(MenuKey key) {
     if (key != MenuKey::Accept && key != MenuKey::Back) return;
+    // Accept closes the warning of a zone that the pawn has left, and does nothing else.
+    const bool stillThere = currentTrigger && currentTrigger == warnedTrigger;
     ShowWarning(false);
-    // The pawn can walk away while the warning is up.
-    if (key == MenuKey::Accept && currentTrigger && currentTrigger->LevelEntrance) ShowPopup(false, false);
+    if (key == MenuKey::Accept && stillThere) ShowPopup(false, false);
 }
 
 void MapController::ShowPopup(bool needShields, bool needArmor) {

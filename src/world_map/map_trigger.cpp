@@ -55,16 +55,22 @@ LocMID MapTrigger::GetDescLocID() const {
 
 void MapTrigger::OnTriggerEnter(Ref<Collider> other) {
     if (std::exchange(pawnInside, true)) return;
+    static int entries = 0;
+    entryNumber = ++entries;
     TellLevel(EventOnEntered);
+    const Ref<MapController> pawn = other->GetComponent<MapController>();
+    if (pawn && !EventOnActivate.empty()) {
+        pcMem = pawn;
+        pawn->OnActivate.Add(this, &MapTrigger::OnActivated);
+    }
+    Greet();
+}
+
+void MapTrigger::Greet() {
     TellLevel("OnMapTrigger", Ref<MapTrigger>(this));
     if (iconTypeOnTrigger >= 0)
         GUIDriver::ShowPlayerTip(iconTypeOnTrigger, 0, IdOf(MsgOnTrigger), MsgOnTriggerText);
-
-    const Ref<MapController> pawn = other->GetComponent<MapController>();
-    if (!pawn || EventOnActivate.empty()) return;
-    pcMem = pawn;
-    pawn->OnActivate.Add(this, &MapTrigger::OnActivated);
-    pawn->SetCurrentTrigger(this);
+    if (pcMem) pcMem->SetCurrentTrigger(this);
 }
 
 void MapTrigger::Leave() {
@@ -73,12 +79,25 @@ void MapTrigger::Leave() {
     TellLevel("OnMapTriggerLeft");
     if (iconTypeOnTrigger >= 0) GUIDriver::HidePlayerTip(0);
 
-    if (!pcMem) return;
-    pcMem->OnActivate.Remove(this, &MapTrigger::OnActivated);
-    pcMem->SetCurrentTrigger({});
+    if (pcMem) {
+        pcMem->OnActivate.Remove(this, &MapTrigger::OnActivated);
+        if (pcMem->CurrentTrigger() == this) pcMem->SetCurrentTrigger({});
+    }
+    // Where zones overlap, the pawn is still in the one it entered before, which takes the panel back.
+    if (const Ref<MapTrigger> under = ZoneStillUnderPawn()) under->Greet();
+}
+
+Ref<MapTrigger> MapTrigger::ZoneStillUnderPawn() {
+    Ref<MapTrigger> latest;
+    for (const Ref<MapTrigger>& zone : World::FindComponents<MapTrigger>()) {
+        if (zone->pawnInside && (!latest || zone->entryNumber > latest->entryNumber)) latest = zone;
+    }
+    return latest;
 }
 
 void MapTrigger::OnActivated() {
+    // Where zones overlap, Accept is meant for the one on the panel.
+    if (pcMem->CurrentTrigger() != this) return;
     pcMem->OnActivate.Remove(this, &MapTrigger::OnActivated);
     if (LevelEntrance) pcMem->Disable();
     TellLevel(EventOnActivate, SendObject ? MessageArgument(Ref<MapTrigger>(this)) : MessageArgument());

@@ -45,7 +45,13 @@ public:
 
 private:
     void Leave();
+    /// Shows the zone again, for a pawn that was in it already.
+    void Greet();
+    /// Of the zones that the pawn is still in, the one it entered last.
+    static Ref<MapTrigger> ZoneStillUnderPawn();
 
     bool pawnInside = false;
+    /// When the pawn came in, counted over all zones.
+    int entryNumber = 0;
     Ref<MapController> pcMem;
 };

@@ -1,10 +1,12 @@
 #include "core/level_settings.h"
 #include "engine/platform/window.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "lab/bot/playthrough.h"
 #include "menus/main_menu_script.h"
 #include "menus/screen_checks.h"
+#include "menus/ui_equipment_select.h"
 #include "text/localization.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"
@@ -17,6 +19,13 @@ using Property = WeaponRollAttribute;
 
 Text& Label(std::string_view name) {
     return *World::Find("LocationPanel", Search::IncludeInactive)->FindChild(name)->GetComponent<Text>();
+}
+
+int EnemyIcons() {
+    int shown = 0;
+    for (const Ref<GameObject>& child : World::Find("LocationPanel")->Children())
+        shown += child->name == "EnemyType" && child->GetComponent<Image>()->Enabled();
+    return shown;
 }
 
 TEST_F(MapTest, ThePanelRatesAPlaceByLevelAndWeapon) {
@@ -71,6 +80,63 @@ TEST_F(MapTest, AnUnfitWeaponBringsAWarningThatEndsWithTheZone) {
     Press({A});
     EXPECT_FALSE(Pawn().IsWarningShown());
     EXPECT_FALSE(Pawn().ArePickersOpen());
+}
+
+TEST_F(MapTest, ThePickersAskForWhatTheWeaponMustPierceEachTimeTheyOpen) {
+    Record().WeaponRollAttributes = {Property::Armor};
+    EnterMap();
+    StandAt("Outpost");
+    for (int opening = 0; opening < 2; ++opening) {
+        Press({A});
+        ASSERT_TRUE(Pawn().ArePickersOpen());
+        EXPECT_TRUE(World::FindComponent<UIEquipmentSelect>()->needArmor) << opening;
+        Press({B});
+    }
+}
+
+// The island's zones lie apart, so these lay a second way into the tavern over another zone.
+class OverlappingZones : public MapTest {
+protected:
+    void EnterMapWithSideDoorBy(std::string_view neighbour) {
+        EnterMap();
+        const Ref<GameObject> tavern = Place("Tavern");
+        World::Instantiate(tavern.Get(), tavern->Parent())->SetPosition(Place(neighbour)->Position() + SIDE);
+        RunSteps(1);
+    }
+    void StepTo(std::string_view neighbour, float share) {
+        Pawn().Object().SetPosition(Place(neighbour)->Position() + SIDE * share);
+        RunSteps(3);
+    }
+    static constexpr Vec3 SIDE{1.5f, 0, 0};
+};
+
+TEST_F(OverlappingZones, TheWarningKeepsToItsZoneAndTheOneStillUnderThePawnTakesOver) {
+    EnterMapWithSideDoorBy("Outpost");
+    StandAt("Outpost");
+    Press({A});
+    ASSERT_TRUE(Pawn().IsWarningShown());
+    StepTo("Outpost", 0.5f);
+    Press({A});
+    EXPECT_FALSE(Pawn().IsWarningShown());
+    EXPECT_FALSE(Pawn().ArePickersOpen());
+    EXPECT_EQ(Label("Title").text, "Tavern");
+    EXPECT_EQ(EnemyIcons(), 2);
+
+    // Off the side door, the outpost is on the panel again and still warns.
+    StepTo("Outpost", 0);
+    EXPECT_EQ(Label("Title").text, "Outpost");
+    Press({A});
+    EXPECT_TRUE(Pawn().IsWarningShown());
+}
+
+TEST_F(OverlappingZones, AcceptUsesOnlyTheZoneOnThePanel) {
+    EnterMapWithSideDoorBy("Stash");
+    StandAt("Stash");
+    StepTo("Stash", 0.5f);
+    Press({A, A});
+    EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "Tavern");
+    EXPECT_FALSE(GUIDriver::IsEquipmentActive());
+    EXPECT_EQ(Persistence::GetVar("Map.Deactivate.raidersStash"), 0);
 }
 
 TEST_F(MapTest, BothPlayersMustBeReadyAndATentPassesOnItsParameters) {

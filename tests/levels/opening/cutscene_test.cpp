@@ -72,6 +72,8 @@ TEST_F(CutsceneTest, OnlyThoseWhoPlayCanSkipTheIntro) {
 TEST_F(CutsceneTest, TheEndingFinishesTheStoryAndRunsToItsTitle) {
     World::LoadSceneNow("EndingCutscene");
     RunFrames(2);
+    // The mark is in the slot's file, not just in the live record.
+    Persistence::Instance->Load(Persistence::Instance->currentSlot);
     EXPECT_TRUE(Record().IsStoryCompleted());
 
     const Cutscene_Ending& ending = *World::FindComponent<Cutscene_Ending>();
