@@ -42,11 +42,13 @@ TEST_F(LevelObjectsTest, AnObjectIsHitOncePerSwingButByEveryProjectile) {
     EnterYard(
         "children: [{name: Target, at: [9, 0, 0], ActiveObject: {Hittable: true, EventOnHit: Event1}}]");
     HitReaction reaction{};
-    const std::pair<int, bool> hits[] = {{7, true}, {7, false}, {6, false}, {-1, true}, {-1, true}};
+    // A projectile in between leaves the swing that has already landed refused.
+    const std::pair<int, bool> hits[] = {{7, true},  {7, false}, {6, false}, {-1, true},
+                                         {-1, true}, {7, false}, {8, true}};
     for (const auto& [swing, taken] : hits) {
         EXPECT_EQ(Find<ActiveObject>("Target")->ReceiveHit(0, 0, 4, swing, 1, reaction), taken) << swing;
     }
-    EXPECT_EQ(Script().heard.size(), 3u);
+    EXPECT_EQ(Script().heard.size(), 4u);
 }
 
 TEST_F(LevelObjectsTest, APickupDestroyedOnActivationTakesBackItsOfferAndItsTip) {

@@ -50,7 +50,8 @@ bool ActiveObject::ReceiveHit(int /*characterID*/, int /*weaponID*/, int attackI
                               float /*attackDir*/, HitReaction& reaction) {
     reaction = reactAsBlocked ? HitReaction::Blocked : HitReaction::Hit;
     if (!Hittable || (gAttackID >= 1 && gAttackID <= lastReceivedAttackGlobalID)) return false;
-    lastReceivedAttackGlobalID = gAttackID;
+    // An unnumbered hit must not lower it, or the swing that has just landed would land again.
+    lastReceivedAttackGlobalID = std::max(lastReceivedAttackGlobalID, gAttackID);
     SendToLevel(EventOnHit, attackID, Delivery::Optional);
     Object().Send("OnParentHit", {}, Delivery::Optional);
     return true;
