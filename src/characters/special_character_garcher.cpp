@@ -80,11 +80,15 @@ void SpecialCharacterGarcher::OnEnterMagic() {
 
 void SpecialCharacterGarcher::ProcessUtilityMode(bool onoff) {
     if (!onoff || FalconCooldown > 0 || !myCC->PerkAllowed(Perks::Gar_CallFalcon)) return;
+    // The falcon comes in from beside the camera, and goes when it is past it.
+    if (!CameraParentBehavior::Instance || !falconPrefab.Get())
+        return Log::ErrorOnce("{}: the falcon cannot come without a camera or a template", Object().name);
 
     Persistence::SteamSetAchievment(SteamAchievments::Archer_CallFalcon);
     const bool practised = myCC->PerkAllowed(Perks::Gar_FalconCD);
     FalconCooldown = practised ? QUICK_FALCON_COOLDOWN : FALCON_COOLDOWN;
-    LevelSettings::PlaySound(whistles.at(practised ? 1 : 0), WHISTLE_VOLUME);
+    const size_t whistle = practised ? 1 : 0;
+    if (whistle < whistles.size()) LevelSettings::PlaySound(whistles[whistle], WHISTLE_VOLUME);
 
     const auto bird = World::Instantiate(falconPrefab, LevelSettings::SPT());
     bird->SetPosition(CameraParentBehavior::Instance->Object().Position());
@@ -107,7 +111,8 @@ Ref<CharController> SpecialCharacterGarcher::PickTarget() const {
     std::vector<Ref<CharController>> prey = CharController::All();
     std::erase_if(prey, [&](const Ref<CharController>& other) {
         return other->IsPlayer || other->IsDead() || other->Faction == FactionFlags::Ijmers ||
-               other->CantBeAttacked || other->CantBeAttackedByPlayer || other->myAIController->IsFriendly ||
+               other->CantBeAttacked || other->CantBeAttackedByPlayer || !other->myAIController ||
+               other->myAIController->IsFriendly ||
                std::abs(other->Object().Position().x - cameraX) > FALCON_SIGHT;
     });
     // Of several, the newest arrival is spared.

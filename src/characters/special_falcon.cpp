@@ -39,16 +39,17 @@ void SpecialFalcon::SetTarget(Ref<CharController> archer, Errand errand, Ref<Gam
     initialHeight = Object().LocalPosition().y;
     if (errand == Errand::Attack) return;
 
-    spawnedAsset =
-        World::Instantiate(errand == Errand::Food ? FoodPrefab : ArrowsPrefab, LevelSettings::SPT());
+    const Template& gift = errand == Errand::Food ? FoodPrefab : ArrowsPrefab;
+    if (!gift.Get()) return Log::ErrorOnce("{}: the falcon has nothing to bring", Object().name);
+    spawnedAsset = World::Instantiate(gift, LevelSettings::SPT());
     spawnedAsset->SetParent(clawsSocket);
     spawnedAsset->SetLocalPosition({});
     SetGiftFree(false);
 }
 
 void SpecialFalcon::SetGiftFree(bool free) {
-    spawnedAsset->GetComponent<InclinedPhysics>()->SetEnabled(free);
-    spawnedAsset->GetComponent<Rigidbody>()->IsKinematic = !free;
+    if (const auto mover = spawnedAsset->GetComponent<InclinedPhysics>()) mover->SetEnabled(free);
+    if (const auto body = spawnedAsset->GetComponent<Rigidbody>()) body->IsKinematic = !free;
     if (const auto snapping = spawnedAsset->GetComponent<SnapChildren>()) snapping->SetEnabled(free);
 }
 
@@ -79,6 +80,8 @@ void SpecialFalcon::OnStep() {
 
     myAnimator->SetFloat("HorizontalSpeed", std::abs(horSpeed));
     myAnimator->SetFloat("VerticalSpeed", std::abs(vertSpeed));
+    // Without the camera, it is taken to have gone past it.
+    if (!CameraParentBehavior::Instance) return World::Destroy(&Object());
     const float pastCamera = Object().Position().x - CameraParentBehavior::Instance->Object().Position().x;
     if (pastCamera * Sign(horSpeed) > OFF_SCREEN) World::Destroy(&Object());
 }
@@ -86,11 +89,13 @@ void SpecialFalcon::OnStep() {
 void SpecialFalcon::Strike() {
     LevelSettings::PlaySound(eagleCry, CRY_VOLUME);
     myAnimator->Play("FlyAttack");
-    owner->PlayBattleSound(AttackId::DodgeStrike, BattleSound::Hit);
+    if (owner) owner->PlayBattleSound(AttackId::DodgeStrike, BattleSound::Hit);
 
     const auto prey = targetTransform->GetComponent<CharController>();
+    if (!owner || !prey) return;
     if (!prey->IsAttackable()) {
-        owner->GetComponent<SpecialCharacterGarcher>()->FalconCooldown = COOLDOWN_AFTER_MISS;
+        if (const auto archer = owner->GetComponent<SpecialCharacterGarcher>())
+            archer->FalconCooldown = COOLDOWN_AFTER_MISS;
         return;
     }
     HitReaction reaction = HitReaction::Hit;
@@ -109,7 +114,8 @@ void SpecialFalcon::DropGift() {
     spawnedAsset->SetParent(LevelSettings::SPT());
     spawnedAsset->SetLocalRotation({});
     SetGiftFree(true);
-    spawnedAsset->GetComponent<InclinedPhysics>()->AddImpulseX(DROP_PUSH * Sign(horSpeed));
+    if (const auto mover = spawnedAsset->GetComponent<InclinedPhysics>())
+        mover->AddImpulseX(DROP_PUSH * Sign(horSpeed));
 }
 
 void SpecialFalcon::OnLateFrame() {

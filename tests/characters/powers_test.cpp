@@ -3,6 +3,7 @@
 #include "characters/special_falcon.h"
 #include "combat_data/projectile_emitter.h"
 #include "combat_data/projectile_script.h"
+#include "core/objects/active_object.h"
 #include "modes/challenges/cgm.h"
 #include "support/fight_test.h"
 
@@ -137,6 +138,63 @@ TEST_F(Powers, ArrowsRunOutAndTheFalconBringsMore) {
     Play("200 +right 100");
     EXPECT_GT(Hero().CurrentStamina, 0);
     EXPECT_FALSE(World::FindComponent<SpecialFalcon>());
+}
+
+TEST_F(Powers, TheFalconBringsWhatTheArcherNeedsOrStrikesForHim) {
+    const auto gifts = [] {
+        std::set<std::string> names;
+        for (const auto& pickup : World::FindComponents<ActiveObject>()) names.insert(pickup->EventOnEntered);
+        return names;
+    };
+    const struct {
+        std::vector<Perks> perks;
+        int arrows;
+        std::set<std::string> brings;
+    } cases[] = {
+        {{Gar_CallFalcon, Gar_FalconHeal}, 2, {"OnHealthPickup"}},
+        {{Gar_CallFalcon, Gar_FalconHeal}, 1, {"OnArrowsPickup"}},
+        {{Gar_CallFalcon, Gar_FalconAttack, Gar_FalconBlindAttack}, 0, {"OnArrowsPickup"}},
+        {{Gar_CallFalcon, Gar_FalconAttack, Gar_FalconBlindAttack}, 1, {}},
+    };
+    for (const auto& [perks, arrows, brings] : cases) {
+        SCOPED_TRACE(arrows);
+        Equip(Shortbow, perks);
+        Enter();
+        const auto prey = AddDummy(4);
+        Hero().CurrentStamina = arrows;
+        Play("+utility 5 -utility 5");
+        ASSERT_EQ(World::FindComponents<SpecialFalcon>().size(), 1u);
+        EXPECT_EQ(gifts(), brings);
+
+        EXPECT_TRUE(RunUntil([] { return !World::FindComponent<SpecialFalcon>(); }));
+        EXPECT_EQ(LifeLost(*prey), brings.empty() ? 100 : 0);
+        EXPECT_EQ(prey->HasEffect(CharacterEffect::Blind), brings.empty());
+    }
+}
+
+TEST_F(Powers, AFalconThatFindsNoPreyFliesOnAndIsSoonBack) {
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone);
+        Equip(Shortbow, {Gar_CallFalcon, Gar_FalconAttack});
+        Enter();
+        const auto prey = AddDummy(4);
+        Play("+utility 5 -utility 5");
+        ASSERT_TRUE(World::FindComponent<SpecialFalcon>());
+        if (gone) {
+            World::Destroy(&prey->Object());
+        } else {
+            // Still getting up when the falcon arrives.
+            prey->AverageGetupSpeed = 100;
+            prey->timeSinceGetup = 0;
+        }
+
+        EXPECT_TRUE(RunUntil([] { return !World::FindComponent<SpecialFalcon>(); }));
+        const float cooldown = Hero().GetComponent<SpecialCharacterGarcher>()->FalconCooldown;
+        if (!gone) {
+            EXPECT_EQ(LifeLost(*prey), 0);
+            EXPECT_LT(cooldown, 5);
+        }
+    }
 }
 
 TEST_F(Powers, ATacklingArcherCatchesWhatIsShotAtHim) {
