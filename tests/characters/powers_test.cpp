@@ -1,9 +1,12 @@
 #include "characters/char_extension.h"
 #include "characters/special_character_garcher.h"
 #include "characters/special_falcon.h"
+#include "characters/special_lightning_silhouette.h"
+#include "characters/special_magic_trap.h"
 #include "combat_data/projectile_emitter.h"
 #include "combat_data/projectile_script.h"
 #include "core/objects/active_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "modes/challenges/cgm.h"
 #include "support/fight_test.h"
 
@@ -96,6 +99,81 @@ TEST_F(Powers, UtilitySpellsCostManaOnlyWhenTheyHelp) {
         EXPECT_EQ(Hero().CurrentStamina, cast.manaAfter);
         EXPECT_FALSE(Hero().HasEffect(CharacterEffect::SoulboltFatigue));
     }
+}
+
+TEST_F(Powers, TheManaLightsShowEveryChangeForASecond) {
+    Equip(Staff);
+    Enter();
+    const auto lights = Hero().Object().FindDescendant("Mana")->GetComponentsInChildren<SpriteRenderer>();
+    ASSERT_EQ(lights.size(), 4u);
+    RunSteps(50);
+    const Asset<Sprite> lit = lights[0]->Sprite;
+    for (const auto& light : lights) {
+        EXPECT_EQ(light->Sprite, lit);
+        EXPECT_EQ(light->Tint.a, 0);
+    }
+
+    Hero().CalculatedStaminaRegen = 0;
+    Hero().CurrentStamina = 1;
+    RunSteps(1);
+    // The last light is the last to go out.
+    for (size_t i = 0; i < lights.size(); ++i) {
+        EXPECT_EQ(lights[i]->Sprite == lit, i == 3) << i;
+        EXPECT_GT(lights[i]->Tint.a, 0.5f) << i;
+    }
+    RunSteps(30);
+    EXPECT_GT(lights[3]->Tint.a, 0.9f);
+    RunSteps(21);
+    EXPECT_EQ(lights[3]->Tint.a, 0);
+}
+
+TEST_F(Powers, TheLightningDodgeLeavesAShockForOneEnemy) {
+    for (const bool learnt : {false, true}) {
+        SCOPED_TRACE(learnt);
+        Equip(Staff, learnt ? std::vector{Mag_Dodge, Mag_LightningDodge} : std::vector{Mag_Dodge});
+        Enter();
+        Hero().CalculatedStaminaRegen = 0;
+        const auto near = AddDummy(0.4f);
+        const auto nearer = AddDummy(0.2f);
+        Play("dodge 60");
+        EXPECT_TRUE(statesSeen.contains(CharStates::AnimationHash_Dodge));
+
+        EXPECT_EQ(LifeLost(*near) + LifeLost(*nearer), learnt ? 3 * BASE_DAMAGE : 0);
+        EXPECT_EQ(
+            near->HasEffect(CharacterEffect::Electrocuted) + nearer->HasEffect(CharacterEffect::Electrocuted),
+            learnt ? 1 : 0);
+        EXPECT_EQ(Hero().CurrentStamina, learnt ? 3 : 4);
+        EXPECT_FALSE(World::FindComponent<SpecialLightningSilhouette>());
+    }
+}
+
+TEST_F(Powers, AMagicTrapBlastsEveryNewcomerUntilItFades) {
+    Equip(Book).Perks = {WeaponPerk::BookSpell_MagicTrap};
+    Enter();
+    const auto first = AddDummy(2);
+    Play("block 28 block 28 block 28 block 20");
+    ASSERT_EQ(LifeLost(*first), 2 * BASE_DAMAGE);
+    const auto trap = World::FindComponent<SpecialMagicTrap>();
+    ASSERT_TRUE(trap);
+
+    // Newcomers walk onto it one after another; the mage may stand on it unharmed.
+    const Vec3 onTrap = first->Object().LocalPosition();
+    Hero().Object().SetLocalPosition(onTrap);
+    for (int newcomer = 0; newcomer < 2; ++newcomer) {
+        const auto other = AddDummy(9);
+        other->Object().SetLocalPosition(onTrap);
+        RunSteps(3);
+        EXPECT_EQ(LifeLost(*other), 2 * BASE_DAMAGE) << newcomer;
+    }
+    EXPECT_EQ(LifeLost(*first), 2 * BASE_DAMAGE);
+    EXPECT_EQ(LifeLost(Hero()), 0);
+
+    RunSeconds(10);
+    const auto late = AddDummy(9);
+    late->Object().SetLocalPosition(onTrap);
+    RunSeconds(1);
+    EXPECT_EQ(LifeLost(*late), 0);
+    EXPECT_FALSE(trap);
 }
 
 TEST_F(Powers, TheChainedBoltStrikesEverybodyOnceFromWhereItComes) {
