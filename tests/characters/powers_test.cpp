@@ -101,6 +101,35 @@ TEST_F(Powers, UtilitySpellsCostManaOnlyWhenTheyHelp) {
     }
 }
 
+TEST_F(Powers, MasteryAndChainingPriceTheBolt) {
+    const struct {
+        std::vector<Perks> perks;
+        const char* cast;
+        int damage, manaAfter;
+        bool fatigue;
+    } bolts[] = {
+        {{Mag_BoltSpell}, "super 100", 40, 1, false},
+        {{Mag_BoltSpell, Mag_BoltMastery}, "super 100", 60, 0, false},
+        {{Mag_BoltSpell, Mag_BoltMastery, Mag_ChainLightningSpell}, "super 100", 44, 0, true},
+        {{Mag_BoltSpell, Mag_BoltMastery, Mag_ChainLightningSpell},
+         "+utility 2 up -utility 100",
+         60,
+         0,
+         false},
+    };
+    for (const auto& bolt : bolts) {
+        SCOPED_TRACE(&bolt - bolts);
+        Equip(Staff, bolt.perks);
+        Enter();
+        Hero().CalculatedStaminaRegen = 0;
+        const auto dummy = AddDummy(5);
+        Play(bolt.cast);
+        EXPECT_EQ(LifeLost(*dummy), bolt.damage);
+        EXPECT_EQ(Hero().CurrentStamina, bolt.manaAfter);
+        EXPECT_EQ(Hero().HasEffect(CharacterEffect::SoulboltFatigue), bolt.fatigue);
+    }
+}
+
 TEST_F(Powers, TheManaLightsShowEveryChangeForASecond) {
     Equip(Staff);
     Enter();
