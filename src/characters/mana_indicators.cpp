@@ -22,8 +22,12 @@ void ManaIndicators::OnStart() {
     mage = Object().GetComponentInParent<CharController>();
     mannaIndPics = Object().GetComponentsInChildren<SpriteRenderer>();
     for (const auto& light : mannaIndPics) mannaIndPos.push_back(light->Object().LocalPosition());
-    lit = {mannaIndPics.at(0)->Sprite, mannaIndPics.at(0)->Tint.a};
-    unlit = {mannaIndPics.at(1)->Sprite, mannaIndPics.at(1)->Tint.a};
+    if (!mage || mannaIndPics.size() < 2) {
+        Log::ErrorOnce("{}: mana lights need a mage and two lights to copy", Object().name);
+        return SetEnabled(false);
+    }
+    lit = {mannaIndPics[0]->Sprite, mannaIndPics[0]->Tint.a};
+    unlit = {mannaIndPics[1]->Sprite, mannaIndPics[1]->Tint.a};
 }
 
 void ManaIndicators::OnStep() {

@@ -34,6 +34,7 @@ const std::array<BookSpell, 8> BOOK_SPELLS{{
 constexpr std::array SYLLABLE_SLOTS = {"TestCharacter-Strike1", "TestCharacter-Strike2",
                                        "TestCharacter-Strike3"};
 constexpr char BOOK_SPELL_SLOT[] = "TestCharacter-Strike4";
+constexpr size_t SYLLABLE_COUNT = 8;
 
 /// By MageSpell.
 constexpr std::array SPELL_COSTS = {3, 4, 4, 3};
@@ -99,10 +100,14 @@ void SpecialCharacterMage::ProcessAnimationOverrides(CharController& cc, ClipTab
     const auto spell = std::ranges::find_if(
         BOOK_SPELLS, [&](const BookSpell& known) { return cc.WeaponHasPerk(known.perk); });
     if (spell == BOOK_SPELLS.end()) return;
-    for (const BookSpellSyllable syllable : spell->syllables) {
-        associations[SYLLABLE_SLOTS.at(cc.MaxComboCounter++)] = magicSyllablesAnimations.at(ToInt(syllable));
+    const size_t spellIndex = spell - BOOK_SPELLS.begin();
+    if (magicSyllablesAnimations.size() < SYLLABLE_COUNT || bookSpellsFinishers.size() <= spellIndex) {
+        return Log::ErrorOnce("{}: the mage lacks the clips of a book's chant", Object().name);
     }
-    associations[BOOK_SPELL_SLOT] = bookSpellsFinishers.at(spell - BOOK_SPELLS.begin());
+    for (const BookSpellSyllable syllable : spell->syllables) {
+        associations[SYLLABLE_SLOTS[cc.MaxComboCounter++]] = magicSyllablesAnimations[ToInt(syllable)];
+    }
+    associations[BOOK_SPELL_SLOT] = bookSpellsFinishers[spellIndex];
 }
 
 void SpecialCharacterMage::ProcessPerkTaken(Perks perk) {

@@ -79,15 +79,17 @@ void SpecialCharacterMage::CastAugment() {
                     CharacterEffectFlag::Everlasting);
     augmentTimer = AUGMENT_SECONDS;
 
-    if (myCC->Wields(WeaponSkin::Staff)) {
-        spawnedVisual = World::Instantiate(augmentPrefabs.at(0), myCC->GeneratedWeapon);
-    } else if (myCC->Wields(WeaponSkin::Wand)) {
-        spawnedVisual = World::Instantiate(augmentPrefabs.at(1), myCC->GeneratedWeapon);
-        ColorWandTrail();
+    const bool staff = myCC->Wields(WeaponSkin::Staff);
+    const bool wand = myCC->Wields(WeaponSkin::Wand);
+    const size_t look = staff ? 0 : wand ? 1 : 2;
+    if (look < augmentPrefabs.size() && augmentPrefabs[look].Get()) {
+        spawnedVisual =
+            World::Instantiate(augmentPrefabs[look], staff || wand ? myCC->GeneratedWeapon : leftHandSocket);
     } else {
-        spawnedVisual = World::Instantiate(augmentPrefabs.at(2), leftHandSocket);
-        myFXSpawner->overrides = AUGMENTED_PALM_EFFECTS;
+        Log::ErrorOnce("{}: the mage has no look for augment {}", Object().name, look);
     }
+    if (wand) ColorWandTrail();
+    if (!staff && !wand && myFXSpawner) myFXSpawner->overrides = AUGMENTED_PALM_EFFECTS;
 }
 
 void SpecialCharacterMage::ColorWandTrail() {
@@ -185,7 +187,7 @@ void SpecialCharacterMage::WrathOfNatureHitEvent(Ref<CharController> target) {
 
 bool SpecialCharacterMage::HitWithSpell(Ref<CharController> target, int attackID, float dir, HitFlags flags,
                                         const AttackCollision::AdditionalInfo& rules) {
-    if (target->CantBeAttackedByPlayer) return false;
+    if (!target || target->CantBeAttackedByPlayer) return false;
     HitReaction reaction = HitReaction::Hit;
     target->ReceiveHit(myCC, myCC->CurrentWeapon, attackID, UNNUMBERED_HIT, dir, flags, reaction,
                        AttackCollision::WithRules(rules));

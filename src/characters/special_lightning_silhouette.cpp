@@ -28,7 +28,8 @@ void SpecialLightningSilhouette::OnTriggerEnter(Ref<Collider> other) {
 
     const int damage = DAMAGE_FACTOR * owner->WeaponValue(WeaponAttribute::BaseDmg);
     const auto mage = owner->GetComponent<SpecialCharacterMage>();
-    if (!mage->HitWithSpell(victim, AttackId::DodgeStrike, -1, HitFlags::Magic, {.BaseDmgOverride = damage}))
+    if (!mage ||
+        !mage->HitWithSpell(victim, AttackId::DodgeStrike, -1, HitFlags::Magic, {.BaseDmgOverride = damage}))
         return;
     if (!victim->IsDead()) victim->AddEffect(CharacterEffect::Electrocuted, false, SHOCK_SECONDS, owner);
     lifetime = -1;

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(SpecialMagicTrap);
 void SpecialMagicTrap::OnCreate() {
     myLight = Object().GetComponentInChildren<Light>();
     initialScale = Object().LocalScale().x;
-    initialRnage = myLight->Range;
+    if (myLight) initialRnage = myLight->Range;
 }
 
 void SpecialMagicTrap::OnStep() {
@@ -32,6 +32,7 @@ void SpecialMagicTrap::OnStep() {
     retractTimer -= Clock::STEP * retractSpeed;
     if (retractTimer <= 0) return World::Destroy(&Object());
     Object().SetLocalScale(Vec3(initialScale * retractTimer));
+    if (!myLight) return;
     myLight->Range = initialRnage * retractTimer;
     myLight->Intensity = retractTimer;
 }
