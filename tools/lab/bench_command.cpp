@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -63,7 +64,18 @@ struct SceneCost {
     double load = 0;
     double median = 0;
     double p99 = 0;
+    /// Resident memory once the scene has been left.
+    long afterMib = 0;
 };
+
+long ResidentMib() {
+    long pages = 0, resident = 0;
+    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
 
 /// The bot plays the scene, and one second in every six is drawn and timed.
 SceneCost MeasureScene(const std::string& scene) {
@@ -83,6 +95,7 @@ SceneCost MeasureScene(const std::string& scene) {
         if (beat > 0 && beat <= SECOND && World::SceneName() == scene) times.push_back(time);
     }
     World::Reset();
+    cost.afterMib = ResidentMib();
     cost.median = Percentile(times, 50);
     cost.p99 = Percentile(times, 99);
     return cost;
@@ -104,8 +117,8 @@ class BenchCommand : public LabCommand {
         for (const std::string& scene : scenes) {
             const SceneCost& cost = costs.emplace_back(MeasureScene(scene));
             if (each)
-                fmt::print("{}: load {:.0f}, frame {:.1f}, p99 {:.1f}\n", scene, cost.load, cost.median,
-                           cost.p99);
+                fmt::print("{}: load {:.0f}, frame {:.1f}, p99 {:.1f}, then {} MiB\n", scene, cost.load,
+                           cost.median, cost.p99, cost.afterMib);
         }
         const auto printWorst = [&](const char* name, double SceneCost::*figure) {
             const SceneCost worst = std::ranges::max(costs, {}, figure);
