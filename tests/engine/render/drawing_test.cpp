@@ -150,16 +150,22 @@ TEST_F(DrawingTest, AReplacementDrawsOnlyTaggedModels) {
 }
 
 TEST_F(DrawingTest, TheScreenShowsThePictureFittedAndFaded) {
-    Stage("  - {base: lantern}");
+    Stage(R"(
+  - {base: lantern}
+  - {Canvas: {}, children: [{RectTransform: {anchor: BottomLeft, size: 10}, Image: {fit: Solid}}]}
+)");
     Screen::SetSize(1024, 768);
     Camera::Main()->Background = Colors::Green;
     Camera::Main()->ScreenMaterial = Material("PostProcessMat");
     const Bitmap screen = Rendering::CaptureScreen();
     EXPECT_EQ(Differences(screen.Cropped(0, 96, 1024, 576), Rendering::CapturePicture().Enlarged(2)), 0);
     EXPECT_EQ(screen.At(512, 95), BLACK);
+    EXPECT_EQ(screen.At(10, 106).g, 255);
 
     Camera::Main()->ScreenMaterial.SetFloat("_Fade", 0.5f);
     EXPECT_NEAR(Rendering::CaptureScreen().At(512, 384).r, 128, 1);
+    // The interface lies in the picture, so it fades with the world.
+    EXPECT_NEAR(Rendering::CaptureScreen().At(10, 106).g, 128, 1);
 }
 
 }  // namespace
