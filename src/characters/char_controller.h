@@ -377,6 +377,8 @@ public:
     /// The death has been processed, which waits until it lies on the ground.
     bool bDied = false;
     float deathTimer = 0;
+    /// The pool under the body, left behind when the character is brought back.
+    Ref<GameObject> spawnedDeathDecal;
     bool IsBeheaded = false;
     bool scheduleDeathScream = false;
 

@@ -53,6 +53,9 @@ void CharController::OnKillEvent() {
 void CharController::Reanimate(int health) {
     bDied = false;
     deathTimer = 0;
+    // The pool stays on the ground where the body lay.
+    if (const Ref<GameObject> pool = std::exchange(spawnedDeathDecal, nullptr))
+        pool->SetParent(LevelSettings::SPT());
     CurrentLife = health > 0 ? health : MaxLife;
 }
 

@@ -142,8 +142,10 @@ void CharController::CollapseAndDie() {
 
     bDied = true;
     ProcessDeath();
-    if (deathDecal) {
-        World::Instantiate(deathDecal, &Object())->SetLocalEulerAngles({90, 0, Random::Range(0.f, 360.f)});
+    // A handler of the death may have brought the character straight back.
+    if (deathDecal && bDied) {
+        spawnedDeathDecal = World::Instantiate(deathDecal, &Object());
+        spawnedDeathDecal->SetLocalEulerAngles({90, 0, Random::Range(0.f, 360.f)});
     }
 }
 

@@ -124,6 +124,7 @@ TEST_F(TutorialTest, LosingTheDuelStillEarnsALevel) {
     EndDuel({&Hero()});
     EXPECT_EQ(Record().skillPoints, 1);
     EXPECT_EQ(Hero().CurrentLife, Hero().MaxLife);
+    EXPECT_FALSE(Hero().Object().FindDescendant("blood_pool")) << "the pool would follow him about";
     EXPECT_TRUE(Hero().IsCanControl());
     EXPECT_TRUE(Teacher().isFriendly);
     EXPECT_FALSE(LevelSettings::IsFinishing());

@@ -105,6 +105,7 @@ TEST_F(VillageTest, TheRiteRaisesBothHeroes) {
         EXPECT_EQ(Hero(player).CurrentLife, 1);
         EXPECT_EQ(Hero(player).BloodThresholdParamOverride, 0.5f);
         EXPECT_TRUE(Reaches(CharController::AnimationHash_Walk, player, 3));
+        EXPECT_FALSE(Hero(player).Object().FindDescendant("blood_pool")) << "the pool stays where he lay";
     }
     ASSERT_TRUE(Arrives("NightVillage"));
     RunSeconds(1);
