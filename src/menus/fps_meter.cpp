@@ -8,7 +8,8 @@ void FPSMeter::OnFrame() {
     ++frameCount;
     timeElapsed += Clock::Delta();
     if (timeElapsed <= 1) return;
-    GetComponent<Text>()->text = std::to_string(FloorToInt(static_cast<float>(frameCount) / timeElapsed));
+    GetComponent<Text>()->text =
+        std::to_string(FloorToInt(1 / (timeElapsed / static_cast<float>(frameCount))));
     timeElapsed = 0;
     frameCount = 0;
 }

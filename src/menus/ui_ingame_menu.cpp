@@ -44,6 +44,8 @@ constexpr std::string_view RESERVED_KEYS[] = {
 
 std::string BoundKeyName(int player, const Action& action) {
     const std::optional<ElementMap> binding = MyActionInput::GetKeyCurrentMapping(player, action.key);
+    if (!binding) Log::Info("UNMAPPED CONTROL!");
+    // Not the text the line had: a line copied from the first would name the first line's key.
     const std::string name = binding ? binding->elementIdentifierName : "-";
     if (!action.mouse || !MyActionInput::IsPlayerKeyboard(player)) return name;
     return fmt::format("{:<15} |  {}", name, action.mouse);
@@ -66,7 +68,11 @@ REGISTER_COMPONENT(UIIngameMenu);
 void UIIngameMenu::OnCreate() {
     bullVertDiff = HeightOf(*lines.at(0)) - HeightOf(*bullet);
     inputMapper.IsElementAllowed = [this](const ElementMap& pressed) { return OnIsElementAllowed(pressed); };
-    inputMapper.OnConflictFound = [this](const ElementMap&, const std::vector<ElementMap>& conflicts) {
+    inputMapper.OnConflictFound = [this](const ElementMap& pressed,
+                                         const std::vector<ElementMap>& conflicts) {
+        for (const ElementMap& conflict : conflicts) {
+            Log::Info("Remapping conflicts: {}, {}", pressed.elementIdentifierName, conflict.actionName);
+        }
         return OnConflictFound(conflicts);
     };
     inputMapper.OnInputMapped = [this](const ElementMap&) { EndCapture(); };
@@ -144,8 +150,10 @@ void UIIngameMenu::StartCapture() {
         MyActionInput::IsPlayerKeyboard(index) ? ControllerType::Keyboard : ControllerType::Joystick;
     if (!Input::Player(index).Has(device)) return Log::Error("CANNOT FIND CONTROLLER FOR ACTIVE PLAYER!");
     const Key key = ACTIONS[menuPosition].key;
-    inputMapper.Start(
-        {index, MyActionInput::GetAction(key), device, MyActionInput::GetKeyCurrentMapping(index, key)});
+    const std::optional<ElementMap> binding = MyActionInput::GetKeyCurrentMapping(index, key);
+    // The pressed key then becomes a binding of its own.
+    if (!binding) Log::Info("Missing key, trying to add");
+    inputMapper.Start({index, MyActionInput::GetAction(key), device, binding});
     waitingForRemap = true;
     PlayerSpawnpoint::GetPlayer(index)->GotoReassignMode(true);
 }
@@ -159,11 +167,16 @@ void UIIngameMenu::EndCapture() {
 
 bool UIIngameMenu::OnIsElementAllowed(const ElementMap& pressed) const {
     if (pressed.controllerType == ControllerType::Keyboard) {
-        return std::ranges::find(RESERVED_KEYS, pressed.elementIdentifierName) == std::end(RESERVED_KEYS);
+        if (std::ranges::find(RESERVED_KEYS, pressed.elementIdentifierName) == std::end(RESERVED_KEYS))
+            return true;
+        Log::Info("NOT ALLOWED: {}", pressed.elementIdentifierName);
+        return false;
     }
     for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Start}) {
         for (const ElementMap& binding : MyActionInput::GetKeyAllMappings(index, key)) {
-            if (binding.elementIndex == pressed.elementIndex) return false;
+            if (binding.elementIndex != pressed.elementIndex) continue;
+            Log::Info("Not allowed duplicate of {}", binding.actionName);
+            return false;
         }
     }
     return true;
@@ -178,6 +191,7 @@ InputMapper::ConflictResponse UIIngameMenu::OnConflictFound(const std::vector<El
             continue;
         other->SetElement(old->elementIndex, old->range);
         if (!Input::Player(index).Map(other->controllerType).ReplaceOrCreateElementMap(*other)) {
+            Log::Info("Couldn't remap!");
             return InputMapper::ConflictResponse::Ignore;
         }
     }

@@ -9,9 +9,11 @@
 #include "engine/input/virtual_devices.h"
 #include "engine/platform/window.h"
 #include "engine/ui/text.h"
+#include "menus/ls_death_screen.h"
 #include "menus/main_menu_script.h"
 #include "menus/screen_checks.h"
 #include "players/my_action_input.h"
+#include "players/zub_button.h"
 #include "support/game_test.h"
 #include "text/localization.h"
 
@@ -441,6 +443,63 @@ TEST_F(MainMenuTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheTitle) {
         }
         EXPECT_TRUE(!inMenu() || Mode() == MMMode::Title) << EnumName(Mode());
     }
+}
+
+TEST_F(MainMenuTest, TheHeroesStillAnswerOnceAPadComesBackOrThePointerHasPassed) {
+    device = Device::Pad;
+    BootToTitle();
+    Choose({NEW_GAME, 0});
+    GoToHeroes(0, 1);
+    pad->Unplug();
+    RunFrames(3);
+    pad->Plug();
+    Right();
+    EXPECT_EQ(Menu().ClassOf(0), CharClass::Archer);
+
+    device = Device::Keyboard;
+    BootToTitle();
+    Choose({NEW_GAME, 0});
+    GoToHeroes(0, 1);
+    VirtualMouse::MoveTo(PlaceOf(*ShownButton(2)));
+    RunFrames(3);
+    EXPECT_EQ(Menu().ClassOf(0), CharClass::Rogue);
+    Right();
+    EXPECT_EQ(Menu().ClassOf(0), CharClass::Mage) << "a pointer that stays on a hero does not take him back";
+    Accept();
+    EXPECT_TRUE(Reaches("IntroCutscene"));
+}
+
+TEST_F(MainMenuTest, ButtonsOfNoLineAreIgnored) {
+    const auto press = [this](auto& screen, std::initializer_list<int> numbers) {
+        const Ref<ZubButton> button = World::CreateObject("Stray")->AddComponent<ZubButton>();
+        for (const int number : numbers) {
+            button->buttonNumber = number;
+            screen.OnBtnEnter({button});
+            screen.OnBtnClick({button});
+        }
+        RunFrames(2);
+    };
+    BootToTitle();
+    press(Menu(), {-1, 8, 499});
+    EXPECT_EQ(Mode(), MMMode::Title);
+    Choose({NEW_GAME, 0, 0});
+    Accept();
+    press(Menu(), {-1, 2, 7});
+    EXPECT_EQ(Mode(), MMMode::CharSelect0);
+    EXPECT_EQ(Menu().menuPosition, 0);
+    Choose({0});
+    RunSeconds(1.2f);
+    press(Menu(), {-1, 4, 99});
+    EXPECT_EQ(Menu().ClassOf(0), CharClass::Warrior);
+    Accept();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+
+    // On the easy difficulty there is no line to lower it.
+    World::LoadSceneNow("DeathScreen");
+    RunFrames(2);
+    press(*World::FindComponent<LS_DeathScreen>(), {-1, 1, 2, 6000});
+    EXPECT_TRUE(Reaches("IntroCutscene", 25)) << "the countdown goes on";
+    EXPECT_EQ(Record().difficulty, 0);
 }
 
 }  // namespace

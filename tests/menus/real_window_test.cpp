@@ -81,9 +81,14 @@ TEST_F(RealWindow, TheFirstStartLeadsToASaveThatTheSecondContinues) {
                                   {"Return", "menu: SpeedSelect"},
                                   {"Return", "menu: CharSelect0"},
                                   {"Return", "menu: CharSelect1"},
+                                  {"Right", "heroes Archer"},
+                                  {"Right", "heroes Rogue"},
+                                  {"Left", "heroes Archer"},
                                   {"Return", "Saving IntroCutscene"}}));
     ASSERT_TRUE(Eventually([] { return Storage::Exists("/saveslot1.dat"); }));
-    EXPECT_EQ(SaveFormat::ReadRecord(*Storage::Read("/saveslot1.dat"))->difficulty, 1);
+    const auto record = SaveFormat::ReadRecord(*Storage::Read("/saveslot1.dat"));
+    EXPECT_EQ(record->difficulty, 1);
+    EXPECT_EQ(record->charClass, CharClass::Archer);
 
     ASSERT_NO_FATAL_FAILURE(StartGame());
     ASSERT_NO_FATAL_FAILURE(
