@@ -79,6 +79,8 @@ void GUIDriver::OnPause(bool param, DirectMenu menu) {
     if (IsMenuCovered() || equipmentActive) return;
     LevelSettings::EnableMouseCursor(param);
     pauseMenuParent->SetActive(param);
+    // A hidden tab hears nothing of the pointer leaving it, so no tab stays lit from the last pause.
+    for (const std::unique_ptr<PausePane>& pane : panes) pane->underPointer = PausePane::NO_TAB;
     if (!param) return;
 
     const bool jumped = JumpToDirectPage(menu);

@@ -173,6 +173,12 @@ TEST_F(PausePagesTest, FunctionKeysPauseOntoTheirPages) {
         EXPECT_TRUE(LevelSettings::IsPaused()) << key;
         EXPECT_EQ(shows(), pages) << key;
     }
+    // Over the menu the guide keeps the pause key to itself and closes on back.
+    Type({"Escape"});
+    EXPECT_TRUE(GUIDriver::IsFullhelpActive());
+    Type({"Backspace"});
+    EXPECT_FALSE(GUIDriver::IsFullhelpActive());
+    EXPECT_TRUE(LevelSettings::IsPaused());
 }
 
 TEST_F(PausePagesTest, ARemappedKeySwapsWorksInPlayAndSurvivesARestart) {

@@ -165,4 +165,23 @@ TEST_F(PauseFrameTest, ButtonsOfNothingThatIsOpenAreIgnored) {
     EXPECT_EQ(Find<UIFullHelp>("HowToPlay")->currentPage, 0);
 }
 
+TEST_F(PauseFrameTest, ATabLitByThePointerIsDarkWhenThePauseComesBack) {
+    GiveKeyboard(0);
+    EnterPaused();
+    const auto colours = [] {
+        return std::pair{Part("LeftTab3")->GetComponent<Image>()->color,
+                         Part("Entry3")->GetComponent<Image>()->color};
+    };
+    const auto dark = colours();
+    const Ref<ZubButton> tab = World::CreateObject("InventoryTab")->AddComponent<ZubButton>();
+    tab->buttonNumber = 1003;
+    Driver().OnBtnEnter({tab});
+    EXPECT_NE(colours(), dark);
+
+    // The pointer moves off while the menu is hidden, where the tab cannot hear it leave.
+    LevelSettings::SetPause(false);
+    LevelSettings::SetPause(true);
+    EXPECT_EQ(colours(), dark);
+}
+
 }  // namespace
