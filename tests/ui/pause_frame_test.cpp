@@ -1,7 +1,9 @@
+#include "engine/ui/image.h"
 #include "menus/ui_pause_menu.h"
 #include "players/zub_button.h"
 #include "ui/interface_test.h"
 #include "ui/ui_full_help.h"
+#include "ui/ui_overtext_icon.h"
 
 using enum MenuKey;
 
@@ -185,3 +187,18 @@ TEST_F(PauseFrameTest, ATabLitByThePointerIsDarkWhenThePauseComesBack) {
 }
 
 }  // namespace
+
+TEST_F(PauseFrameTest, TheMapGuideShowsTheKeyboardsKeyToAKeyboardPlayer) {
+    GiveKeyboard(0);
+    EnterPaused();
+    GUIDriver::OpenFullhelp();
+    UIFullHelp& help = *Find<UIFullHelp>("HowToPlay");
+    const auto map = std::ranges::find_if(help.pages, [](const Ref<GameObject>& page) {
+        return !page->GetComponentsInChildren<UIOvertextIcon>(Search::IncludeInactive).empty();
+    });
+    ASSERT_NE(map, help.pages.end());
+    help.DirectSelect(static_cast<int>(map - help.pages.begin()));
+    RunFrames(2);
+    EXPECT_EQ((*map)->GetComponentInChildren<UIOvertextIcon>()->GetComponent<Image>()->sprite.Path(),
+              "ui/key_keyboard");
+}
