@@ -27,6 +27,14 @@ int PriceOf(const Piece& piece) {
     return PRICE_BY_RATING.at(PieceSummary::Of(*piece).rating);
 }
 
+/// A rolled name may begin or end with a blank where it has no prefix or suffix; a sentence wants it bare.
+std::string NameInSentence(const Piece& piece) {
+    const std::string name = PieceSummary::Of(*piece).name;
+    const size_t first = name.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 void Sell(const Piece& piece) {
     Persistence::AddMoney(PriceOf(piece), true);
 }
@@ -159,7 +167,7 @@ void UIEquipmentSelectWithReplace::GotoStatus(Status newStatus) {
 }
 
 std::string UIEquipmentSelectWithReplace::StatusLine() const {
-    const std::string name = PieceSummary::Of(*newObject).name;
+    const std::string name = NameInSentence(newObject);
     switch (status) {
         case ChooseSlot:
             return MenuText(LocMID::MM_Accept, discardAllowed ? " {A} confirm" : "{A} confirm", PlayerID);
@@ -167,8 +175,7 @@ std::string UIEquipmentSelectWithReplace::StatusLine() const {
             const Piece old = List().At(currentSelection);
             return fmt::format(
                 "{} {} {} {} {} {}", Grey(G::Loc(LocMID::MM_UI_Replace_Part1, "Replace")),
-                PieceSummary::Of(*old).name, Grey(G::Loc(LocMID::MM_UI_Replace_Part2, "with")), name,
-                ForPrice(old),
+                NameInSentence(old), Grey(G::Loc(LocMID::MM_UI_Replace_Part2, "with")), name, ForPrice(old),
                 MenuText(LocMID::MM_UI_Replace_Part3,
                          "coins?\n<color=green>{A} - yes</color>, <color=red>{B} - no</color>", PlayerID));
         }
