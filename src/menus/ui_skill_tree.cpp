@@ -14,6 +14,7 @@
 #include "players/zub_button.h"
 #include "ui/button_numbers.h"
 #include "ui/perk_icon.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void UISkillTree::Describe(TypeInfo<UISkillTree>& type) {
     type.Inherits<UIQuestionPage>();
     type.Fields(MEMBER(playerIndex), MEMBER(charIcon), MEMBER(charName), MEMBER(charClass), MEMBER(charDesc),
                 MEMBER(charLevel), MEMBER(charSkillpoints), MEMBER(charVitality), MEMBER(skillName),
-                MEMBER(skillCost), MEMBER(skillDesc), MEMBER(grid), MEMBER(perkIconPrefab),
+                MEMBER(skillCost), MEMBER(skillDesc), MEMBER(learnHint), MEMBER(grid), MEMBER(perkIconPrefab),
                 MEMBER(connectionPrefab), MEMBER(connectionSprites));
     type.Handlers(MEMBER(OnActivated), MEMBER(UserInput));
 }
@@ -150,6 +151,7 @@ void UISkillTree::Redraw() {
     skillName->text = G::Loc(desc.locmid, desc.name);
     skillCost->text = G::Loc(LocMID::MM_UI_Cost, "Cost: ") + std::to_string(desc.Cost());
     skillDesc->text = G::Loc(desc.DescriptionID(), desc.desc, KeyLocalizationType::Remappable, playerIndex);
+    Enable(learnHint, selected.state != PerkIconState::Taken);
 }
 
 void UISkillTree::ShowCharacter() {

@@ -42,6 +42,8 @@ private:
     Ref<Image> charIcon;
     Ref<Text> charName, charClass, charDesc, charLevel, charSkillpoints, charVitality;
     Ref<Text> skillName, skillCost, skillDesc;
+    /// How to learn the selected perk; hidden once it is learnt.
+    Ref<Text> learnHint;
     /// The parent of the icons and their connections.
     Ref<GameObject> grid;
     Template perkIconPrefab, connectionPrefab;

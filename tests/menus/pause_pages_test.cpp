@@ -101,10 +101,19 @@ TEST_F(PausePagesTest, APerkIsUndoneOrKeptWhenThePageIsLeft) {
     const auto buy = [&] {
         Open(CHARACTER);
         RunSeconds(1);
+        const auto learnHintShown = [] {
+            return World::FindComponent<UISkillTree>()
+                ->Object()
+                .FindChild("Hint")
+                ->GetComponent<Text>()
+                ->IsRunning();
+        };
         Click(2000 + ToInt(life.perk));
         EXPECT_FALSE(Record().HasPerk(life.perk)) << "one click only selects";
+        EXPECT_TRUE(learnHintShown());
         Click(2000 + ToInt(life.perk));
         EXPECT_EQ(Record().skillPoints, 0);
+        EXPECT_FALSE(learnHintShown()) << "a learnt perk has nothing more to learn";
         Type({"Escape"});
         EXPECT_TRUE(LevelSettings::IsPaused());
     };
@@ -259,8 +268,12 @@ TEST_F(PausePagesTest, ANewWeaponIsStoredEquippedReplacedOrSold) {
     EXPECT_EQ(Record().chosenWpn, 0);
 
     const Ref<GameObject> oldModel = Hero().GeneratedWeapon;
+    second->Name = "Swift Nail Board ";  // no suffix rolled
     Offer(second);
-    Press({Accept, Accept});
+    Press({Accept});
+    EXPECT_THAT(Driver().p1Equipment->Object().FindDescendant("Status")->GetComponent<Text>()->text,
+                HasSubstr("Swift Nail Board?"));
+    Press({Accept});
     EXPECT_EQ(Record().GetCurrentWeaponDesc(), second);
     EXPECT_NE(Hero().GeneratedWeapon, oldModel);
 
