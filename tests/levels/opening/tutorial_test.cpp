@@ -1,6 +1,8 @@
+#include "camera_fx/camera_parent_behavior.h"
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/objects/waypoint.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "levels/opening/ls_tutorial_script.h"
 #include "players/keys.h"
@@ -83,6 +85,40 @@ TEST_F(TutorialTest, AnExerciseCountsOnlyItsOwnBlowAndNothingWhileTheTeacherSpea
     Listen();
     HitDummy(AttackId::JumpStrike);
     EXPECT_EQ(Script().CurrentLesson(), Lesson::Finisher);
+}
+
+TEST_F(TutorialTest, WalkingStraightOnThePupilStrikesTheDummyAndThenTheTeacher) {
+    Begin();
+    const float lane = Position(0).z;
+    for (int frame = 0; frame < 60 * 60 && Script().IsLessonOn(); frame += 6) {
+        if (LevelSettings::IsScriptActive() || GUIDriver::IsPopupActive()) {
+            pad.Tilt(0, 0);
+            Listen();
+        }
+        pad.Tilt(1, 0);
+        pad.Tap(PadElement::A);
+        RunFrames(6);
+    }
+    EXPECT_FALSE(Script().IsLessonOn()) << "stuck at x " << Position(0).x;
+    EXPECT_GT(Script().CurrentLesson(), Lesson::Strikes);
+    EXPECT_NEAR(Position(0).z, lane, 0.1f);
+}
+
+TEST_F(TutorialTest, AHeroAgainstTheEdgeOfThePictureStaysWhole) {
+    BeginDuel();
+    EndDuel({&Teacher()});
+    SendToLevel("OnSkillTreeActivated");
+    ASSERT_TRUE(RunUntil([] { return !Script().waypoint01->ScriptBlocked; }, 40));
+
+    // The camera goes no further left than the training ground.
+    pad.Tilt(-1, 0);
+    RunSeconds(5);
+    const float middle = CameraParentBehavior::Instance->Object().Position().x;
+    const float halfWidth = Camera::Main()->Size * Camera::Main()->Aspect();
+    // Half a hero's figure, his cape and sword arm included.
+    constexpr float FIGURE = 0.9f;
+    EXPECT_LT(middle - Position(0).x, halfWidth - FIGURE);
+    EXPECT_GT(middle - Position(0).x, halfWidth - 2) << "held by something short of the edge";
 }
 
 TEST_F(TutorialTest, StartSkipsALine) {
