@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/rendering.h"
 #include "support/game_test.h"
@@ -53,6 +54,22 @@ TEST_F(DrawingTest, BrokenShadersAndMissingResourcesAreNamedAndTheRestIsDrawn) {
     World::CreateObject("Ghost")->AddComponent<ModelRenderer>()->Model = Asset<Model>("no/such_model");
     EXPECT_EQ(At({0, 0, 0}), RED);
     EXPECT_TRUE(TookError("no/such_model"));
+}
+
+TEST_F(DrawingTest, ShadersThatScenesStopUsingAreLetGoAndComeBackWhenDrawnAgain) {
+    const auto glowing = [this] {
+        Stage("  - {at: [3, 0, 0], ModelRenderer: {Model: lantern, Material: {shader: glowing}}}");
+        return Rendering::CapturePicture();
+    };
+    const Bitmap first = glowing();
+    const int withGlowing = Program::Kept();
+    for (int load = 0; load < 2; ++load) {
+        Stage("  - {base: lantern}");
+        Rendering::CapturePicture();
+    }
+    EXPECT_LT(Program::Kept(), withGlowing);
+    EXPECT_EQ(Differences(glowing(), first), 0);
+    EXPECT_EQ(Program::Kept(), withGlowing);
 }
 
 TEST_F(DrawingTest, MergedSceneryCanStillBeChanged) {

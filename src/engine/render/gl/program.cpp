@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/base/phase.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/resources/content_check.h"
@@ -85,6 +86,24 @@ private:
     std::string relayStatements;
 };
 
+struct KeptProgram {
+    /// Null when it failed to compile, so that the failure is logged once.
+    std::unique_ptr<Program> program;
+    /// The scene in which it was last drawn with.
+    int lastUsed = 0;
+};
+
+// Never destroyed: at exit the window may be gone.
+auto& programs = *new std::map<std::pair<uint64_t, Geometry>, KeptProgram>();
+/// Counts the scenes loaded.
+int scene = 0;
+
+const PhaseHook forgetUnused(Phase::SceneLoaded, [] {
+    std::erase_if(programs,
+                  [](const auto& entry) { return entry.second.program && entry.second.lastUsed < scene; });
+    ++scene;
+});
+
 // The vertex shader of models offers all that a fragment shader can ask for.
 const ContentCheck shaderCheck("shaders", [] {
     Window::EnsureOffscreen();
@@ -95,17 +114,27 @@ const ContentCheck shaderCheck("shaders", [] {
 }  // namespace
 
 const Program* Program::Get(Geometry geometry, Name fragmentShader) {
-    static std::map<std::pair<uint64_t, Geometry>, std::unique_ptr<Program>> programs;
     if (fragmentShader.Empty()) return nullptr;
     const auto [entry, isNew] = programs.try_emplace({fragmentShader.Hash(), geometry});
+    KeptProgram& kept = entry->second;
     if (isNew) {
         try {
-            entry->second.reset(new Program(geometry, fragmentShader));
+            kept.program.reset(new Program(geometry, fragmentShader));
         } catch (const ContentError& error) {
             Log::Error("Shader '{}' cannot be used: {}", fragmentShader.View(), error.what());
         }
     }
-    return entry->second.get();
+    kept.lastUsed = scene;
+    return kept.program.get();
+}
+
+int Program::Kept() {
+    return static_cast<int>(
+        std::ranges::count_if(programs, [](const auto& entry) { return entry.second.program != nullptr; }));
+}
+
+Program::~Program() {
+    if (Window::IsOpen()) glDeleteProgram(id);
 }
 
 Program::Program(Geometry geometry, Name fragmentShader) {

@@ -22,8 +22,16 @@ public:
         int textureUnit;
     };
 
-    /// Compiled on first use. Null when that fails, which is logged once.
+    /// Compiled on first use. Null when that fails, which is logged once. The driver holds a lot for each
+    /// program, so once a scene has loaded, those that the scene before it did not draw with are let go;
+    /// a pointer is good for the frame in which it was got.
     static const Program* Get(Geometry geometry, Name fragmentShader);
+    /// How many are compiled and kept.
+    static int Kept();
+
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     void Use() const;
     bool Has(Name uniform) const { return Find(uniform) != nullptr; }
