@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/phase.h"
 #include "engine/resources/content.h"
 #include "engine/scene/component.h"
@@ -84,6 +88,14 @@ Ref<GameObject> FirstObject(Search search, Test test) {
     return found;
 }
 
+/// What the scene left behind has freed, and what the caches have let go of, is scattered over the heap; the
+/// allocator would otherwise keep those pages for itself.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 Ref<GameObject> Admit(std::unique_ptr<GameObject> tree, const Ref<GameObject>& parent) {
     GameObject* const object = tree.release();
     Lifecycle::Admit({&object, 1}, parent.Get());
@@ -137,6 +149,7 @@ void World::LoadSceneNow(std::string name) {
     ++sceneLoadCount;
     if (Open(name, SceneKind::Main)) {
         RunPhase(Phase::SceneLoaded);
+        ReturnFreedMemory();
     } else if (!FallbackScene().empty() && name != FallbackScene()) {
         LoadScene(FallbackScene());
     }

@@ -61,12 +61,15 @@ TEST_F(DrawingTest, ShadersThatScenesStopUsingAreLetGoAndComeBackWhenDrawnAgain)
         Stage("  - {at: [3, 0, 0], ModelRenderer: {Model: lantern, Material: {shader: glowing}}}");
         return Rendering::CapturePicture();
     };
-    const Bitmap first = glowing();
-    const int withGlowing = Program::Kept();
-    for (int load = 0; load < 2; ++load) {
+    const auto plain = [this] {
         Stage("  - {base: lantern}");
         Rendering::CapturePicture();
-    }
+    };
+    plain();
+    const Bitmap first = glowing();
+    const int withGlowing = Program::Kept();
+    plain();
+    plain();
     EXPECT_LT(Program::Kept(), withGlowing);
     EXPECT_EQ(Differences(glowing(), first), 0);
     EXPECT_EQ(Program::Kept(), withGlowing);
