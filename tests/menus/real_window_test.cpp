@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <thread>
-
 #include "core/save/save_format.h"
 #include "engine/platform/storage.h"
 #include "support/process.h"
-
-using namespace std::chrono_literals;
+#include "support/x_server.h"
 
 namespace {
 
@@ -16,27 +12,10 @@ namespace {
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
-        server.emplace(
-            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"},
-            "display");
-        // It complains of every display that is taken before it prints the number of its own.
-        ASSERT_TRUE(Eventually([this] {
-            const std::string output = Storage::Read("display").value_or("");
-            std::smatch number;
-            if (!std::regex_search(output, number, std::regex("(?:^|\n)([0-9]+)\n"))) return false;
-            display = "DISPLAY=:" + number.str(1);
-            return true;
-        }));
+        x.emplace(std::vector<std::string>{"-screen", "0", "1280x720x24"});
+        ASSERT_FALSE(x->Display().empty());
     }
 
-    static bool Eventually(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 120s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
     static std::string GameLog() { return Storage::Read("game.log").value_or(""); }
     static bool Logged(const std::string& text, size_t from = 0) {
         return GameLog().find(text, from) != std::string::npos;
@@ -44,17 +23,15 @@ protected:
 
     void StartGame() {
         game.reset();
-        game.emplace(std::vector<std::string>{"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-                                              BuiltProgram("greenward"), "--data-dir", Storage::Folder()},
-                     "game.log");
+        game.emplace(
+            std::vector<std::string>{"env", x->Display(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                                     BuiltProgram("greenward"), "--data-dir", Storage::Folder()},
+            "game.log");
         ASSERT_TRUE(Eventually([] { return Logged("Input controllers were reset"); }));
         // Without a window manager the keyboard follows the pointer.
         Xdotool({"mousemove", "640", "360"});
     }
-    void Xdotool(std::vector<std::string> command) {
-        command.insert(command.begin(), {"env", display, "xdotool"});
-        EXPECT_EQ(Process(command, "xdotool.log").Wait(), EXIT_SUCCESS);
-    }
+    void Xdotool(std::vector<std::string> command) { EXPECT_TRUE(x->Xdotool(std::move(command))); }
     /// Keys, each with what the game logs when it has acted on it.
     void Type(std::initializer_list<std::pair<const char*, const char*>> steps) {
         for (const auto& [key, answer] : steps) {
@@ -65,8 +42,8 @@ protected:
     }
 
     Storage::Throwaway storage;
-    std::string display;
-    std::optional<Process> server, game;
+    std::optional<XServer> x;
+    std::optional<Process> game;
 };
 
 TEST_F(RealWindow, TheFirstStartLeadsToASaveThatTheSecondContinues) {

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <regex>
-#include <thread>
 
 #include "engine/platform/storage.h"
 #include "engine/platform/window.h"
@@ -10,6 +9,7 @@
 #include "engine/render/rendering.h"
 #include "support/game_test.h"
 #include "support/process.h"
+#include "support/x_server.h"
 
 using namespace std::chrono_literals;
 
@@ -17,48 +17,32 @@ namespace {
 
 constexpr int SERVER_WIDTH = 2560;
 constexpr int SERVER_HEIGHT = 1440;
+// Reading the screen back is slow, so it is not asked too often.
+constexpr auto POLL = 50ms;
 
 /// The game on an X server of its own, whose screen is read back from the file that the server keeps it in.
 class RealWindowPicture : public GameTest {
 protected:
     void SetUp() override {
-        server.emplace(
-            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-fbdir", Storage::Folder(),
-                                     "-screen", "0", fmt::format("{}x{}x24", SERVER_WIDTH, SERVER_HEIGHT)},
-            "display");
-        ASSERT_TRUE(Eventually([this] {
-            const std::string output = Storage::Read("display").value_or("");
-            std::smatch number;
-            if (!std::regex_search(output, number, std::regex("(?:^|\n)([0-9]+)\n"))) return false;
-            display = "DISPLAY=:" + number.str(1);
-            return true;
-        }));
-        game.emplace(std::vector<std::string>{"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-                                              BuiltProgram("greenward"), "--data-dir", Storage::Folder(),
-                                              "--scene", "VillageLane"},
+        x.emplace(std::vector<std::string>{"-fbdir", Storage::Folder(), "-screen", "0",
+                                           fmt::format("{}x{}x24", SERVER_WIDTH, SERVER_HEIGHT)});
+        ASSERT_FALSE(x->Display().empty());
+        game.emplace(std::vector<std::string>{"env", x->Display(), "SDL_VIDEODRIVER=x11",
+                                              "ALSOFT_DRIVERS=null", BuiltProgram("greenward"), "--data-dir",
+                                              Storage::Folder(), "--scene", "VillageLane"},
                      "game.log");
         // Without a window manager the window goes where it is told, and the pointer is drawn on the screen.
-        ASSERT_TRUE(Eventually([this] {
-            return Xdotool({"search", "--name", "Greenward", "windowmove", "0", "0"});
-        }));
+        ASSERT_TRUE(Eventually(
+            [this] {
+                return Xdotool({"search", "--name", "Greenward", "windowmove", "0", "0"});
+            },
+            POLL));
         ASSERT_TRUE(
             Xdotool({"mousemove", std::to_string(SERVER_WIDTH - 1), std::to_string(SERVER_HEIGHT - 1)}));
     }
 
-    static bool Eventually(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 120s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(50ms);
-        }
-        return true;
-    }
-
     /// Whether it succeeded.
-    bool Xdotool(std::vector<std::string> command) const {
-        command.insert(command.begin(), {"env", display, "xdotool"});
-        return Process(command, "xdotool.log").Wait() == EXIT_SUCCESS;
-    }
+    bool Xdotool(std::vector<std::string> command) const { return x->Xdotool(std::move(command)); }
 
     void Resize(int width, int height) {
         EXPECT_TRUE(Xdotool(
@@ -200,15 +184,17 @@ protected:
         constexpr float ALL_BUT_A_FEW = 0.99f;
         float likeness = 0, sharpness = 0, margins = 0;
         // Until the game has answered a resize the server may show a mixture of old and new.
-        Eventually([&] {
-            const std::optional<Rect> place = WindowPlace();
-            if (!place || place->Size() != Vec2(width, height)) return false;
-            const Bitmap window = WindowContents(*place);
-            likeness = Likeness(PictureIn(window));
-            sharpness = Sharpness(window);
-            margins = Margins(window);
-            return std::min({likeness, sharpness, margins}) > ALL_BUT_A_FEW;
-        });
+        Eventually(
+            [&] {
+                const std::optional<Rect> place = WindowPlace();
+                if (!place || place->Size() != Vec2(width, height)) return false;
+                const Bitmap window = WindowContents(*place);
+                likeness = Likeness(PictureIn(window));
+                sharpness = Sharpness(window);
+                margins = Margins(window);
+                return std::min({likeness, sharpness, margins}) > ALL_BUT_A_FEW;
+            },
+            POLL);
         const std::string size = fmt::format("{} × {}", width, height);
         RecordProperty(
             size, fmt::format("like {:.4f}, sharp {:.4f}, margins {:.4f}", likeness, sharpness, margins));
@@ -219,8 +205,8 @@ protected:
 
     Bitmap reference;
     std::vector<bool> still;
-    std::string display;
-    std::optional<Process> server, game;
+    std::optional<XServer> x;
+    std::optional<Process> game;
 };
 
 TEST_F(RealWindowPicture, IsTheSamePictureSharpAtEverySizeAndAfterAResize) {
