@@ -28,4 +28,5 @@ void MountContent(const std::string& contentFolder) {
     }
     if (!fs::is_directory(sources)) throw ContentError("the content folder " + sources + " is missing");
     Content::SetRoots({sources, ProgramFolder() + "/generated"});
+    Content::SetCookedFolder(ProgramFolder() + "/generated/cooked");
 }

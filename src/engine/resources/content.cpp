@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/platform/files.h"
+#include "engine/resources/content_cooked.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Resource {
 using Directory = StringMap<Resource>;
 
 std::vector<std::string> contentRoots;
+std::string cookedFolder;
 StringMap<Directory> directories;
 StringMap<std::unique_ptr<ContentNode>> documents;
 std::vector<std::unique_ptr<ContentNode>> forgottenDocuments;
@@ -85,13 +87,26 @@ const Resource* FindResource(std::string_view folder, std::string_view path) {
     return found == directory.end() ? nullptr : &found->second;
 }
 
+/// A cooked file stands for any root's file of that name, but only for exactly the bytes it was made from.
+ContentNode TreeOf(const std::string& yaml, const std::string& file) {
+    if (!cookedFolder.empty()) {
+        const std::optional<std::string> cooked =
+            ReadWholeFile(cookedFolder + "/" + CookedContent::PathOf(file));
+        if (cooked) {
+            if (std::optional<ContentNode> tree = CookedContent::Read(*cooked, yaml, file))
+                return std::move(*tree);
+        }
+    }
+    return ContentNode::Parse(yaml, file);
+}
+
 const ContentNode& DocumentOf(const Resource& resource) {
     const std::string path = contentRoots[resource.root] + "/" + resource.file;
     std::unique_ptr<ContentNode>& document = documents[path];
     if (!document) {
         const std::optional<std::string> text = ReadWholeFile(path);
         if (!text) throw ContentError("cannot read " + path);
-        document = std::make_unique<ContentNode>(ContentNode::Parse(*text, resource.file));
+        document = std::make_unique<ContentNode>(TreeOf(*text, resource.file));
     }
     return *document;
 }
@@ -105,6 +120,10 @@ void Content::SetRoots(std::vector<std::string> roots) {
 
 const std::vector<std::string>& Content::Roots() {
     return contentRoots;
+}
+
+void Content::SetCookedFolder(std::string folder) {
+    cookedFolder = std::move(folder);
 }
 
 void Content::Forget(std::string_view file) {

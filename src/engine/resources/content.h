@@ -9,12 +9,15 @@
 
 /// The content folders. A resource is found by a folder ("models") and a path without extension
 /// ("village/fence"): it is the file models/village/fence.yaml, or the top-level key `fence` of any file
-/// models/village/*.set.yaml. Files are parsed on first use and kept, so the nodes stay valid.
+/// models/village/*.set.yaml. Files are read on first use and kept, so the nodes stay valid: from the cooked
+/// form the build made of them when that fits the file, else by parsing the YAML.
 namespace Content {
 
 /// The folders to look in, first match wins: the sources, then what the build has made from them.
 void SetRoots(std::vector<std::string> roots);
 const std::vector<std::string>& Roots();
+/// Where the build keeps the cooked content files; none when empty.
+void SetCookedFolder(std::string folder);
 /// Makes the next Load read this file ("scenes/Yard.yaml") anew.
 void Forget(std::string_view file);
 

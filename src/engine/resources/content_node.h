@@ -40,8 +40,12 @@ public:
     const SourceLocation& Where() const { return where; }
     [[noreturn]] void Fail(std::string_view problem) const;
 
+    /// The same kind, key, text, place and children.
+    bool operator==(const ContentNode& other) const = default;
+
 private:
     friend class YamlReader;
+    friend struct CookedNodes;
 
     enum class Kind { Null, Scalar, List, Map };
 

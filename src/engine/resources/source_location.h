@@ -13,6 +13,8 @@ struct SourceLocation {
 
     /// "scenes/Level2.yaml:14".
     std::string Text() const;
+
+    bool operator==(const SourceLocation& other) const = default;
 };
 
 /// Bad content. The message is one line: file, place and what was expected.
