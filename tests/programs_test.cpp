@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/platform/storage.h"
+#include "engine/resources/content_cooked.h"
 #include "support/process.h"
 
 namespace {
@@ -24,6 +27,40 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
         EXPECT_EQ(Process(command, "log").Wait(), EXIT_FAILURE) << message;
         EXPECT_THAT(*Storage::Read("log"), testing::HasSubstr(message));
     }
+}
+
+TEST(RealPrograms, TheCookerSkipsBrokenFilesAndRedoesOnlyWhatChanged) {
+    namespace fs = std::filesystem;
+    const Storage::Throwaway storage;
+    Storage::Write("content/scenes/Yard.yaml", "name: Yard\nchildren: []");
+    Storage::Write("content/models/crates.set.yaml", "crate: {parts: []}");
+    Storage::Write("content/scenes/Bad.yaml", "name: Root\nchildren: [{name: A]");
+    Storage::Write("cooked/scenes/Gone.yaml.cooked", "stood for a file that is gone");
+    const std::string folder = Storage::Folder();
+    const auto cook = [&] {
+        return Process({BuiltProgram("greenward-cook"), folder + "/content", folder + "/cooked"}, "log")
+            .Wait();
+    };
+    const auto fits = [](const std::string& file) {
+        const std::optional<std::string> cooked = Storage::Read("cooked/" + file + ".cooked");
+        return cooked && CookedContent::MadeFrom(*cooked, *Storage::Read("content/" + file));
+    };
+
+    ASSERT_EQ(cook(), EXIT_SUCCESS);
+    EXPECT_THAT(*Storage::Read("log"), testing::HasSubstr("scenes/Bad.yaml:2: broken YAML"));
+    EXPECT_TRUE(fits("scenes/Yard.yaml"));
+    EXPECT_TRUE(fits("models/crates.set.yaml"));
+    EXPECT_FALSE(Storage::Read("cooked/scenes/Bad.yaml.cooked"));
+    EXPECT_FALSE(Storage::Read("cooked/scenes/Gone.yaml.cooked"));
+
+    const fs::path yard = folder + "/cooked/scenes/Yard.yaml.cooked";
+    const fs::file_time_type yardMade = fs::last_write_time(yard);
+    Storage::Write("content/models/crates.set.yaml", "crate: {parts: [], scale: 2}");
+    Storage::Write("content/scenes/Bad.yaml", "name: Root\nchildren: [{name: A}]");
+    ASSERT_EQ(cook(), EXIT_SUCCESS);
+    EXPECT_EQ(fs::last_write_time(yard), yardMade);
+    EXPECT_TRUE(fits("models/crates.set.yaml"));
+    EXPECT_TRUE(fits("scenes/Bad.yaml"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 //   length and bytes
 // The file name is not kept: it is given when the file is read.
 
+using CookedContent::FingerprintOf;
+
 namespace {
 
 constexpr std::string_view MAGIC = "GWCT";
@@ -21,7 +23,9 @@ constexpr size_t SMALLEST_NODE = 5;
 /// Deeper than any real content, and shallow enough for the stack.
 constexpr int DEEPEST_NODE = 512;
 
-uint64_t HashOf(std::string_view bytes) {
+}  // namespace
+
+uint64_t CookedContent::FingerprintOf(std::string_view bytes) {
     const auto mix = [](uint64_t hash, uint64_t word) {
         return std::rotl(hash ^ (word * 0x87c37b91114253d5), 31) * 0x4cf5ad432745937f;
     };
@@ -39,6 +43,8 @@ uint64_t HashOf(std::string_view bytes) {
     hash *= 0xff51afd7ed558ccd;
     return hash ^ (hash >> 29);
 }
+
+namespace {
 
 void PutFixed(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -71,7 +77,8 @@ std::optional<Header> HeaderOf(std::string_view& cooked) {
 }
 
 bool Fits(const Header& header, std::string_view yaml) {
-    return header.version == VERSION && header.yamlSize == yaml.size() && header.yamlHash == HashOf(yaml);
+    return header.version == VERSION && header.yamlSize == yaml.size() &&
+           header.yamlHash == FingerprintOf(yaml);
 }
 
 }  // namespace
@@ -149,8 +156,8 @@ std::string CookedContent::Cook(const std::string& yaml, Name file) {
     std::string cooked(MAGIC);
     PutFixed(cooked, VERSION, 4);
     PutFixed(cooked, yaml.size(), 8);
-    PutFixed(cooked, HashOf(yaml), 8);
-    PutFixed(cooked, HashOf(body), 8);
+    PutFixed(cooked, FingerprintOf(yaml), 8);
+    PutFixed(cooked, FingerprintOf(body), 8);
     return cooked + body;
 }
 
@@ -161,7 +168,7 @@ bool CookedContent::MadeFrom(std::string_view cooked, std::string_view yaml) {
 
 std::optional<ContentNode> CookedContent::Read(std::string_view cooked, std::string_view yaml, Name file) {
     const std::optional<Header> header = HeaderOf(cooked);
-    if (!header || !Fits(*header, yaml) || header->bodyHash != HashOf(cooked)) return std::nullopt;
+    if (!header || !Fits(*header, yaml) || header->bodyHash != FingerprintOf(cooked)) return std::nullopt;
     CookedNodes reader{cooked, file};
     ContentNode document;
     if (!reader.Take(document, 0) || !reader.rest.empty()) return std::nullopt;

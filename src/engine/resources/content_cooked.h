@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace CookedContent {
 
 /// Where the cooked form of a content file ("scenes/Yard.yaml") lies, relative to the cooked folder.
 std::string PathOf(std::string_view file);
+
+/// What a cooked file keeps of the bytes of its YAML and of its own nodes, to know them again.
+uint64_t FingerprintOf(std::string_view bytes);
 
 /// Throws a ContentError when the YAML is broken.
 std::string Cook(const std::string& yaml, Name file);
