@@ -89,15 +89,10 @@ const Resource* FindResource(std::string_view folder, std::string_view path) {
 
 /// A cooked file stands for any root's file of that name, but only for exactly the bytes it was made from.
 ContentNode TreeOf(const std::string& yaml, const std::string& file) {
-    if (!cookedFolder.empty()) {
-        const std::optional<std::string> cooked =
-            ReadWholeFile(cookedFolder + "/" + CookedContent::PathOf(file));
-        if (cooked) {
-            if (std::optional<ContentNode> tree = CookedContent::Read(*cooked, yaml, file))
-                return std::move(*tree);
-        }
-    }
-    return ContentNode::Parse(yaml, file);
+    const std::optional<std::string> cooked =
+        cookedFolder.empty() ? std::nullopt : ReadWholeFile(cookedFolder + "/" + CookedContent::PathOf(file));
+    std::optional<ContentNode> tree = cooked ? CookedContent::Read(*cooked, yaml, file) : std::nullopt;
+    return tree ? std::move(*tree) : ContentNode::Parse(yaml, file);
 }
 
 const ContentNode& DocumentOf(const Resource& resource) {

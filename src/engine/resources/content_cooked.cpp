@@ -5,9 +5,10 @@
 #include <cstring>
 
 // A cooked file is a header and then the nodes, each before its children:
-//   header  "GWCT", version, the YAML's size and hash, the hash of what follows: little-endian, 4 + 4 + 8 + 8
-//   + 8 bytes node    kind (one byte), line, key, text, number of children; numbers as LEB128, texts as a
-//   length and bytes
+// - header: "GWCT", the version (4 bytes), the YAML's size and hash and the hash of the nodes (8 bytes each),
+//   little-endian
+// - node: its kind (1 byte), line, key, text and number of children; numbers in LEB128, a text as its length
+//   and its bytes
 // The file name is not kept: it is given when the file is read.
 
 using CookedContent::FingerprintOf;
