@@ -1,5 +1,6 @@
 #include "engine/render/passes/scenery.h"
 
+#include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/passes/scenery_batch.h"
@@ -10,6 +11,8 @@ constexpr float PATCH_WIDTH = 5;
 constexpr float PATCH_DEPTH = 8;
 /// Room for swaying.
 constexpr float MARGIN = 0.3f;
+/// A batch that has not been drawn for this many of the world's frames gives its mesh back. They are counted
+/// whether or not a picture was drawn in them, so a batch goes after as much play however seldom it is seen.
 constexpr int FRAMES_KEPT = 600;
 constexpr int MOST_MOVES = 1;
 
@@ -41,6 +44,7 @@ MeshDraw DrawOf(SceneryBatch& batch) {
     static const Material material("scenery");
     if (!batch.mesh) batch.Build();
     batch.lastUsed = frame;
+    batch.lastUsedFrame = Clock::FrameCount();
     MeshDraw draw{batch.mesh.get(), &material, batch.all, batch.casters,
                   batch.anchor ? batch.anchor->WorldMatrix() : Mat4()};
     draw.modelBounds = batch.bounds;
@@ -108,7 +112,7 @@ void Scenery::Update() {
         // Other changes than moves go unreported, but matter only once they can be seen.
         if (std::exchange(batch.disturbed, false) || batch.anchor || batch.lastUsed >= frame - 1)
             ReleaseChanged(batch);
-        if (frame - batch.lastUsed > FRAMES_KEPT) batch.mesh.reset();
+        if (Clock::FrameCount() - batch.lastUsedFrame > FRAMES_KEPT) batch.mesh.reset();
     }
     // Backwards, because merging a renderer puts the list's last in its place.
     for (size_t i = Renderer::Unmerged().size(); i-- > 0;) {

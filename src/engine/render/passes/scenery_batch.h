@@ -38,7 +38,9 @@ struct SceneryBatch {
     std::unique_ptr<GlMesh> mesh;
     IndexRange all;
     IndexRange casters;
+    /// The picture in which it was last drawn, and the world's frame of that picture.
     int lastUsed = 0;
+    int lastUsedFrame = 0;
     /// A member has reported a move since the last Scenery::Update.
     bool disturbed = false;
 };
