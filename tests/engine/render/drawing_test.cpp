@@ -57,12 +57,15 @@ TEST_F(DrawingTest, BrokenShadersAndMissingResourcesAreNamedAndTheRestIsDrawn) {
 }
 
 TEST_F(DrawingTest, ShadersThatScenesStopUsingAreLetGoAndComeBackWhenDrawnAgain) {
+    // Each picture comes a frame after the last, by which the compiler has been let go of too.
     const auto glowing = [this] {
         Stage("  - {at: [3, 0, 0], ModelRenderer: {Model: lantern, Material: {shader: glowing}}}");
+        RunFrames(1);
         return Rendering::CapturePicture();
     };
     const auto plain = [this] {
         Stage("  - {base: lantern}");
+        RunFrames(1);
         Rendering::CapturePicture();
     };
     plain();

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <sstream>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/phase.h"
@@ -97,11 +98,20 @@ struct KeptProgram {
 auto& programs = *new std::map<std::pair<uint64_t, Geometry>, KeptProgram>();
 /// Counts the scenes loaded.
 int scene = 0;
+/// Whether anything has been compiled since the compiler was last let go of.
+bool compiled = false;
 
 const PhaseHook forgetUnused(Phase::SceneLoaded, [] {
     std::erase_if(programs,
                   [](const auto& entry) { return entry.second.program && entry.second.lastUsed < scene; });
     ++scene;
+});
+
+// The compiler keeps tables of its built-in functions, several MiB of them, from one compile to the next.
+// Once the frame that needed compiles is over they are let go; building them again takes the next compile a
+// couple of milliseconds.
+const PhaseHook releaseCompiler(Phase::FrameBegin, [] {
+    if (std::exchange(compiled, false) && Window::IsOpen()) glReleaseShaderCompiler();
 });
 
 // The vertex shader of models offers all that a fragment shader can ask for.
@@ -118,6 +128,7 @@ const Program* Program::Get(Geometry geometry, Name fragmentShader) {
     const auto [entry, isNew] = programs.try_emplace({fragmentShader.Hash(), geometry});
     KeptProgram& kept = entry->second;
     if (isNew) {
+        compiled = true;
         try {
             kept.program.reset(new Program(geometry, fragmentShader));
         } catch (const ContentError& error) {
