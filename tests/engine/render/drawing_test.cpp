@@ -107,6 +107,18 @@ TEST_F(DrawingTest, MergedSceneryCanStillBeChanged) {
     EXPECT_EQ(At({6, 2, 0}), BLACK);
 }
 
+TEST_F(DrawingTest, MergedSceneryLetGoOutOfSightComesBackAsItNowIs) {
+    Stage("  - {name: Lantern, base: lantern}\n  - {base: lantern, at: [3, 0, 0]}");
+    EXPECT_EQ(At({0, 0, 0}), RED);
+    // Such a change goes unreported, and is looked for only in what has been drawn lately.
+    World::Find("Lantern")->GetComponent<ModelRenderer>()->SetPalette(
+        {{{"glass", {.color = Colors::Green}}}});
+    // Longer than merged scenery is kept for, with no picture in between.
+    RunFrames(700);
+    EXPECT_EQ(At({0, 0, 0}), GREEN);
+    EXPECT_EQ(At({3, 0, 0}), RED);
+}
+
 TEST_F(DrawingTest, ShadowsComeAndGoWithTheirCasters) {
     Stage(R"(
   - {Atmosphere: {ToSun: [-1, 1, 0]}}
