@@ -126,11 +126,18 @@ TEST_F(DrawingTest, ShadowsComeAndGoWithTheirCasters) {
   - {name: Still, base: pillar, at: [-5, 0, 0]}
   - {name: Moving, model: pillar, at: [2, 0, 0]}
 )");
+    // The moving shadow is drawn anew each frame, and must leave nothing behind where it was.
+    const int shaded = At({4, 0, 0}).g, lit = At({9, 0, 0}).g;
+    EXPECT_GT(lit, shaded * 3 / 2);
+    World::Find("Moving")->SetLocalPosition({7, 0, 0});
+    EXPECT_GT(At({4, 0, 0}).g, shaded * 3 / 2);
+    EXPECT_LT(At({9, 0, 0}).g, lit * 2 / 3);
+
     for (const char* name : {"Still", "Moving"}) {
         const Vec3 behind = World::Find(name)->LocalPosition() + Vec3(2, 0, 0);
-        const Pixel shaded = At(behind);
+        const Pixel before = At(behind);
         Find<ModelRenderer>(name)->CastShadows = false;
-        EXPECT_GT(At(behind).g, shaded.g * 3 / 2) << name;
+        EXPECT_GT(At(behind).g, before.g * 3 / 2) << name;
     }
 }
 

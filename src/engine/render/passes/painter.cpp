@@ -104,6 +104,12 @@ void Painter::ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void Painter::ClearDepth(const Rect& pixels) {
+    SetClip(pixels);
+    ClearDepth();
+    SetClip(std::nullopt);
+}
+
 void Painter::SetDepthUse(DepthUse use) {
     Switch(GL_DEPTH_TEST, use != DepthUse::Ignore);
     glDepthMask(use == DepthUse::TestAndWrite);

@@ -20,6 +20,8 @@ public:
 
     static void Clear(const Color& color);
     static void ClearDepth();
+    /// Only within a rectangle of pixels.
+    static void ClearDepth(const Rect& pixels);
     static void SetDepthUse(DepthUse use);
     /// For a shader whose colours are already multiplied by their alpha.
     static void BlendPremultiplied();

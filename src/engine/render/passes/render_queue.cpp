@@ -7,6 +7,7 @@ void RenderQueue::Begin(const View& newView, const Lighting& newLighting, const 
     toSun = Normalized(glm::mat3(lightFrame) * lighting.ToSun);
     opaque.clear();
     movingCasters.clear();
+    movingCasterBounds.reset();
     blended.clear();
     decals.clear();
     lights.clear();
@@ -20,6 +21,23 @@ bool RenderQueue::MayShadeView(const Bounds& world) const {
     Bounds swept = world;
     swept.Encapsulate(Bounds{world.min - toSun * LONGEST_SHADOW, world.max - toSun * LONGEST_SHADOW});
     return lighting.Shadows && view.Sees(swept);
+}
+
+void RenderQueue::AddMovingCaster(const MeshDraw& draw, const Bounds& world) {
+    movingCasters.push_back(draw);
+    IncludeMovingCaster(world, draw.transform);
+}
+
+void RenderQueue::IncludeMovingCaster(const Bounds& world, const Mat4& transform) {
+    // The vertex shader sways a vertex by up to a unit along each axis of its model.
+    const glm::mat3 axes(transform);
+    const float sway =
+        std::sqrt(3 * (glm::dot(axes[0], axes[0]) + glm::dot(axes[1], axes[1]) + glm::dot(axes[2], axes[2])));
+    const Bounds swept{world.min - sway, world.max + sway};
+    if (movingCasterBounds)
+        movingCasterBounds->Encapsulate(swept);
+    else
+        movingCasterBounds = swept;
 }
 
 Color RenderQueue::FlatLight() const {
@@ -47,11 +65,12 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4
         }
         const Vec3 gaze = material.TwoSided() ? Vec3(0) : view.rotation * Axis::Forward;
         if (seen) draw.shown = figures.Add(mesh, draw.shown.count, boneMatrices, gaze);
-        if (casts) figureCasters.Add(mesh, draw.casters.count, boneMatrices, -toSun);
+        if (casts && figureCasters.Add(mesh, draw.casters.count, boneMatrices, -toSun).count > 0)
+            IncludeMovingCaster(world, Mat4());
         draw.transform = Mat4();
         draw.modelBounds = world;
     } else if (casts) {
-        movingCasters.push_back(draw);
+        AddMovingCaster(draw, world);
     }
     if (seen) AddShown(draw, order, view.ToView(world.Center()).z);
 }

@@ -50,6 +50,8 @@ public:
 
     /// Whether something with these bounds may throw a shadow into the view.
     bool MayShadeView(const Bounds& world) const;
+    /// For a moving caster whose triangles lie within `world`, before the vertex shader sways them.
+    void AddMovingCaster(const MeshDraw& draw, const Bounds& world);
     /// What a flat thing that is `Lit` is multiplied by.
     Color FlatLight() const;
 
@@ -76,6 +78,8 @@ public:
 
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> movingCasters;
+    /// Holds all of them, swaying included. Absent when there are none.
+    std::optional<Bounds> movingCasterBounds;
     std::vector<BlendedDraw> blended;
     std::vector<DecalDraw> decals;
     std::vector<PointLight> lights;
@@ -84,6 +88,7 @@ public:
 
 private:
     void AddShown(const MeshDraw& draw, int order, float centreDepth);
+    void IncludeMovingCaster(const Bounds& world, const Mat4& transform);
 
     /// Apart from what is seen of them, so that they are all drawn at once.
     PosedMeshes figureCasters;

@@ -127,7 +127,7 @@ void Scenery::Submit(RenderQueue& queue, const Camera& camera) {
         if (!IsDrawnBy(batch, camera)) continue;
         const Bounds world =
             batch.anchor ? batch.bounds.Transformed(batch.anchor->WorldMatrix()) : batch.bounds;
-        if (batch.anchor && queue.MayShadeView(world)) queue.movingCasters.push_back(DrawOf(batch));
+        if (batch.anchor && queue.MayShadeView(world)) queue.AddMovingCaster(DrawOf(batch), world);
         if (!queue.view.Sees(world)) continue;
         MeshDraw draw = DrawOf(batch);
         if (!batch.anchor && queue.view.rotation == Quat())

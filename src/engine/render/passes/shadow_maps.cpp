@@ -47,9 +47,30 @@ void ShadowMaps::Update(const RenderQueue& queue, const Camera& camera) {
     } else if (sharesDrawn > 0 || strayed(*still) > RENEWED_AFTER) {
         DrawNextShare(queue, camera, focus);
     }
+    DrawMovingCasters(queue);
+}
+
+// Most of the moving map stays clear, and clearing all of it each frame would cost more than drawing into it.
+void ShadowMaps::DrawMovingCasters(const RenderQueue& queue) {
+    const View& sunView = *still->sunView;
+    std::optional<Rect> drawn;
+    if (queue.movingCasterBounds) {
+        const Bounds seen = queue.movingCasterBounds->Transformed(sunView.worldToView);
+        const auto texel = [&](const Vec3& point) {
+            return Vec2(point - sunView.volume.min) / sunView.pixelSize;
+        };
+        // With a texel more all round, for rounding.
+        drawn = Rect{glm::max(glm::floor(texel(seen.min)) - 1.f, 0.f),
+                     glm::min(glm::ceil(texel(seen.max)) + 1.f, static_cast<float>(SIZE))};
+    }
+    std::optional<Rect> cleared = movingDrawn ? movingDrawn : drawn;
+    if (drawn && movingDrawn)
+        cleared = Rect{glm::min(drawn->min, movingDrawn->min), glm::max(drawn->max, movingDrawn->max)};
+
     movingBuffer.Bind();
-    Painter::ClearDepth();
-    DrawCasters(*still->sunView, queue.movingCasters);
+    if (cleared) Painter::ClearDepth(*cleared);
+    DrawCasters(sunView, queue.movingCasters);
+    movingDrawn = drawn;
 }
 
 void ShadowMaps::DrawNextShare(const RenderQueue& queue, const Camera& camera, const Vec3& focus) {

@@ -44,11 +44,14 @@ private:
     };
 
     void DrawNextShare(const RenderQueue& queue, const Camera& camera, const Vec3& focus);
+    void DrawMovingCasters(const RenderQueue& queue);
 
     std::unique_ptr<StillMap> still = std::make_unique<StillMap>();
     std::unique_ptr<StillMap> next = std::make_unique<StillMap>();
     int sharesDrawn = 0;
     GlTexture moving{TextureFormat::Shadow, SIZE, SIZE};
     GlFramebuffer movingBuffer{{}, &moving};
+    /// The texels of the moving map that may hold more than a clear depth.
+    std::optional<Rect> movingDrawn = Rect{Vec2(0), Vec2(SIZE)};
     Conditions conditions;
 };
