@@ -75,6 +75,11 @@ void TypeDescription::RemapLinks(void* owner, const LinkMap& copies) const {
     for (const Field& field : fields) field.value->remapLinks(field.address(owner), copies);
 }
 
+void TypeDescription::VisitValues(const void* owner, ValueVisitor& visitor) const {
+    // Reading needs the address as writable; visiting only reads through it.
+    for (const Field& field : fields) field.value->visit(field.address(const_cast<void*>(owner)), visitor);
+}
+
 void TypeDescription::Inherit(const TypeDescription& from) {
     base = &from;
     fields.insert(fields.begin(), from.fields.begin(), from.fields.end());

@@ -26,12 +26,24 @@ private:
     std::unordered_map<EntityId, Entity*> copies;
 };
 
+/// Is shown the values inside a field: each link, and each value that is neither a link, a container nor a
+/// struct with a Describe, with its type.
+class ValueVisitor {
+public:
+    virtual void VisitLink(const Entity* target) = 0;
+    virtual void Visit(const void* value, const std::type_info& type) = 0;
+
+protected:
+    ~ValueVisitor() = default;
+};
+
 /// What can be done with a field's value without knowing its type.
 struct ValueType {
     const std::type_info* type;
     void (*read)(const ContentNode& node, void* value);
     void (*copy)(const void* from, void* to);
     void (*remapLinks)(void* value, const LinkMap& copies);
+    void (*visit)(const void* value, ValueVisitor& visitor);
 };
 
 struct Field {
@@ -65,6 +77,7 @@ public:
 
     void ReadFields(const ContentNode& map, void* owner) const;
     void RemapLinks(void* owner, const LinkMap& copies) const;
+    void VisitValues(const void* owner, ValueVisitor& visitor) const;
 
     void Inherit(const TypeDescription& from);
     void AddField(Field field);

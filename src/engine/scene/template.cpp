@@ -41,6 +41,13 @@ Ref<GameObject> Template::Get() const {
     return loaded;
 }
 
+Ref<GameObject> Template::GetIfLoaded() const {
+    if (loaded || path.empty()) return loaded;
+    const auto found = templates.find(path);
+    if (found != templates.end()) loaded = found->second.root;
+    return loaded;
+}
+
 bool Template::InBrokenFile() const {
     const auto found = templates.find(path);
     return found != templates.end() && found->second.inBrokenFile;

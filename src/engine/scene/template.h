@@ -19,6 +19,8 @@ public:
     const std::string& Path() const { return path; }
     /// Absent when no path is set, or when the template cannot be loaded, which is logged once.
     Ref<GameObject> Get() const;
+    /// The same, but absent unless it has been loaded already.
+    Ref<GameObject> GetIfLoaded() const;
     operator Ref<GameObject>() const { return Get(); }
     GameObject* operator->() const { return Get().operator->(); }
     /// Whether a path is set; loads nothing.

@@ -82,11 +82,53 @@ void RemapLinks(std::map<K, V, Order>& values, const LinkMap& copies) {
     for (auto& entry : values) RemapLinks(entry.second, copies);
 }
 
+template <class T>
+void VisitValues(const T& value, ValueVisitor& visitor);
+template <class T>
+void VisitValues(const Ref<T>& link, ValueVisitor& visitor);
+template <class T>
+void VisitValues(const std::optional<T>& value, ValueVisitor& visitor);
+template <class T>
+void VisitValues(const std::vector<T>& values, ValueVisitor& visitor);
+template <class T, size_t N>
+void VisitValues(const std::array<T, N>& values, ValueVisitor& visitor);
+template <class K, class V, class Order>
+void VisitValues(const std::map<K, V, Order>& values, ValueVisitor& visitor);
+
+template <class T>
+void VisitValues(const T& value, ValueVisitor& visitor) {
+    if constexpr (Described<T>)
+        DescriptionOf<T>().VisitValues(&value, visitor);
+    else
+        visitor.Visit(&value, typeid(T));
+}
+template <class T>
+void VisitValues(const Ref<T>& link, ValueVisitor& visitor) {
+    visitor.VisitLink(link.Get());
+}
+template <class T>
+void VisitValues(const std::optional<T>& value, ValueVisitor& visitor) {
+    if (value) VisitValues(*value, visitor);
+}
+template <class T>
+void VisitValues(const std::vector<T>& values, ValueVisitor& visitor) {
+    for (const T& value : values) VisitValues(value, visitor);
+}
+template <class T, size_t N>
+void VisitValues(const std::array<T, N>& values, ValueVisitor& visitor) {
+    for (const T& value : values) VisitValues(value, visitor);
+}
+template <class K, class V, class Order>
+void VisitValues(const std::map<K, V, Order>& values, ValueVisitor& visitor) {
+    for (const auto& entry : values) VisitValues(entry.second, visitor);
+}
+
 template <class V>
 inline constexpr ValueType VALUE_TYPE{
     &typeid(V), [](const ContentNode& node, void* value) { Read(node, *static_cast<V*>(value)); },
     [](const void* from, void* to) { *static_cast<V*>(to) = *static_cast<const V*>(from); },
-    [](void* value, const LinkMap& copies) { RemapLinks(*static_cast<V*>(value), copies); }};
+    [](void* value, const LinkMap& copies) { RemapLinks(*static_cast<V*>(value), copies); },
+    [](const void* value, ValueVisitor& visitor) { VisitValues(*static_cast<const V*>(value), visitor); }};
 
 /// Hands `argument` to `call` if it fits a parameter of the type that the first argument points to.
 template <class P, class Call>
