@@ -1,6 +1,5 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/program.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/rendering.h"
 #include "support/game_test.h"
@@ -54,28 +53,6 @@ TEST_F(DrawingTest, BrokenShadersAndMissingResourcesAreNamedAndTheRestIsDrawn) {
     World::CreateObject("Ghost")->AddComponent<ModelRenderer>()->Model = Asset<Model>("no/such_model");
     EXPECT_EQ(At({0, 0, 0}), RED);
     EXPECT_TRUE(TookError("no/such_model"));
-}
-
-TEST_F(DrawingTest, ShadersThatScenesStopUsingAreLetGoAndComeBackWhenDrawnAgain) {
-    // Each picture comes a frame after the last, by which the compiler has been let go of too.
-    const auto glowing = [this] {
-        Stage("  - {at: [3, 0, 0], ModelRenderer: {Model: lantern, Material: {shader: glowing}}}");
-        RunFrames(1);
-        return Rendering::CapturePicture();
-    };
-    const auto plain = [this] {
-        Stage("  - {base: lantern}");
-        RunFrames(1);
-        Rendering::CapturePicture();
-    };
-    plain();
-    const Bitmap first = glowing();
-    const int withGlowing = Program::Kept();
-    plain();
-    plain();
-    EXPECT_LT(Program::Kept(), withGlowing);
-    EXPECT_EQ(Differences(glowing(), first), 0);
-    EXPECT_EQ(Program::Kept(), withGlowing);
 }
 
 TEST_F(DrawingTest, MergedSceneryCanStillBeChanged) {

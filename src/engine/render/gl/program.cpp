@@ -87,32 +87,14 @@ private:
     std::string relayStatements;
 };
 
-struct KeptProgram {
-    /// Null when it failed to compile, so that the failure is logged once.
-    std::unique_ptr<Program> program;
-    /// The scene in which it was last drawn with.
-    int lastUsed = 0;
-};
-
-// Never destroyed: at exit the window may be gone.
-auto& programs = *new std::map<std::pair<uint64_t, Geometry>, KeptProgram>();
-/// Counts the scenes loaded.
-int scene = 0;
+// Null for one that failed to compile, so that the failure is logged once. Never destroyed: at exit the
+// window may be gone.
+auto& programs = *new std::map<std::pair<uint64_t, Geometry>, std::unique_ptr<Program>>();
 /// Whether anything has been compiled since the compiler was last let go of.
 bool compiled = false;
 
-const PhaseHook forgetUnused(Phase::SceneLoaded, [] {
-    std::erase_if(programs,
-                  [](const auto& entry) { return entry.second.program && entry.second.lastUsed < scene; });
-    ++scene;
-});
-
-// The compiler keeps tables of its built-in functions, several MiB of them, from one compile to the next.
-// Once the frame that needed compiles is over they are let go; building them again takes the next compile a
-// couple of milliseconds.
-const PhaseHook releaseCompiler(Phase::FrameBegin, [] {
-    if (std::exchange(compiled, false) && Window::IsOpen()) glReleaseShaderCompiler();
-});
+// Once the frame that needed compiles is over.
+const PhaseHook releaseCompiler(Phase::FrameBegin, Program::ReleaseCompiler);
 
 // The vertex shader of models offers all that a fragment shader can ask for.
 const ContentCheck shaderCheck("shaders", [] {
@@ -126,22 +108,25 @@ const ContentCheck shaderCheck("shaders", [] {
 const Program* Program::Get(Geometry geometry, Name fragmentShader) {
     if (fragmentShader.Empty()) return nullptr;
     const auto [entry, isNew] = programs.try_emplace({fragmentShader.Hash(), geometry});
-    KeptProgram& kept = entry->second;
+    std::unique_ptr<Program>& kept = entry->second;
     if (isNew) {
         compiled = true;
         try {
-            kept.program.reset(new Program(geometry, fragmentShader));
+            kept.reset(new Program(geometry, fragmentShader));
         } catch (const ContentError& error) {
             Log::Error("Shader '{}' cannot be used: {}", fragmentShader.View(), error.what());
         }
     }
-    kept.lastUsed = scene;
-    return kept.program.get();
+    return kept.get();
+}
+
+void Program::ReleaseCompiler() {
+    if (std::exchange(compiled, false) && Window::IsOpen()) glReleaseShaderCompiler();
 }
 
 int Program::Kept() {
     return static_cast<int>(
-        std::ranges::count_if(programs, [](const auto& entry) { return entry.second.program != nullptr; }));
+        std::ranges::count_if(programs, [](const auto& entry) { return entry.second != nullptr; }));
 }
 
 Program::~Program() {

@@ -22,12 +22,15 @@ public:
         int textureUnit;
     };
 
-    /// Compiled on first use. Null when that fails, which is logged once. The driver holds a lot for each
-    /// program, so once a scene has loaded, those that the scene before it did not draw with are let go;
-    /// a pointer is good for the frame in which it was got.
+    /// Compiled on first use and kept for good: there are a few dozen, and one made again would cost the
+    /// driver its long first draw again. Null when compiling fails, which is logged once.
     static const Program* Get(Geometry geometry, Name fragmentShader);
     /// How many are compiled and kept.
     static int Kept();
+    /// The compiler keeps tables of its built-in functions, several MiB of them, from one compile to the
+    /// next. This lets them go if anything has been compiled since they were last let go; building them
+    /// again takes the next compile a couple of milliseconds.
+    static void ReleaseCompiler();
 
     ~Program();
     Program(const Program&) = delete;
