@@ -91,6 +91,8 @@ SceneCost MeasureScene(const std::string& scene) {
             World::RunFrame();
             if (beat <= SECOND) Rendering::DrawFrame();
         });
+        // As in the game, the scene's looks are readied once its first picture is shown; that is loading too.
+        if (frame == 0) cost.load += MillisecondsOf(Rendering::WarmUp);
         // The first picture after a gap has the whole gap's scenery to catch up on.
         if (beat > 0 && beat <= SECOND && World::SceneName() == scene) times.push_back(time);
     }

@@ -20,5 +20,6 @@ void RunGameLoop(Window& window) {
         audio.Update();
         Rendering::DrawFrame();
         window.Present();
+        Rendering::WarmUp();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/render/rendering.h"
 
 #include "engine/base/guard.h"
+#include "engine/base/phase.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -71,6 +72,12 @@ public:
         Painter::Upload(list);
         painter.DrawRuns(list, {0, static_cast<int>(list.Runs().size())}, false);
         return intoWindow ? nullptr : &StandIn();
+    }
+
+    void WarmUp() const {
+        picture.WarmUp(LooksInWorld());
+        // Otherwise the next frame would pay for it.
+        Program::ReleaseCompiler();
     }
 
 private:
@@ -163,12 +170,22 @@ private:
     bool hasBackdrop = false;
 };
 
+/// Whether a scene has loaded since the world's looks were last made ready.
+bool sceneLoaded = false;
+
+const PhaseHook noteLoad(Phase::SceneLoaded, [] { sceneLoaded = true; });
+const PhaseHook forgetLoad(Phase::Reset, [] { sceneLoaded = false; });
+
 }  // namespace
 
 void Rendering::DrawFrame() {
     Pipeline::Get().DrawScreen(!Window::IsOffscreen());
     // With nothing to present, nothing else would make the driver do the work.
     if (Window::IsOffscreen()) GlFramebuffer::Finish();
+}
+
+void Rendering::WarmUp() {
+    if (std::exchange(sceneLoaded, false) && Window::IsOpen()) Pipeline::Get().WarmUp();
 }
 
 Bitmap Rendering::CapturePicture() {

@@ -16,6 +16,10 @@ namespace Rendering {
 
 /// All four stages. Window::Present shows the result.
 void DrawFrame();
+/// If a scene has loaded since the last call, readies every look that the world can come to show (see
+/// LooksInWorld), so that nothing appearing later costs a picture the driver's set-up of a new shader.
+/// It takes a while, and belongs just after the first picture of a scene has been shown.
+void WarmUp();
 /// Stages 1 and 2: 512 × 288, without fade or filter.
 Bitmap CapturePicture();
 /// All four stages, at the size of the screen.

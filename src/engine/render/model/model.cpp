@@ -35,6 +35,14 @@ bool Model::Exists(const std::string& path) {
     return Content::Exists("models", path);
 }
 
+Material Model::NamedMaterial(const std::string& path) {
+    Material material;
+    if (!Exists(path)) return material;
+    const ContentNode& definition = Content::Load("models", path);
+    if (definition.IsMap() && definition["material"]) Read(definition["material"], material);
+    return material;
+}
+
 std::shared_ptr<const Mesh> Model::MeshWith(const Palette& overrides) const {
     std::shared_ptr<Mesh>& mesh = meshes[{definition, overrides.Signature()}];
     if (!mesh) {

@@ -12,6 +12,8 @@ class Model {
 public:
     static std::shared_ptr<const Model> Load(const std::string& path);
     static bool Exists(const std::string& path);
+    /// The material that the file names, read without building the model; blank when it names none.
+    static Material NamedMaterial(const std::string& path);
 
     /// Built once for each palette, and kept until a scene is loaded while nobody holds it.
     std::shared_ptr<const Mesh> MeshWith(const Palette& overrides = {}) const;

@@ -49,6 +49,9 @@ struct Supplies {
     const GlTexture noise{TextureFormat::Noise, NOISE_SIZE, NOISE_SIZE, MakeNoise().data()};
     const Material plain{"sprite"};
     GlQuads unitSquare;
+    const std::array<MeshVertex, 3> corners{};
+    const std::array<uint32_t, 3> cornerIndices{0, 1, 2};
+    GlMesh triangle{corners, cornerIndices};
     GlQuads list;
 };
 
@@ -180,6 +183,17 @@ void Painter::DrawMesh(const MeshDraw& draw, const Material& material, IndexRang
     glCullFace(glm::determinant(glm::mat3(draw.transform)) > 0 ? GL_BACK : GL_FRONT);
     draw.mesh->Draw(range);
     Count(range.count);
+}
+
+void Painter::WarmUp(Geometry geometry, const Material& material) const {
+    // With its own pictures, since what the driver readies depends on their kind.
+    const Program* program = Use(geometry, material);
+    if (!program) return;
+    program->Set("uToClip", Mat4(0.f));
+    if (geometry == Geometry::Mesh)
+        Supplied().triangle.Draw({0, 3});
+    else
+        Supplied().unitSquare.Draw(0, 3);
 }
 
 void Painter::Upload(const DrawList& list) {

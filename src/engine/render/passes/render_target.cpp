@@ -1,5 +1,7 @@
 #include "engine/render/passes/render_target.h"
 
+#include <set>
+
 #include "engine/render/model/patterns.h"
 #include "engine/render/passes/painter.h"
 #include "engine/render/passes/render_queue.h"
@@ -202,4 +204,23 @@ void RenderTarget::DrawOverlay(const DrawList& list) const {
     Painter::Upload(list);
     Painter(View::Flat(Vec2(colors.width, colors.height)), &scratch)
         .DrawRuns(list, {0, static_cast<int>(list.Runs().size())}, false);
+}
+
+void RenderTarget::WarmUp(std::span<const Look> looks) const {
+    const Painter painter(View::Flat(Vec2(colors.width, colors.height)));
+    std::set<std::tuple<Geometry, uint64_t, Blend, bool>> warmed;
+    for (const Look& look : looks) {
+        const Material& material = look.material;
+        if (!warmed
+                 .emplace(look.geometry, material.Shader().Hash(), material.Blending(),
+                          material.DepthTested())
+                 .second)
+            continue;
+        const bool surface = look.geometry == Geometry::Mesh && material.Blending() == Blend::Opaque;
+        (surface ? surfaceBuffer : depthTestedBuffer).Bind();
+        Painter::SetDepthUse(surface                  ? DepthUse::TestAndWrite
+                             : material.DepthTested() ? DepthUse::Test
+                                                      : DepthUse::Ignore);
+        painter.WarmUp(look.geometry, material);
+    }
 }

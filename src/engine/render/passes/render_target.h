@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl/gl_objects.h"
+#include "engine/render/looks.h"
 
 class Material;
 class Painter;
@@ -29,6 +32,9 @@ public:
     /// Passes the picture through a material; `view` is that of the last Draw.
     void ApplyEffect(const Material& effect, const View& view) const;
     void DrawOverlay(const DrawList& list) const;
+    /// Draws nothing with each look, in the state of the pass that would draw it, uploading its pictures. A
+    /// software driver readies each shader for each state at its first draw, which can take a whole frame.
+    void WarmUp(std::span<const Look> looks) const;
 
     const GlTexture& Result() const { return colors; }
     Bitmap ReadPixels() const { return colorBuffer.ReadPixels(); }
