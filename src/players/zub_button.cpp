@@ -29,6 +29,14 @@ void Paint(const std::vector<Ref<G>>& graphics, const std::vector<Color>& colors
     for (size_t i = 0; i < graphics.size(); ++i) graphics[i]->color = colors.at(i);
 }
 
+/// A menu enables its buttons by the dozen, and a search through the whole world for each of them shows in
+/// the frame that opens it. A scene has one driver, and while it is live the search would find just that.
+Ref<GUIDriver> SceneDriver() {
+    const Ref<GUIDriver>& known = GUIDriver::Instance;
+    if (known && known->Object().ActiveInHierarchy() && !known->Object().IsDoomed()) return known;
+    return World::FindComponent<GUIDriver>();
+}
+
 }  // namespace
 
 void ZubButton::Describe(TypeInfo<ZubButton>& type) {
@@ -70,7 +78,7 @@ void ZubButton::OnEnable() {
     // The first mirror waits for the start, by when the whole scene exists.
     if (touchCanvas) MakeMirror();
     if (objToReceiveEvent) return;
-    if (const auto driver = World::FindComponent<GUIDriver>()) objToReceiveEvent = &driver->Object();
+    if (const Ref<GUIDriver> driver = SceneDriver()) objToReceiveEvent = &driver->Object();
 }
 
 void ZubButton::OnStart() {

@@ -271,4 +271,15 @@ TEST_F(ZubButtonTest, OnlyTheZoneUnderThePointerLightsUp) {
     }
 }
 
+TEST_F(ZubButtonTest, AButtonMadeWithoutAReceiverSendsToTheInterfaceWhileItIsOn) {
+    const Ref<GameObject> interface = World::Find("Interface");
+    const Ref<GameObject> choices = World::Find("Choices");
+    for (const bool on : {true, false, true}) {
+        interface->SetActive(on);
+        const Ref<GameObject> made = World::CreateObject("Made", choices);
+        made->AddComponent<RectTransform>();
+        EXPECT_EQ(made->AddComponent<ZubButton>()->objToReceiveEvent, on ? interface : nullptr) << on;
+    }
+}
+
 }  // namespace
