@@ -1,13 +1,26 @@
 #include "engine/render/looks.h"
 
+#include <set>
 #include <unordered_set>
 
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/projector.h"
 #include "engine/resources/content_node.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
 namespace {
+
+std::vector<LookSource::Add>& Sources() {
+    static std::vector<LookSource::Add> sources;
+    return sources;
+}
+
+void AddTo(std::vector<Look>& looks, Pass pass, Geometry geometry, const Material& material) {
+    if (!material.Shader().Empty()) looks.push_back({pass, geometry, material});
+}
 
 class LookFinder final : ValueVisitor {
 public:
@@ -18,25 +31,45 @@ public:
             waiting.pop_back();
             Walk(*object);
         }
+        std::set<std::tuple<Pass, Geometry, uint64_t, Blend, bool>> states;
+        std::erase_if(looks, [&](const Look& look) {
+            const Material& material = look.material;
+            return material.Shader().Empty() ||
+                   !states
+                        .emplace(look.pass, look.geometry, material.Shader().Hash(), material.Blending(),
+                                 material.DepthTested())
+                        .second;
+        });
         return std::move(looks);
     }
 
 private:
-    /// What the component being walked is, as far as its fields' materials are concerned.
-    enum class Owner { Other, ModelRenderer, QuadRenderer };
-
     void Walk(const GameObject& object) {
         if (!walked.insert(&object).second) return;
+        inTemplate = object.IsTemplate();
         for (const Component* component : object.Components()) {
-            const auto* renderer = dynamic_cast<const Renderer*>(component);
-            owner = !renderer                                      ? Owner::Other
-                    : dynamic_cast<const ModelRenderer*>(renderer) ? Owner::ModelRenderer
-                                                                   : Owner::QuadRenderer;
-            // Its usual material stands in for a blank one, and costs nothing to find.
-            if (owner == Owner::QuadRenderer) Add(Geometry::Quads, renderer->GetMaterial());
+            modelRenderer = dynamic_cast<const ModelRenderer*>(component) != nullptr;
+            AddOwnLooks(*component);
             component->Type().Description().VisitValues(component, *this);
         }
         for (const GameObject* child : object.ChildView()) waiting.push_back(child);
+    }
+
+    void AddOwnLooks(const Component& component) {
+        if (const auto* camera = dynamic_cast<const Camera*>(&component)) {
+            AddTo(looks, Pass::Picture, Geometry::Quads, camera->Effect);
+            AddTo(looks, Pass::Screen, Geometry::Quads, camera->ScreenMaterial);
+            AddTo(looks, Pass::World, Geometry::Mesh, camera->Replacement);
+        } else if (const auto* atmosphere = dynamic_cast<const Atmosphere*>(&component)) {
+            AddTo(looks, Pass::World, Geometry::Quads, atmosphere->Sky);
+        } else if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
+            // A model's material is met among its fields: asking for it could build the model.
+            if (!modelRenderer)
+                AddTo(looks, dynamic_cast<const Projector*>(renderer) ? Pass::Decal : Pass::World,
+                      Geometry::Quads, renderer->GetMaterial());
+        } else {
+            LookSource::AddAll(component, looks);
+        }
     }
 
     void VisitLink(const Entity* target) override {
@@ -48,33 +81,39 @@ private:
 
     void Visit(const void* value, const std::type_info& type) override {
         if (type == typeid(Template)) {
-            if (const Ref<GameObject> root = static_cast<const Template*>(value)->GetIfLoaded())
+            const Template& named = *static_cast<const Template*>(value);
+            if (const Ref<GameObject> root = inTemplate ? named.GetIfLoaded() : named.Get())
                 waiting.push_back(root.Get());
-        } else if (type == typeid(Material) && owner != Owner::QuadRenderer) {
-            // Besides models, materials are for the interface's pictures, a camera's filters and skies, all
-            // drawn on quads.
-            Add(owner == Owner::ModelRenderer ? Geometry::Mesh : Geometry::Quads,
-                *static_cast<const Material*>(value));
-        } else if (type == typeid(Asset<Model>) && owner == Owner::ModelRenderer) {
+        } else if (!modelRenderer) {
+            // Other materials in fields may be meant for anything: only their owners know.
+        } else if (type == typeid(Material)) {
+            AddTo(looks, Pass::World, Geometry::Mesh, *static_cast<const Material*>(value));
+        } else if (type == typeid(Asset<Model>)) {
             try {
-                Add(Geometry::Mesh, Model::NamedMaterial(static_cast<const Asset<Model>*>(value)->Path()));
+                AddTo(looks, Pass::World, Geometry::Mesh,
+                      Model::NamedMaterial(static_cast<const Asset<Model>*>(value)->Path()));
             } catch (const ContentError&) {
                 // Drawing it will say what is wrong.
             }
         }
     }
 
-    void Add(Geometry geometry, const Material& material) {
-        if (!material.Shader().Empty()) looks.push_back({geometry, material});
-    }
-
     std::vector<const GameObject*> waiting;
     std::unordered_set<const GameObject*> walked;
     std::vector<Look> looks;
-    Owner owner = Owner::Other;
+    bool modelRenderer = false;
+    bool inTemplate = false;
 };
 
 }  // namespace
+
+LookSource::LookSource(Add add) {
+    Sources().push_back(add);
+}
+
+void LookSource::AddAll(const Component& component, std::vector<Look>& looks) {
+    for (Add add : Sources()) add(component, looks);
+}
 
 std::vector<Look> LooksInWorld() {
     return LookFinder().Find();

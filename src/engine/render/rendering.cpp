@@ -60,10 +60,7 @@ public:
         const Material& filter = ScreenMaterial();
         Painter::Prepare(list);
         Painter::Prepare(filter, Geometry::Quads);
-        if (intoWindow)
-            GlFramebuffer::BindWindow(Screen::Width(), Screen::Height());
-        else
-            StandIn().Bind();
+        BindScreen(intoWindow);
 
         const Painter painter(View::Flat(Screen::Size()));
 
@@ -74,8 +71,15 @@ public:
         return intoWindow ? nullptr : &StandIn();
     }
 
-    void WarmUp() const {
-        picture.WarmUp(LooksInWorld());
+    void WarmUp() {
+        const std::vector<Look> looks = LooksInWorld();
+        for (const Look& look : looks) Painter::Prepare(look.material, look.geometry);
+        picture.WarmUp(looks);
+        BindScreen(!Window::IsOffscreen());
+        const Painter painter(View::Flat(Screen::Size()));
+        Painter::SetDepthUse(DepthUse::Ignore);
+        for (const Look& look : looks)
+            if (look.pass == Pass::Screen) painter.WarmUp(look.geometry, look.material);
         // Otherwise the next frame would pay for it.
         Program::ReleaseCompiler();
     }
@@ -150,6 +154,13 @@ private:
         program->Set("uPictureSize", Picture::SIZE);
         program->Set("uMagnification", glm::max(place.Size() / Picture::SIZE, 1.f));
         painter.Cover(*program, place);
+    }
+
+    void BindScreen(bool intoWindow) {
+        if (intoWindow)
+            GlFramebuffer::BindWindow(Screen::Width(), Screen::Height());
+        else
+            StandIn().Bind();
     }
 
     const GlFramebuffer& StandIn() {

@@ -1,7 +1,22 @@
 #include "engine/ui/image.h"
 
+#include "engine/render/looks.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
+
+namespace {
+
+// Drawn with the rest of its canvas; a template not yet under one most likely goes into the picture.
+const LookSource imageLooks([](const Component& component, std::vector<Look>& looks) {
+    const auto* image = dynamic_cast<const Image*>(&component);
+    if (!image || image->material.IsBlank()) return;
+    const Ref<Canvas> canvas = image->Object().GetComponentInParent<Canvas>();
+    const bool onScreen = canvas && canvas->space == CanvasSpace::Screen;
+    looks.push_back({onScreen ? Pass::Screen : Pass::Picture, Geometry::Quads, image->material});
+});
+
+}  // namespace
 
 void Image::Describe(TypeInfo<Image>& type) {
     type.Inherits<Graphic>();

@@ -32,39 +32,47 @@ looks_lamp: {palette: {glass: "#ff0000"}, parts: [{box: 1, center: true, color: 
 looks_crystal: {material: {shader: crystal}, parts: [{box: 1, color: glass}]}
 )");
         AddContent("templates/looks.set.yaml", R"(
-looks_bolt: {ModelRenderer: {Model: looks_lamp, Material: {shader: fx/shield}}}
+looks_bolt: {ModelRenderer: {Model: looks_lamp, Material: {shader: fx/shield}}, Launcher: {spareShot: looks_stray}}
+looks_spare: {ModelRenderer: {Model: looks_lamp, Material: {shader: fx/ghost}}}
 looks_stray: {ModelRenderer: {Model: looks_lamp, Material: {shader: fx/beam}}}
 looks_spark: {SpriteRenderer: {Material: {shader: fx/halo}}}
 )");
     }
 
-    static bool Has(const std::vector<Look>& looks, Geometry geometry, std::string_view shader) {
+    static bool Has(const std::vector<Look>& looks, Pass pass, Geometry geometry, std::string_view shader) {
         return std::ranges::any_of(looks, [&](const Look& look) {
-            return look.geometry == geometry && look.material.Shader().View() == shader;
+            return look.pass == pass && look.geometry == geometry && look.material.Shader().View() == shader;
         });
     }
 };
 
-TEST_F(LooksTest, TheWorldsLooksIncludeInactiveObjectsAndTheLoadedTemplatesThatFieldsName) {
+TEST_F(LooksTest, TheWorldsLooksIncludeInactiveObjectsAndTheTemplatesThatTheyName) {
     LoadSceneText(R"(
+beside:
+  - {name: Eye, Camera: {Effect: {shader: post/fog}, ScreenMaterial: {shader: post/smooth}}}
+  - {Canvas: {space: Screen}, children: [{Image: {material: {shader: ui/timer}}}]}
 children:
   - {name: Asleep, active: false, ModelRenderer: {Model: looks_lamp, Material: {shader: glowing}}}
   - {ModelRenderer: {Model: looks_crystal}}
+  - {name: Stain, Projector: {Material: {shader: decals/splat}}}
   - name: Gun
-    Launcher: {shot: looks_bolt, spareShot: looks_stray, sparks: [looks_spark], pictures: {icon: {shader: ui/pip}}}
+    Launcher: {shot: looks_bolt, spareShot: looks_spare, sparks: [looks_spark], pictures: {icon: {shader: ui/pip}}}
 )");
-    const Launcher& gun = *Find<Launcher>("Gun");
-    ASSERT_TRUE(gun.shot.Get());
-
     const std::vector<Look> looks = LooksInWorld();
-    EXPECT_TRUE(Has(looks, Geometry::Mesh, "glowing"));
-    EXPECT_TRUE(Has(looks, Geometry::Mesh, "crystal")) << "the model's own material";
-    EXPECT_TRUE(Has(looks, Geometry::Mesh, "fx/shield"));
-    EXPECT_TRUE(Has(looks, Geometry::Quads, "fx/halo")) << "a template that a link names";
-    EXPECT_TRUE(Has(looks, Geometry::Quads, "ui/pip"));
-    EXPECT_FALSE(Has(looks, Geometry::Mesh, "fx/beam"));
-    EXPECT_FALSE(gun.spareShot.GetIfLoaded()) << "finding looks loads no template";
-    EXPECT_FALSE(std::ranges::any_of(looks, [](const Look& look) { return look.material.Shader().Empty(); }));
+    EXPECT_TRUE(Has(looks, Pass::World, Geometry::Mesh, "glowing"));
+    EXPECT_TRUE(Has(looks, Pass::World, Geometry::Mesh, "crystal")) << "the model's own material";
+    EXPECT_TRUE(Has(looks, Pass::World, Geometry::Mesh, "fx/shield")) << "a template that the world names";
+    EXPECT_TRUE(Has(looks, Pass::World, Geometry::Mesh, "fx/ghost"));
+    EXPECT_TRUE(Has(looks, Pass::World, Geometry::Quads, "fx/halo")) << "a template that a link names";
+    EXPECT_TRUE(Has(looks, Pass::Decal, Geometry::Quads, "decals/splat"));
+    EXPECT_TRUE(Has(looks, Pass::Picture, Geometry::Quads, "post/fog"));
+    EXPECT_TRUE(Has(looks, Pass::Screen, Geometry::Quads, "post/smooth"));
+    EXPECT_TRUE(Has(looks, Pass::Screen, Geometry::Quads, "ui/timer"));
+    EXPECT_FALSE(std::ranges::any_of(looks, [](const Look& look) {
+        return look.material.Shader().Empty() || look.material.Shader() == Name("ui/pip") ||
+               look.material.Shader() == Name("fx/beam");
+    })) << "a material whose use only its owner knows, or one that only a template names";
+    EXPECT_FALSE(Template("looks_stray").GetIfLoaded());
 }
 
 TEST_F(LooksTest, AfterALoadTheShadersOfWhatMayAppearAreMadeReadyAndNothingIsDrawn) {

@@ -185,10 +185,10 @@ void Painter::DrawMesh(const MeshDraw& draw, const Material& material, IndexRang
     Count(range.count);
 }
 
-void Painter::WarmUp(Geometry geometry, const Material& material) const {
-    // With its own pictures, since what the driver readies depends on their kind.
+void Painter::WarmUp(Geometry geometry, const Material& material, bool keepingAlpha) const {
     const Program* program = Use(geometry, material);
     if (!program) return;
+    if (keepingAlpha && material.Blending() == Blend::Alpha) BlendKeepingAlpha();
     program->Set("uToClip", Mat4(0.f));
     if (geometry == Geometry::Mesh)
         Supplied().triangle.Draw({0, 3});

@@ -34,8 +34,9 @@ public:
     /// Sets up the material's shader, parameters and blending. Null when it cannot be drawn.
     const Program* Use(Geometry geometry, const Material& material) const;
 
-    /// Draws nothing with the material, so that the driver has everything it needs for it ready.
-    void WarmUp(Geometry geometry, const Material& material) const;
+    /// Draws nothing with the material, so that the driver has everything it needs for it ready; with
+    /// `keepingAlpha`, blending as decals do.
+    void WarmUp(Geometry geometry, const Material& material, bool keepingAlpha = false) const;
 
     void DrawMesh(const MeshDraw& draw, const Material& material, IndexRange range) const;
     /// Upload precedes DrawRuns.

@@ -208,19 +208,25 @@ void RenderTarget::DrawOverlay(const DrawList& list) const {
 
 void RenderTarget::WarmUp(std::span<const Look> looks) const {
     const Painter painter(View::Flat(Vec2(colors.width, colors.height)));
-    std::set<std::tuple<Geometry, uint64_t, Blend, bool>> warmed;
     for (const Look& look : looks) {
         const Material& material = look.material;
-        if (!warmed
-                 .emplace(look.geometry, material.Shader().Hash(), material.Blending(),
-                          material.DepthTested())
-                 .second)
+        const bool surface = look.pass == Pass::World && look.geometry == Geometry::Mesh &&
+                             material.Blending() == Blend::Opaque;
+        if (surface) {
+            surfaceBuffer.BindWithin(GUARD_BAND);
+            Painter::SetDepthUse(DepthUse::TestAndWrite);
+        } else if (look.pass == Pass::World) {
+            depthTestedBuffer.Bind();
+            Painter::SetDepthUse(material.DepthTested() ? DepthUse::Test : DepthUse::Ignore);
+        } else if (look.pass == Pass::Decal) {
+            paintBuffer.Bind();
+            Painter::SetDepthUse(DepthUse::Ignore);
+        } else if (look.pass == Pass::Picture) {
+            colorBuffer.Bind();
+            Painter::SetDepthUse(DepthUse::Ignore);
+        } else {
             continue;
-        const bool surface = look.geometry == Geometry::Mesh && material.Blending() == Blend::Opaque;
-        (surface ? surfaceBuffer : depthTestedBuffer).Bind();
-        Painter::SetDepthUse(surface                  ? DepthUse::TestAndWrite
-                             : material.DepthTested() ? DepthUse::Test
-                                                      : DepthUse::Ignore);
-        painter.WarmUp(look.geometry, material);
+        }
+        painter.WarmUp(look.geometry, material, look.pass == Pass::Decal);
     }
 }

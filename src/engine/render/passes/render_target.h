@@ -32,8 +32,9 @@ public:
     /// Passes the picture through a material; `view` is that of the last Draw.
     void ApplyEffect(const Material& effect, const View& view) const;
     void DrawOverlay(const DrawList& list) const;
-    /// Draws nothing with each look, in the state of the pass that would draw it, uploading its pictures. A
-    /// software driver readies each shader for each state at its first draw, which can take a whole frame.
+    /// Draws nothing with each look that is drawn into a picture, in the state of the pass that would draw
+    /// it. A software driver readies each shader for each state at its first draw, which can take a whole
+    /// frame. Painter::Prepare must have been given the looks first.
     void WarmUp(std::span<const Look> looks) const;
 
     const GlTexture& Result() const { return colors; }
