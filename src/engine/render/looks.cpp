@@ -18,8 +18,9 @@ std::vector<LookSource::Add>& Sources() {
     return sources;
 }
 
+/// Blank materials and repeated states are sifted out at the end.
 void AddTo(std::vector<Look>& looks, Pass pass, Geometry geometry, const Material& material) {
-    if (!material.Shader().Empty()) looks.push_back({pass, geometry, material});
+    looks.push_back({pass, geometry, material});
 }
 
 class LookFinder final : ValueVisitor {
@@ -68,7 +69,7 @@ private:
                 AddTo(looks, dynamic_cast<const Projector*>(renderer) ? Pass::Decal : Pass::World,
                       Geometry::Quads, renderer->GetMaterial());
         } else {
-            LookSource::AddAll(component, looks);
+            for (LookSource::Add add : Sources()) add(component, looks);
         }
     }
 
@@ -109,10 +110,6 @@ private:
 
 LookSource::LookSource(Add add) {
     Sources().push_back(add);
-}
-
-void LookSource::AddAll(const Component& component, std::vector<Look>& looks) {
-    for (Add add : Sources()) add(component, looks);
 }
 
 std::vector<Look> LooksInWorld() {

@@ -33,8 +33,6 @@ class LookSource {
 public:
     using Add = void (*)(const Component& component, std::vector<Look>& looks);
     explicit LookSource(Add add);
-
-    static void AddAll(const Component& component, std::vector<Look>& looks);
 };
 
 /// The looks that the world can come to show, each state once: those of its objects, active or not, and of

@@ -1,7 +1,5 @@
 #include "engine/render/passes/render_target.h"
 
-#include <set>
-
 #include "engine/render/model/patterns.h"
 #include "engine/render/passes/painter.h"
 #include "engine/render/passes/render_queue.h"
