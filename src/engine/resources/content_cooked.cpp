@@ -91,23 +91,25 @@ struct CookedNodes {
         out += static_cast<char>(value);
     }
 
-    static void Put(std::string& out, const std::string& text) {
+    static void Put(std::string& out, std::string_view text) {
         Put(out, text.size());
         out += text;
     }
 
     static void Put(std::string& out, const ContentNode& node) {
         out += static_cast<char>(node.kind);
-        Put(out, static_cast<uint32_t>(node.where.line));
-        Put(out, node.key);
-        Put(out, node.text);
-        Put(out, node.children.size());
-        for (const ContentNode& child : node.children) Put(out, child);
+        Put(out, static_cast<uint32_t>(node.line));
+        Put(out, node.Key());
+        Put(out, node.IsScalar() ? std::string_view(*node.text) : std::string_view());
+        Put(out, node.Children().size());
+        for (const ContentNode& child : node.Children()) Put(out, child);
     }
+
+    CookedNodes(std::string_view cooked, Name file) : rest(cooked), file(ContentNode::FileNumber(file)) {}
 
     /// Every Take checks what it reads against the end of the file and fails rather than go past it.
     std::string_view rest;
-    Name file;
+    uint32_t file;
 
     bool Take(uint64_t& value) {
         value = 0;
@@ -120,10 +122,10 @@ struct CookedNodes {
         return false;
     }
 
-    bool Take(std::string& text) {
+    bool Take(std::string_view& text) {
         uint64_t size;
         if (!Take(size) || size > rest.size()) return false;
-        text.assign(rest.data(), size);
+        text = rest.substr(0, size);
         rest.remove_prefix(size);
         return true;
     }
@@ -133,14 +135,24 @@ struct CookedNodes {
         const auto kind = static_cast<unsigned char>(rest.front());
         rest.remove_prefix(1);
         if (kind > static_cast<unsigned char>(ContentNode::Kind::Map)) return false;
-        node.kind = static_cast<ContentNode::Kind>(kind);
         uint64_t line, count;
-        if (!Take(line) || line > UINT32_MAX || !Take(node.key) || !Take(node.text) || !Take(count))
-            return false;
+        std::string_view key, text;
+        if (!Take(line) || line > UINT32_MAX || !Take(key) || !Take(text) || !Take(count)) return false;
         if (count > rest.size() / SMALLEST_NODE) return false;
-        node.where = {file, static_cast<int>(static_cast<uint32_t>(line))};
-        node.children.resize(count);
-        for (ContentNode& child : node.children) {
+        // Only a scalar has a text, and only a list or a map has children.
+        const auto read = static_cast<ContentNode::Kind>(kind);
+        const bool isScalar = read == ContentNode::Kind::Scalar;
+        if ((!isScalar && !text.empty()) || ((isScalar || read == ContentNode::Kind::Null) && count != 0))
+            return false;
+        node.key = ContentNode::Kept(key);
+        node.line = static_cast<int>(static_cast<uint32_t>(line));
+        node.file = file;
+        node.kind = read;
+        if (isScalar) node.text = ContentNode::Kept(text);
+        if (!node.HasChildren()) return true;
+        node.children = nullptr;
+        node.MakeChildren(static_cast<uint32_t>(count));
+        for (ContentNode& child : std::span(node.children, node.count)) {
             if (!Take(child, depth + 1)) return false;
         }
         return true;
@@ -170,7 +182,7 @@ bool CookedContent::MadeFrom(std::string_view cooked, std::string_view yaml) {
 std::optional<ContentNode> CookedContent::Read(std::string_view cooked, std::string_view yaml, Name file) {
     const std::optional<Header> header = HeaderOf(cooked);
     if (!header || !Fits(*header, yaml) || header->bodyHash != FingerprintOf(cooked)) return std::nullopt;
-    CookedNodes reader{cooked, file};
+    CookedNodes reader(cooked, file);
     ContentNode document;
     if (!reader.Take(document, 0) || !reader.rest.empty()) return std::nullopt;
     return document;

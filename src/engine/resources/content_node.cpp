@@ -10,11 +10,50 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+const std::string ContentNode::NO_TEXT;
+
+namespace {
+
+// Left alive to the very end, for nodes that outlive every other static.
+
+auto& KeptTexts() {
+    static auto& texts = *new std::unordered_set<std::string, StringHash, std::equal_to<>>();
+    return texts;
+}
+
+struct Files {
+    std::vector<Name> names{Name()};
+    std::unordered_map<Name, uint32_t> numbers{{Name(), 0}};
+};
+
+Files& KnownFiles() {
+    static auto& files = *new Files();
+    return files;
+}
+
+}  // namespace
+
+const std::string* ContentNode::Kept(std::string_view text) {
+    if (text.empty()) return &NO_TEXT;
+    auto& texts = KeptTexts();
+    const auto found = texts.find(text);
+    return &*(found != texts.end() ? found : texts.emplace(text).first);
+}
+
+uint32_t ContentNode::FileNumber(Name file) {
+    Files& files = KnownFiles();
+    const auto [found, added] = files.numbers.try_emplace(file, static_cast<uint32_t>(files.names.size()));
+    if (added) files.names.push_back(file);
+    return found->second;
+}
 
 /// Builds nodes straight from the parser's events, which is much quicker than going through YAML::Node.
 class YamlReader : public YAML::EventHandler {
 public:
-    explicit YamlReader(Name file) : file(file) { document.where = {file, 1}; }
+    explicit YamlReader(Name file) : file(ContentNode::FileNumber(file)) { document.line = 1; }
 
     ContentNode document;
 
@@ -23,9 +62,14 @@ private:
 
     struct OpenNode {
         ContentNode node;
+        std::vector<ContentNode> children;
         YAML::anchor_t anchor;
         /// In a map, the key that waits for its value.
         std::optional<ContentNode> key;
+
+        bool Has(const std::string& key) const {
+            return std::ranges::find(children, key, &ContentNode::Key) != children.end();
+        }
     };
 
     void OnDocumentStart(const YAML::Mark&) override {}
@@ -39,41 +83,46 @@ private:
     }
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                   const std::string& value) override {
-        Add(ContentNode::Scalar(value, {file, mark.line + 1}), anchor);
+        ContentNode node = Make(Kind::Scalar, mark);
+        node.text = ContentNode::Kept(value);
+        Add(std::move(node), anchor);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open.push_back({Make(Kind::List, mark), anchor});
+        open.push_back({Make(Kind::List, mark), {}, anchor});
     }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        open.push_back({Make(Kind::Map, mark), anchor});
+        open.push_back({Make(Kind::Map, mark), {}, anchor});
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
 
+    /// A list or a map is made without children, which it adopts once it closes.
     ContentNode Make(Kind kind, const YAML::Mark& mark) const {
         ContentNode node;
         node.kind = kind;
-        node.where = {file, mark.line + 1};
+        node.line = mark.line + 1;
+        node.file = file;
+        if (node.HasChildren()) node.children = nullptr;
         return node;
     }
 
     void Close() {
         OpenNode closed = std::move(open.back());
         open.pop_back();
-        if (closed.node.IsMap()) ExpandMergeKey(closed.node);
-        closed.node.children.shrink_to_fit();
+        if (closed.node.IsMap()) ExpandMergeKey(closed);
+        closed.node.Adopt(std::move(closed.children));
         Add(std::move(closed.node), closed.anchor);
     }
 
-    static void ExpandMergeKey(ContentNode& map) {
-        const auto merge = std::ranges::find(map.children, "<<", &ContentNode::key);
+    static void ExpandMergeKey(OpenNode& map) {
+        const auto merge = std::ranges::find(map.children, "<<", &ContentNode::Key);
         if (merge == map.children.end()) return;
         const ContentNode defaults = std::move(*merge);
         map.children.erase(merge);
         for (const ContentNode& entry : defaults.Entries()) {
-            if (!map.Has(entry.key)) map.children.push_back(entry);
+            if (!map.Has(entry.Key())) map.children.push_back(entry);
         }
     }
 
@@ -86,18 +135,18 @@ private:
         OpenNode& parent = open.back();
         if (parent.node.IsMap()) {
             if (!parent.key) {
-                if (parent.node.Has(node.Text())) node.Fail("the key '" + node.text + "' stands twice");
+                if (parent.Has(node.Text())) node.Fail("the key '" + node.Text() + "' stands twice");
                 parent.key = std::move(node);
                 return;
             }
-            node.key = std::move(parent.key->text);
-            node.where = parent.key->where;
+            node.key = parent.key->text;
+            node.line = parent.key->line;
             parent.key.reset();
         }
-        parent.node.children.push_back(std::move(node));
+        parent.children.push_back(std::move(node));
     }
 
-    Name file;
+    uint32_t file;
     std::vector<OpenNode> open;
     std::map<YAML::anchor_t, ContentNode> anchored;
 };
@@ -113,37 +162,105 @@ ContentNode ContentNode::Parse(const std::string& yaml, Name file) {
     return std::move(reader.document);
 }
 
-ContentNode ContentNode::Scalar(std::string text, const SourceLocation& where) {
+ContentNode ContentNode::Scalar(std::string_view text, const SourceLocation& where) {
     ContentNode node;
     node.kind = Kind::Scalar;
-    node.text = std::move(text);
-    node.where = where;
+    node.text = Kept(text);
+    node.line = where.line;
+    node.file = FileNumber(where.file);
     return node;
+}
+
+ContentNode::ContentNode(const ContentNode& other)
+    : key(other.key), line(other.line), file(other.file), kind(other.kind) {
+    if (!HasChildren()) {
+        text = other.text;
+        return;
+    }
+    children = nullptr;
+    MakeChildren(other.count);
+    std::ranges::copy(other.Children(), children);
+}
+
+ContentNode::ContentNode(ContentNode&& other) noexcept {
+    Steal(other);
+}
+
+ContentNode& ContentNode::operator=(const ContentNode& other) {
+    return *this = ContentNode(other);
+}
+
+ContentNode& ContentNode::operator=(ContentNode&& other) noexcept {
+    // Taken out first, as `other` may lie among this node's own children.
+    ContentNode taken(std::move(other));
+    Release();
+    Steal(taken);
+    return *this;
+}
+
+ContentNode::~ContentNode() {
+    Release();
+}
+
+void ContentNode::Release() {
+    if (HasChildren()) delete[] children;
+}
+
+void ContentNode::Steal(ContentNode& other) {
+    key = other.key;
+    count = other.count;
+    line = other.line;
+    file = other.file;
+    kind = other.kind;
+    if (HasChildren()) {
+        children = other.children;
+    } else {
+        text = other.text;
+    }
+    other.kind = Kind::Null;
+    other.text = &NO_TEXT;
+    other.count = 0;
+}
+
+std::span<const ContentNode> ContentNode::Children() const {
+    if (!HasChildren()) return {};
+    return {children, count};
+}
+
+void ContentNode::MakeChildren(uint32_t size) {
+    Release();
+    children = size ? new ContentNode[size] : nullptr;
+    count = size;
+}
+
+void ContentNode::Adopt(std::vector<ContentNode>&& nodes) {
+    MakeChildren(static_cast<uint32_t>(nodes.size()));
+    std::ranges::move(nodes, children);
 }
 
 const std::string& ContentNode::Text() const {
     if (!IsScalar())
         Fail(IsNull() ? "expected a value (a bare # starts a comment)" : "expected a single value");
-    return text;
+    return *text;
 }
 
 std::span<const ContentNode> ContentNode::Items() const {
     if (!IsList() && !IsNull()) Fail("expected a list");
-    return children;
+    return Children();
 }
 
 std::span<const ContentNode> ContentNode::Entries() const {
     if (!IsMap() && !IsNull()) Fail("expected a map of keys and values");
-    return children;
+    return Children();
 }
 
 bool ContentNode::Has(std::string_view wanted) const {
-    return std::ranges::find(Entries(), wanted, &ContentNode::key) != Entries().end();
+    return std::ranges::find(Entries(), wanted, &ContentNode::Key) != Entries().end();
 }
 
 const ContentNode& ContentNode::operator[](std::string_view wanted) const {
     static const ContentNode missing;
-    const auto found = std::ranges::find(Entries(), wanted, &ContentNode::key);
+    const auto found = std::ranges::find(Entries(), wanted, &ContentNode::Key);
     return found == Entries().end() ? missing : *found;
 }
 
@@ -154,11 +271,21 @@ const ContentNode& ContentNode::Require(std::string_view wanted) const {
 
 void ContentNode::AllowKeys(std::initializer_list<std::string_view> allowed) const {
     for (const ContentNode& entry : Entries()) {
-        if (Contains(allowed, entry.key)) continue;
+        if (Contains(allowed, entry.Key())) continue;
         entry.Fail(fmt::format("unknown key; expected one of {}", fmt::join(allowed, ", ")));
     }
 }
 
+SourceLocation ContentNode::Where() const {
+    return {KnownFiles().names[file], line};
+}
+
 void ContentNode::Fail(std::string_view problem) const {
-    throw ContentError(where, key.empty() ? std::string(problem) : fmt::format("{}: {}", key, problem));
+    throw ContentError(Where(), key->empty() ? std::string(problem) : fmt::format("{}: {}", *key, problem));
+}
+
+bool ContentNode::operator==(const ContentNode& other) const {
+    if (kind != other.kind || *key != *other.key || line != other.line || file != other.file) return false;
+    if (IsScalar()) return *text == *other.text;
+    return std::ranges::equal(Children(), other.Children());
 }

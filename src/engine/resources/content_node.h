@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -10,11 +11,21 @@
 
 /// A parsed piece of a content file. Whatever is not as expected throws a ContentError with its place.
 /// To turn nodes into values and structs see read.h.
+///
+/// The game holds every content file it has read for as long as it runs, so a node is kept small: keys and
+/// texts are kept once for the whole process however often they are written, and the file is a number.
 class ContentNode {
 public:
     /// `file` is only used in messages.
     static ContentNode Parse(const std::string& yaml, Name file);
-    static ContentNode Scalar(std::string text, const SourceLocation& where);
+    static ContentNode Scalar(std::string_view text, const SourceLocation& where);
+
+    ContentNode() = default;
+    ContentNode(const ContentNode& other);
+    ContentNode(ContentNode&& other) noexcept;
+    ContentNode& operator=(const ContentNode& other);
+    ContentNode& operator=(ContentNode&& other) noexcept;
+    ~ContentNode();
 
     /// True for `~`, an empty value and a key that is not there.
     bool IsNull() const { return kind == Kind::Null; }
@@ -28,7 +39,7 @@ public:
     std::span<const ContentNode> Items() const;
     /// The values of a map in the order written, each knowing its Key; none for null.
     std::span<const ContentNode> Entries() const;
-    const std::string& Key() const { return key; }
+    const std::string& Key() const { return *key; }
 
     bool Has(std::string_view wanted) const;
     /// A null node when the map has no such key.
@@ -37,21 +48,45 @@ public:
     /// Fails on any other key.
     void AllowKeys(std::initializer_list<std::string_view> allowed) const;
 
-    const SourceLocation& Where() const { return where; }
+    SourceLocation Where() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
     /// The same kind, key, text, place and children.
-    bool operator==(const ContentNode& other) const = default;
+    bool operator==(const ContentNode& other) const;
 
 private:
     friend class YamlReader;
     friend struct CookedNodes;
 
-    enum class Kind { Null, Scalar, List, Map };
+    enum class Kind : uint8_t { Null, Scalar, List, Map };
 
+    static const std::string NO_TEXT;
+
+    /// The one copy of this text that all nodes share.
+    static const std::string* Kept(std::string_view text);
+    /// The number that stands for this file in nodes.
+    static uint32_t FileNumber(Name file);
+
+    bool HasChildren() const { return kind == Kind::List || kind == Kind::Map; }
+    std::span<const ContentNode> Children() const;
+    /// Takes these nodes as the children of a list or a map.
+    void Adopt(std::vector<ContentNode>&& nodes);
+    /// Room for this many children, each a null node.
+    void MakeChildren(uint32_t count);
+    /// Lets the children go; the node is left to be filled anew.
+    void Release();
+    /// Takes whatever `other` holds, and leaves it null.
+    void Steal(ContentNode& other);
+
+    const std::string* key = &NO_TEXT;
+    union {
+        /// A scalar's.
+        const std::string* text = &NO_TEXT;
+        /// A list's or a map's, `count` of them.
+        ContentNode* children;
+    };
+    uint32_t count = 0;
+    int line = 0;
+    uint32_t file = 0;
     Kind kind = Kind::Null;
-    std::string key;
-    std::string text;
-    std::vector<ContentNode> children;
-    SourceLocation where;
 };
