@@ -144,7 +144,7 @@ struct CookedNodes {
         const bool isScalar = read == ContentNode::Kind::Scalar;
         if ((!isScalar && !text.empty()) || ((isScalar || read == ContentNode::Kind::Null) && count != 0))
             return false;
-        node.key = ContentNode::Kept(key);
+        node.key = ContentNode::KeyNumber(key);
         node.line = static_cast<int>(static_cast<uint32_t>(line));
         node.file = file;
         node.kind = read;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <unordered_map>
@@ -19,8 +20,25 @@ namespace {
 
 // Left alive to the very end, for nodes that outlive every other static.
 
-auto& KeptTexts() {
-    static auto& texts = *new std::unordered_set<std::string, StringHash, std::equal_to<>>();
+struct TextTable {
+    /// Each with its number.
+    std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> numbers;
+    std::vector<const std::string*> byNumber;
+
+    TextTable() { byNumber.push_back(&numbers.try_emplace("", 0).first->first); }
+
+    std::pair<const std::string*, uint32_t> Keep(std::string_view text) {
+        auto found = numbers.find(text);
+        if (found == numbers.end()) {
+            found = numbers.emplace(text, static_cast<uint32_t>(byNumber.size())).first;
+            byNumber.push_back(&found->first);
+        }
+        return {&found->first, found->second};
+    }
+};
+
+TextTable& Texts() {
+    static auto& texts = *new TextTable();
     return texts;
 }
 
@@ -36,11 +54,14 @@ Files& KnownFiles() {
 
 }  // namespace
 
+static_assert(sizeof(ContentNode) <= 3 * sizeof(void*), "the game holds tens of thousands of nodes");
+
 const std::string* ContentNode::Kept(std::string_view text) {
-    if (text.empty()) return &NO_TEXT;
-    auto& texts = KeptTexts();
-    const auto found = texts.find(text);
-    return &*(found != texts.end() ? found : texts.emplace(text).first);
+    return text.empty() ? &NO_TEXT : Texts().Keep(text).first;
+}
+
+uint32_t ContentNode::KeyNumber(std::string_view key) {
+    return Texts().Keep(key).second;
 }
 
 uint32_t ContentNode::FileNumber(Name file) {
@@ -139,7 +160,7 @@ private:
                 parent.key = std::move(node);
                 return;
             }
-            node.key = parent.key->text;
+            node.key = ContentNode::KeyNumber(*parent.key->text);
             node.line = parent.key->line;
             parent.key.reset();
         }
@@ -203,7 +224,9 @@ ContentNode::~ContentNode() {
 }
 
 void ContentNode::Release() {
-    if (HasChildren()) delete[] children;
+    if (!HasChildren() || !children) return;
+    std::destroy_n(children, count);
+    std::allocator<ContentNode>().deallocate(children, count);
 }
 
 void ContentNode::Steal(ContentNode& other) {
@@ -222,6 +245,10 @@ void ContentNode::Steal(ContentNode& other) {
     other.count = 0;
 }
 
+const std::string& ContentNode::Key() const {
+    return *Texts().byNumber[key];
+}
+
 std::span<const ContentNode> ContentNode::Children() const {
     if (!HasChildren()) return {};
     return {children, count};
@@ -229,7 +256,10 @@ std::span<const ContentNode> ContentNode::Children() const {
 
 void ContentNode::MakeChildren(uint32_t size) {
     Release();
-    children = size ? new ContentNode[size] : nullptr;
+    children = nullptr;
+    count = 0;
+    children = size ? std::allocator<ContentNode>().allocate(size) : nullptr;
+    std::uninitialized_default_construct_n(children, size);
     count = size;
 }
 
@@ -281,11 +311,11 @@ SourceLocation ContentNode::Where() const {
 }
 
 void ContentNode::Fail(std::string_view problem) const {
-    throw ContentError(Where(), key->empty() ? std::string(problem) : fmt::format("{}: {}", *key, problem));
+    throw ContentError(Where(), key == 0 ? std::string(problem) : fmt::format("{}: {}", Key(), problem));
 }
 
 bool ContentNode::operator==(const ContentNode& other) const {
-    if (kind != other.kind || *key != *other.key || line != other.line || file != other.file) return false;
+    if (kind != other.kind || key != other.key || line != other.line || file != other.file) return false;
     if (IsScalar()) return *text == *other.text;
     return std::ranges::equal(Children(), other.Children());
 }

@@ -39,7 +39,7 @@ public:
     std::span<const ContentNode> Items() const;
     /// The values of a map in the order written, each knowing its Key; none for null.
     std::span<const ContentNode> Entries() const;
-    const std::string& Key() const { return *key; }
+    const std::string& Key() const;
 
     bool Has(std::string_view wanted) const;
     /// A null node when the map has no such key.
@@ -64,6 +64,8 @@ private:
 
     /// The one copy of this text that all nodes share.
     static const std::string* Kept(std::string_view text);
+    /// The number that stands for this key in nodes.
+    static uint32_t KeyNumber(std::string_view key);
     /// The number that stands for this file in nodes.
     static uint32_t FileNumber(Name file);
 
@@ -78,15 +80,15 @@ private:
     /// Takes whatever `other` holds, and leaves it null.
     void Steal(ContentNode& other);
 
-    const std::string* key = &NO_TEXT;
     union {
         /// A scalar's.
         const std::string* text = &NO_TEXT;
         /// A list's or a map's, `count` of them.
         ContentNode* children;
     };
+    uint32_t key = 0;
     uint32_t count = 0;
     int line = 0;
-    uint32_t file = 0;
-    Kind kind = Kind::Null;
+    uint32_t file : 24 = 0;
+    Kind kind : 8 = Kind::Null;
 };
