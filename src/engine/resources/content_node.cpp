@@ -12,16 +12,13 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
-#include <unordered_set>
 
 const std::string ContentNode::NO_TEXT;
 
 namespace {
 
-// Left alive to the very end, for nodes that outlive every other static.
-
+/// Every text and key that any node has, each with its number.
 struct TextTable {
-    /// Each with its number.
     std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> numbers;
     std::vector<const std::string*> byNumber;
 
@@ -36,6 +33,8 @@ struct TextTable {
         return {&found->first, found->second};
     }
 };
+
+// Left alive to the very end, for nodes that outlive every other static.
 
 TextTable& Texts() {
     static auto& texts = *new TextTable();
@@ -74,7 +73,10 @@ uint32_t ContentNode::FileNumber(Name file) {
 /// Builds nodes straight from the parser's events, which is much quicker than going through YAML::Node.
 class YamlReader : public YAML::EventHandler {
 public:
-    explicit YamlReader(Name file) : file(ContentNode::FileNumber(file)) { document.line = 1; }
+    explicit YamlReader(Name file) : file(ContentNode::FileNumber(file)) {
+        document.line = 1;
+        document.file = this->file;
+    }
 
     ContentNode document;
 
@@ -256,8 +258,6 @@ std::span<const ContentNode> ContentNode::Children() const {
 
 void ContentNode::MakeChildren(uint32_t size) {
     Release();
-    children = nullptr;
-    count = 0;
     children = size ? std::allocator<ContentNode>().allocate(size) : nullptr;
     std::uninitialized_default_construct_n(children, size);
     count = size;

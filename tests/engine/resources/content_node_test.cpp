@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -30,11 +31,22 @@ rack:
     EXPECT_EQ(taken["hooks"].Items()[0].Text(), "1");
     EXPECT_FALSE(taken == rack);
 
-    try {
-        rack["size"].Items();
-        ADD_FAILURE();
-    } catch (const ContentError& error) {
-        EXPECT_STREQ(error.what(), "rack.yaml:5: size: expected a list");
+    const std::pair<std::function<void()>, const char*> failures[] = {
+        {[&] { rack["size"].Items(); }, "rack.yaml:5: size: expected a list"},
+        {[] { ContentNode::Parse("", "empty.yaml").Require("rack"); },
+         "empty.yaml:1: expected the key 'rack'"},
+        {[] {
+             ContentNode::Scalar("3", {"made.yaml", 7}).Entries();
+         },
+         "made.yaml:7: expected a map of keys and values"},
+    };
+    for (const auto& [fail, expected] : failures) {
+        try {
+            fail();
+            ADD_FAILURE() << expected;
+        } catch (const ContentError& error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
     }
 }
 
