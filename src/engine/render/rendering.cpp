@@ -120,7 +120,8 @@ private:
         const bool shadowed = queue.lighting.Shadows && !queue.opaque.empty();
         if (shadowed && !shadows) shadows.emplace();
         if (shadowed) shadows->Update(queue, camera);
-        if (InBackground(camera) && !backdrop) backdrop.emplace(Picture::WIDTH, Picture::HEIGHT);
+        // It draws in the picture's working buffers: only its colours are read once its cameras are done.
+        if (InBackground(camera) && !backdrop) backdrop.emplace(RenderTarget::BuffersOf{picture});
 
         const RenderTarget& target = InBackground(camera) ? *backdrop : picture;
         target.Draw(queue, BackdropOf(camera, atmosphere), shadowed ? &*shadows : nullptr);
