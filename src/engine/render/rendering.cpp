@@ -49,6 +49,8 @@ public:
         hasBackdrop = false;
         if (!Camera::Main()) picture.Clear(Colors::Black);
         for (const Camera* camera : cameras) Guarded("Camera", "drawing", [&] { DrawCamera(*camera); });
+        // Without a background scene nothing shows the backdrop, and it can go until one comes.
+        if (!hasBackdrop) backdrop.reset();
         picture.DrawOverlay(OverlayList(OverlayStage::Picture));
         return picture;
     }
