@@ -49,6 +49,8 @@ public:
         hasBackdrop = false;
         if (!Camera::Main()) picture.Clear(Colors::Black);
         for (const Camera* camera : cameras) Guarded("Camera", "drawing", [&] { DrawCamera(*camera); });
+        // Without a background scene nothing shows the backdrop, and it can go until one comes.
+        if (!hasBackdrop) backdrop.reset();
         picture.DrawOverlay(OverlayList(OverlayStage::Picture));
         return picture;
     }
@@ -120,7 +122,8 @@ private:
         const bool shadowed = queue.lighting.Shadows && !queue.opaque.empty();
         if (shadowed && !shadows) shadows.emplace();
         if (shadowed) shadows->Update(queue, camera);
-        if (InBackground(camera) && !backdrop) backdrop.emplace(Picture::WIDTH, Picture::HEIGHT);
+        // It draws in the picture's working buffers: only its colours are read once its cameras are done.
+        if (InBackground(camera) && !backdrop) backdrop.emplace(RenderTarget::BuffersOf{picture});
 
         const RenderTarget& target = InBackground(camera) ? *backdrop : picture;
         target.Draw(queue, BackdropOf(camera, atmosphere), shadowed ? &*shadows : nullptr);

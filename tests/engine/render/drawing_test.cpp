@@ -157,6 +157,8 @@ children:
     World::UnloadBackgroundScene();
     RunFrames(1);
     EXPECT_EQ(At({3, 0, 0}), BLACK);
+    World::LoadBackgroundScene("Hills");
+    EXPECT_EQ(At({3, 0, 0}), GREEN);
 }
 
 TEST_F(DrawingTest, AReplacementDrawsOnlyTaggedModels) {

@@ -49,13 +49,19 @@ void Prepare(const RenderQueue& queue) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height)
-    : colors(TextureFormat::Color, width, height),
-      scratch(TextureFormat::Color, width, height),
+RenderTarget::Buffers::Buffers(int width, int height)
+    : scratch(TextureFormat::Color, width, height),
       paint(TextureFormat::Color, width, height),
       facing(TextureFormat::Color, width, height),
       surface(TextureFormat::Color, width, height),
       depth(TextureFormat::Depth, width, height) {}
+
+RenderTarget::RenderTarget(int width, int height)
+    : colors(TextureFormat::Color, width, height), buffers(std::make_shared<Buffers>(width, height)) {}
+
+RenderTarget::RenderTarget(BuffersOf shared)
+    : colors(TextureFormat::Color, shared.owner.colors.width, shared.owner.colors.height),
+      buffers(shared.owner.buffers) {}
 
 void RenderTarget::Clear(const Color& fill) const {
     colorBuffer.Bind();
@@ -65,7 +71,7 @@ void RenderTarget::Clear(const Color& fill) const {
 void RenderTarget::Draw(const RenderQueue& queue, const Backdrop& backdrop, const ShadowMaps* shadows) const {
     Prepare(queue);
     if (backdrop.sky) Painter::Prepare(*backdrop.sky, Geometry::Quads);
-    const Painter painter(queue.view, &scratch);
+    const Painter painter(queue.view, &buffers->scratch);
     DrawSurfaces(queue);
     DrawDecals(painter, queue);
     DrawBackdrop(painter, backdrop);
@@ -81,7 +87,7 @@ void RenderTarget::DrawSurfaces(const RenderQueue& queue) const {
     const Vec3 spread(GUARD_BAND, GUARD_BAND, 1);
     wide.volume = {wide.volume.min * spread, wide.volume.max * spread};
     const Painter painter(wide);
-    surfaceBuffer.BindWithin(GUARD_BAND);
+    buffers->surfaceBuffer.BindWithin(GUARD_BAND);
     Painter::Clear(Colors::Clear);
     Painter::ClearDepth();
     Painter::SetDepthUse(DepthUse::TestAndWrite);
@@ -97,7 +103,7 @@ void RenderTarget::DrawSurfaces(const RenderQueue& queue) const {
 
 void RenderTarget::DrawDecals(const Painter& painter, const RenderQueue& queue) const {
     if (queue.decals.empty()) return;
-    paintBuffer.Bind();
+    buffers->paintBuffer.Bind();
     Painter::SetDepthUse(DepthUse::Ignore);
     const View& view = queue.view;
     const Mat4 pixelToWorld = glm::inverse(view.worldToView) * view.PixelToView();
@@ -105,8 +111,8 @@ void RenderTarget::DrawDecals(const Painter& painter, const RenderQueue& queue) 
         const Program* program = painter.Use(Geometry::Quads, *decal.material);
         if (!program) continue;
         if (decal.material->Blending() == Blend::Alpha) Painter::BlendKeepingAlpha();
-        program->Set("uDepth", depth);
-        program->Set("uFacing", facing);
+        program->Set("uDepth", buffers->depth);
+        program->Set("uFacing", buffers->facing);
         program->Set("uPixelToProjector", decal.worldToVolume * pixelToWorld);
         program->Set("uSeed", decal.seed);
         painter.Cover(*program, PixelsOf(decal.bounds, view));
@@ -126,15 +132,15 @@ void RenderTarget::DrawBackdrop(const Painter& painter, const Backdrop& backdrop
 }
 
 void RenderTarget::ShowSurfaces(const Program& program, const View& view) const {
-    program.Set("uFacing", facing);
-    program.Set("uDepth", depth);
+    program.Set("uFacing", buffers->facing);
+    program.Set("uDepth", buffers->depth);
     program.Set("uViewCorner", view.volume.min);
     program.Set("uViewSize", view.volume.Size());
 }
 
 void RenderTarget::DrawPointLights(const Painter& painter, const RenderQueue& queue) const {
     static const Material pointLight("engine/point_light");
-    scratchBuffer.Bind();
+    buffers->scratchBuffer.Bind();
     Painter::Clear(Colors::Clear);
     const Program* program = queue.lights.empty() ? nullptr : painter.Use(Geometry::Quads, pointLight);
     if (!program) return;
@@ -154,9 +160,9 @@ void RenderTarget::DrawLighting(const Painter& painter, const RenderQueue& queue
     colorBuffer.Bind();
     const Program* program = painter.Use(Geometry::Quads, lighting);
     if (!program) return;
-    program->Set("uPaint", paint);
-    program->Set("uSurface", surface);
-    program->Set("uLights", scratch);
+    program->Set("uPaint", buffers->paint);
+    program->Set("uSurface", buffers->surface);
+    program->Set("uLights", buffers->scratch);
     ShowSurfaces(*program, queue.view);
     program->Set("uPatterns", PatternTable());
     if (shadows)
@@ -186,12 +192,12 @@ void RenderTarget::DrawBlended(const Painter& painter, const RenderQueue& queue)
 void RenderTarget::ApplyEffect(const Material& effect, const View& view) const {
     Painter::Prepare(effect, Geometry::Quads);
     colorBuffer.Bind();
-    scratch.CopyFromFramebuffer();
+    buffers->scratch.CopyFromFramebuffer();
     const Painter painter(view);
     const Program* program = painter.Use(Geometry::Quads, effect);
     if (!program) return;
-    program->Set("uTexture", scratch);
-    program->Set("uDepth", depth);
+    program->Set("uTexture", buffers->scratch);
+    program->Set("uDepth", buffers->depth);
     Painter::SetDepthUse(DepthUse::Ignore);
     painter.Cover(*program);
 }
@@ -200,7 +206,7 @@ void RenderTarget::DrawOverlay(const DrawList& list) const {
     Painter::Prepare(list);
     colorBuffer.Bind();
     Painter::Upload(list);
-    Painter(View::Flat(Vec2(colors.width, colors.height)), &scratch)
+    Painter(View::Flat(Vec2(colors.width, colors.height)), &buffers->scratch)
         .DrawRuns(list, {0, static_cast<int>(list.Runs().size())}, false);
 }
 
@@ -211,13 +217,13 @@ void RenderTarget::WarmUp(std::span<const Look> looks) const {
         const bool surface = look.pass == Pass::World && look.geometry == Geometry::Mesh &&
                              material.Blending() == Blend::Opaque;
         if (surface) {
-            surfaceBuffer.BindWithin(GUARD_BAND);
+            buffers->surfaceBuffer.BindWithin(GUARD_BAND);
             Painter::SetDepthUse(DepthUse::TestAndWrite);
         } else if (look.pass == Pass::World) {
             depthTestedBuffer.Bind();
             Painter::SetDepthUse(material.DepthTested() ? DepthUse::Test : DepthUse::Ignore);
         } else if (look.pass == Pass::Decal) {
-            paintBuffer.Bind();
+            buffers->paintBuffer.Bind();
             Painter::SetDepthUse(DepthUse::Ignore);
         } else if (look.pass == Pass::Picture) {
             colorBuffer.Bind();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/render/gl/gl_objects.h"
@@ -25,11 +26,20 @@ struct Backdrop {
 /// pixel however many triangles cover it, which is what keeps a software renderer fast.
 class RenderTarget {
 public:
+    /// Whose working buffers a picture draws in.
+    struct BuffersOf {
+        const RenderTarget& owner;
+    };
+
     RenderTarget(int width, int height);
+    /// Of the owner's size, with only the picture its own. Each Draw starts the buffers afresh, so the two
+    /// can take turns as long as an effect follows the Draw that it is for.
+    explicit RenderTarget(BuffersOf shared);
 
     void Clear(const Color& fill) const;
     void Draw(const RenderQueue& queue, const Backdrop& backdrop, const ShadowMaps* shadows) const;
-    /// Passes the picture through a material; `view` is that of the last Draw.
+    /// Passes the picture through a material; `view` is that of the last Draw, and nothing else may have
+    /// drawn in the buffers since.
     void ApplyEffect(const Material& effect, const View& view) const;
     void DrawOverlay(const DrawList& list) const;
     /// Draws nothing with each look that is drawn into a picture, in the state of the pass that would draw
@@ -49,13 +59,20 @@ private:
     void DrawLighting(const Painter& painter, const RenderQueue& queue, const ShadowMaps* shadows) const;
     void DrawBlended(const Painter& painter, const RenderQueue& queue) const;
 
+    /// What a Draw works in besides the picture.
+    struct Buffers {
+        Buffers(int width, int height);
+
+        /// Holds the sum of the point lights, and later copies of the picture.
+        GlTexture scratch;
+        GlTexture paint, facing, surface, depth;
+        GlFramebuffer scratchBuffer{{&scratch}, nullptr};
+        GlFramebuffer surfaceBuffer{{&paint, &facing, &surface}, &depth};
+        GlFramebuffer paintBuffer{{&paint}, nullptr};
+    };
+
     GlTexture colors;
-    /// Holds the sum of the point lights, and later copies of the picture.
-    GlTexture scratch;
-    GlTexture paint, facing, surface, depth;
-    GlFramebuffer scratchBuffer{{&scratch}, nullptr};
+    std::shared_ptr<const Buffers> buffers;
     GlFramebuffer colorBuffer{{&colors}, nullptr};
-    GlFramebuffer depthTestedBuffer{{&colors}, &depth};
-    GlFramebuffer surfaceBuffer{{&paint, &facing, &surface}, &depth};
-    GlFramebuffer paintBuffer{{&paint}, nullptr};
+    GlFramebuffer depthTestedBuffer{{&colors}, &buffers->depth};
 };
