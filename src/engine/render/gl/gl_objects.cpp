@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+#include <vector>
+
 #include "engine/base/log.h"
 #include "engine/platform/window.h"
 
@@ -143,14 +146,22 @@ void GlMesh::Upload(std::span<const MeshVertex> vertices, std::span<const uint32
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
+    shortIndices = vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
+    if (shortIndices) {
+        const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(narrow).size_bytes()),
+                     narrow.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                     GL_STATIC_DRAW);
+    }
 }
 
 void GlMesh::Draw(IndexRange range) const {
     glBindVertexArray(id);
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.first * sizeof(uint32_t)));
+    const size_t indexSize = shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElements(GL_TRIANGLES, range.count, shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(range.first * indexSize));
 }
 
 GlQuads::GlQuads() {

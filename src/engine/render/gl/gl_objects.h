@@ -84,6 +84,8 @@ public:
 
 private:
     unsigned buffers[2]{};
+    /// The driver keeps the indices in two bytes each whenever they fit.
+    bool shortIndices = false;
 };
 
 /// The vertices of a DrawList, replaced as often as needed.
