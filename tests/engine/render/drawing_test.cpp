@@ -96,6 +96,21 @@ TEST_F(DrawingTest, MergedSceneryLetGoOutOfSightComesBackAsItNowIs) {
     EXPECT_EQ(At({3, 0, 0}), RED);
 }
 
+TEST_F(DrawingTest, SceneryOfMoreVerticesThanTwoBytesCanCountIsDrawnWhole) {
+    AddContent("models/crowded.set.yaml", R"(
+crowded:
+  palette: {glass: "#ff0000"}
+  parts:
+    - {box: 0.01, at: [-1, -1, 5], color: masonry, repeat: [{count: 60, step: [0.03, 0, 0]}, {count: 60, step: [0, 0.03, 0]}]}
+    - {box: 1, center: true, color: glass, glow: 1}
+)");
+    Stage("  - {name: Crowd, base: crowded}\n  - {base: lantern, at: [3, 0, 0]}");
+    ASSERT_GT(Find<ModelRenderer>("Crowd")->GetMesh()->vertices.size(), 1u << 16);
+    EXPECT_EQ(At({0, 0, 0}), RED);
+    EXPECT_EQ(At({3, 0, 0}), RED);
+    EXPECT_TRUE(Renderer::Unmerged().empty());
+}
+
 TEST_F(DrawingTest, ShadowsComeAndGoWithTheirCasters) {
     Stage(R"(
   - {Atmosphere: {ToSun: [-1, 1, 0]}}
