@@ -148,7 +148,9 @@ void GlMesh::Upload(std::span<const MeshVertex> vertices, std::span<const uint32
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     shortIndices = vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
     if (shortIndices) {
-        const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+        // Kept from one upload to the next: posed figures are uploaded every frame.
+        static std::vector<uint16_t> narrow;
+        narrow.assign(indices.begin(), indices.end());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(narrow).size_bytes()),
                      narrow.data(), GL_STATIC_DRAW);
     } else {
