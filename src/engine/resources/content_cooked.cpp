@@ -147,10 +147,9 @@ struct CookedNodes {
         node.key = ContentNode::KeyNumber(key);
         node.line = static_cast<int>(static_cast<uint32_t>(line));
         node.file = file;
-        node.kind = read;
+        node.Become(read);
         if (isScalar) node.text = ContentNode::Kept(text);
         if (!node.HasChildren()) return true;
-        node.children = nullptr;
         node.MakeChildren(static_cast<uint32_t>(count));
         for (ContentNode& child : std::span(node.children, node.count)) {
             if (!Take(child, depth + 1)) return false;

@@ -124,10 +124,9 @@ private:
     /// A list or a map is made without children, which it adopts once it closes.
     ContentNode Make(Kind kind, const YAML::Mark& mark) const {
         ContentNode node;
-        node.kind = kind;
+        node.Become(kind);
         node.line = mark.line + 1;
         node.file = file;
-        if (node.HasChildren()) node.children = nullptr;
         return node;
     }
 
@@ -194,13 +193,16 @@ ContentNode ContentNode::Scalar(std::string_view text, const SourceLocation& whe
     return node;
 }
 
-ContentNode::ContentNode(const ContentNode& other)
-    : key(other.key), line(other.line), file(other.file), kind(other.kind) {
+// Made whole before the children are copied, so that they are let go if copying one of them fails.
+ContentNode::ContentNode(const ContentNode& other) : ContentNode() {
+    key = other.key;
+    line = other.line;
+    file = other.file;
+    Become(other.kind);
     if (!HasChildren()) {
         text = other.text;
         return;
     }
-    children = nullptr;
     MakeChildren(other.count);
     std::ranges::copy(other.Children(), children);
 }
@@ -229,6 +231,19 @@ void ContentNode::Release() {
     if (!HasChildren() || !children) return;
     std::destroy_n(children, count);
     std::allocator<ContentNode>().deallocate(children, count);
+    children = nullptr;
+    count = 0;
+}
+
+void ContentNode::Become(Kind newKind) {
+    Release();
+    kind = newKind;
+    if (HasChildren()) {
+        children = nullptr;
+        count = 0;
+    } else {
+        text = &NO_TEXT;
+    }
 }
 
 void ContentNode::Steal(ContentNode& other) {

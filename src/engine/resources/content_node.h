@@ -73,9 +73,11 @@ private:
     std::span<const ContentNode> Children() const;
     /// Takes these nodes as the children of a list or a map.
     void Adopt(std::vector<ContentNode>&& nodes);
+    /// Lets go of whatever the node holds, and gives it this kind with no text and no children.
+    void Become(Kind kind);
     /// Room for this many children, each a null node.
     void MakeChildren(uint32_t count);
-    /// Lets the children go; the node is left to be filled anew.
+    /// Lets the children go, leaving none.
     void Release();
     /// Takes whatever `other` holds, and leaves it null.
     void Steal(ContentNode& other);
