@@ -285,6 +285,10 @@ TEST_F(PersistenceTest, KillsWhileSavingLeaveEverySlotReadableAndNoTemporaryFile
     World::LoadSceneNow("Hall");
     // Large enough that a write takes a while, so that many kills land inside one.
     for (int i = 0; i < 2000; ++i) Hub().data->SetVar(fmt::format("Kills.{}", i), static_cast<float>(i));
+    for (Hub().currentSlot = 0; Hub().currentSlot < Persistence::NUM_SLOTS; ++Hub().currentSlot) {
+        for (const SaveFlags flags : {SaveFlags::None, SaveFlags::AdvSave, SaveFlags::MapSave})
+            Hub().Save(flags);
+    }
     std::mt19937 dice(16);
     int cutShort = 0;
     for (int round = 0; round < KILLS; ++round) {
