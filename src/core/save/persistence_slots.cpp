@@ -82,7 +82,7 @@ bool Persistence::Write(const std::string& path) {
     if (unreadable.contains(path)) {
         const std::optional<std::string> kept = Storage::KeepAside(path, ".unreadable");
         if (!kept) return false;
-        Log::Warning("{} could not be read, and is kept as {}", path, *kept);
+        Log::Warning("{0}{1} could not be read, and is kept as {0}{2}", Storage::Folder(), path, *kept);
         unreadable.erase(path);
     }
     return Storage::Write(path, stream);

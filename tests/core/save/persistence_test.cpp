@@ -70,6 +70,7 @@ protected:
         const Text& line = *PersistentUI::Instance->NotificationText;
         RunSeconds(0.5f);
         const std::string shown = line.Enabled() ? line.text : "";
+        EXPECT_FALSE(line.Overflows()) << shown;
         RunSeconds(4);
         return {shown, line.Enabled()};
     }
