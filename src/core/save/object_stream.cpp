@@ -34,8 +34,8 @@ Type GenericType(std::string_view name, std::initializer_list<Type> arguments) {
     std::string list;
     for (const Type& argument : arguments) {
         if (!list.empty()) list += ',';
-        list +=
-            fmt::format("[{}, {}]", FullName(argument), argument.kind == Kind::Class ? LIBRARY : "mscorlib");
+        list += fmt::format("[{}, {}]", FullName(argument),
+                            argument.kind == Kind::Class ? LIBRARY : CORE_LIBRARY);
     }
     return {Kind::SystemClass, Primitive::None, fmt::format("System.Collections.Generic.{}[{}]", name, list)};
 }
@@ -62,6 +62,10 @@ Value Encoder::Encode(const std::string& text) {
     return &string;
 }
 
+Value Encoder::Encode(const NullableString& text) {
+    return text ? Encode(*text) : Value{};
+}
+
 Value Encoder::EncodeDictionary(Type type, const Type& key, const Type& pair, std::vector<Value> pairs) {
     // The only keys that are classes are enums.
     const Type comparer =
@@ -78,7 +82,24 @@ Value Encoder::EncodeDictionary(Type type, const Type& key, const Type& pair, st
 
 bool Decoder::IsInstance(const Value& value, const Type& type) {
     const Object* object = AsObject(value, Object::Shape::Class);
-    return object && object->layout->type.name == type.name;
+    return object && NameOf(*object->layout).Matches(ExpectedName(type));
+}
+
+/// A class of the core library has no library record; any other's names the assembly that it comes from.
+const TypeName& Decoder::NameOf(const Layout& layout) {
+    if (const auto known = namesRead.find(&layout); known != namesRead.end()) return known->second;
+    const Type& type = layout.type;
+    const std::string_view library =
+        type.kind == Kind::Class ? std::string_view(graph.libraries.at(type.library)) : CORE_LIBRARY;
+    return namesRead.emplace(&layout, TypeName::Parse(fmt::format("{}, {}", type.name, library)))
+        .first->second;
+}
+
+const TypeName& Decoder::ExpectedName(const Type& type) {
+    if (const auto known = namesExpected.find(type.name); known != namesExpected.end()) return known->second;
+    const std::string_view library = type.kind == Kind::Class ? LIBRARY : CORE_LIBRARY;
+    return namesExpected.emplace(type.name, TypeName::Parse(fmt::format("{}, {}", type.name, library)))
+        .first->second;
 }
 
 const Object& Decoder::Instance(const Value& value, const Type& type) {
@@ -98,6 +119,11 @@ const std::vector<Value>& Decoder::Elements(const Object& owner, const char* mem
 void Decoder::Spend(size_t work) {
     if (work > workLeft) throw FormatError("the record is too large");
     workLeft -= work;
+}
+
+void Decoder::Decode(const Value& value, NullableString& text) {
+    text.reset();
+    if (!std::holds_alternative<std::monostate>(value)) Decode(value, text.emplace());
 }
 
 void Decoder::Decode(const Value& value, std::string& text) {
