@@ -17,6 +17,16 @@ std::string FullName(const Type& type) {
     return type.name;
 }
 
+template <class Key>
+const TypeName& Parsed(std::map<Key, TypeName>& known, const Key& key, std::string_view name,
+                       std::string_view library) {
+    auto found = known.find(key);
+    if (found == known.end()) {
+        found = known.emplace(key, TypeName::Parse(fmt::format("{}, {}", name, library))).first;
+    }
+    return found->second;
+}
+
 const Object* AsObject(const Value& value, Object::Shape shape) {
     const auto* object = std::get_if<const Object*>(&value);
     return object && (*object)->shape == shape ? *object : nullptr;
@@ -85,21 +95,16 @@ bool Decoder::IsInstance(const Value& value, const Type& type) {
     return object && NameOf(*object->layout).Matches(ExpectedName(type));
 }
 
-/// A class of the core library has no library record; any other's names the assembly that it comes from.
+/// A class record keeps the assembly apart from the name, and one of the core library has no library record.
 const TypeName& Decoder::NameOf(const Layout& layout) {
-    if (const auto known = namesRead.find(&layout); known != namesRead.end()) return known->second;
     const Type& type = layout.type;
     const std::string_view library =
         type.kind == Kind::Class ? std::string_view(graph.libraries.at(type.library)) : CORE_LIBRARY;
-    return namesRead.emplace(&layout, TypeName::Parse(fmt::format("{}, {}", type.name, library)))
-        .first->second;
+    return Parsed(namesRead, &layout, type.name, library);
 }
 
 const TypeName& Decoder::ExpectedName(const Type& type) {
-    if (const auto known = namesExpected.find(type.name); known != namesExpected.end()) return known->second;
-    const std::string_view library = type.kind == Kind::Class ? LIBRARY : CORE_LIBRARY;
-    return namesExpected.emplace(type.name, TypeName::Parse(fmt::format("{}, {}", type.name, library)))
-        .first->second;
+    return Parsed(namesExpected, type.name, type.name, type.kind == Kind::Class ? LIBRARY : CORE_LIBRARY);
 }
 
 const Object& Decoder::Instance(const Value& value, const Type& type) {

@@ -299,7 +299,7 @@ private:
     Graph graph;
     std::map<const Object*, std::any> shared;
     std::map<const Layout*, TypeName> namesRead;
-    std::map<std::string, TypeName, std::less<>> namesExpected;
+    std::map<std::string, TypeName> namesExpected;
     size_t workLeft = 200'000;
     int depth = 0;
 };
