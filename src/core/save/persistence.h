@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,7 +62,7 @@ public:
 
     GameOptions gameOptions;
     GameOptionsExt gameOptionsExt;
-    std::map<std::string, std::string> gameOptionsS;
+    std::map<std::string, std::optional<std::string>> gameOptionsS;  ///< Written back as read, nulls too.
     GameOptionsExt::Values gameOptionsF;
     bool newFileWasCreated = false;
 
