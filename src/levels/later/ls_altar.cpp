@@ -27,7 +27,7 @@ void LS_Altar::Describe(TypeInfo<LS_Altar>& type) {
     type.Inherits<StoryScript>();
     type.Fields(MEMBER(boltTemplate), MEMBER(lightPoint), MEMBER(clipp));
     type.Handlers(MEMBER(Event000), MEMBER(OnAltarActivated), MEMBER(DlgEvent1), MEMBER(DlgEvent100),
-                  MEMBER(Event5), MEMBER(Event10), MEMBER(Event15));
+                  MEMBER(Event5), MEMBER(Event10), MEMBER(Event15), MEMBER(LeaveEvent));
 }
 REGISTER_COMPONENT(LS_Altar);
 
@@ -85,4 +85,8 @@ void LS_Altar::Event15() {
     LevelSettings::EndScript();
     if (Persistence::HasQuest(QUEST) && Persistence::GetQuestEntries(QUEST).size() <= 1)
         SetJournalEntry(LocMID::MM_Q_ArmorImprove1, QUEST);
+}
+
+void LS_Altar::LeaveEvent() {
+    LevelSettings::FinishLevelG();
 }

@@ -23,6 +23,8 @@ public:
     void Event5();
     void Event10();
     void Event15();
+    /// The path back down; leaving by it keeps what the altar gave.
+    void LeaveEvent();
 
 private:
     void Bolt(int from, int to) const;
