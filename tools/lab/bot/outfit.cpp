@@ -12,6 +12,14 @@ namespace {
 constexpr int PIERCES_ARMOUR_FROM = 11;
 constexpr int PIERCES_SHIELDS_FROM = 16;
 
+/// The main road's places on the map, with the level above which heroes have usually passed them.
+struct PassedPlace {
+    std::string_view location;
+    int level;
+};
+constexpr PassedPlace MAIN_ROAD[] = {
+    {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}};
+
 }  // namespace
 
 PersData& BeginNewRecord(int players) {
@@ -46,6 +54,9 @@ void OutfitForLevel(PersData& record, int level) {
     }
     if (level >= PIERCES_ARMOUR_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Armor);
     if (level >= PIERCES_SHIELDS_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Shields);
+    for (const auto& [location, passedAbove] : MAIN_ROAD) {
+        if (level > passedAbove) record.SetVar(fmt::format("Map.Deactivate.{}", location), 1);
+    }
     record.SetWeapon(0, WeaponFullDesc::Roll(record.charClass, record.WeaponRollAttributes, level, 0, 1));
     record.SetArmor(0, ArmorFullDesc::Roll(record.charClass, {}, level, 0, 1));
     record.SetHealing(0, ItemFullDesc::Roll(record.charClass, {}, level, 0, 1, {ItemSubtypes::HealingDraft}));
