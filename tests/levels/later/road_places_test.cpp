@@ -224,4 +224,24 @@ TEST_F(EncounterTest, TheFirstTwoAreStoryStepsAndSpareGoodsWaitForASecondHero) {
     }
 }
 
+// Armour-piercing blades are forged after the first caravan, and barrier-piercing ones found beyond the
+// bridge.
+TEST_F(EncounterTest, NoFoeOnTheWayWearsWhatTheHeroesCannotYetPierce) {
+    for (const auto& [scene, armourAllowed] :
+         {std::pair{"ForestEncounter01", false}, {"ForestEncounter02", true}}) {
+        World::LoadSceneNow(scene);
+        RunFrames(2);
+        int foes = 0;
+        for (const Ref<Waypoint>& waypoint : World::FindComponents<Waypoint>()) {
+            for (const Ref<GameObject>& enemy : waypoint->EnemiesToSpawn) {
+                ++foes;
+                const CharController& foe = *enemy->GetComponent<CharController>();
+                EXPECT_EQ(foe.ShieldPoints, 0) << scene << " " << enemy->name;
+                EXPECT_TRUE(armourAllowed || foe.ArmorPoints == 0) << scene << " " << enemy->name;
+            }
+        }
+        EXPECT_GE(foes, 10) << scene;
+    }
+}
+
 }  // namespace
