@@ -10,30 +10,20 @@
 #include "levels/later/ls_level_bridge.h"
 #include "levels/opening/ls_town_script.h"
 #include "players/keys.h"
-#include "support/player_test.h"
+#include "support/scene_visit_test.h"
 #include "ui/gui_driver.h"
 
 namespace {
 
 template <class Script>
-class RoadPlaceTest : public PlayerTest {
+class RoadPlaceTest : public SceneVisitTest<Script> {
 protected:
-    static Script& Level() { return *LevelScript::Instance.As<Script>(); }
-
-    void Arrive(const char* scene) {
-        World::LoadSceneNow(scene);
-        RunFrames(2);
-        ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
-        for (const Ref<CharController>& hero : StoryScript::Players()) hero->CantBeHurt = true;
-        RunSeconds(0.5f);
-    }
-
     /// It takes no answer in its first second.
     void ClosePopup() {
         ASSERT_TRUE(GUIDriver::IsPopupActive());
-        RunSeconds(1.1f);
+        this->RunSeconds(1.1f);
         GUIDriver::UserInputStatic(0, MenuKey::Accept);
-        RunFrames(2);
+        this->RunFrames(2);
     }
 };
 
