@@ -1,12 +1,14 @@
 #include "ai/ai_game_manager.h"
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "engine/physics/collider.h"
 #include "items/armor_full_desc.h"
 #include "items/weapon_full_desc.h"
 #include "lab/bot/playthrough.h"
 #include "levels/opening/ls_town_script.h"
 #include "levels/story_script.h"
 #include "support/game_test.h"
+#include "world_map/map_trigger.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ protected:
         EXPECT_EQ(visited, scenes);
     }
 
+    /// Whether the map, now shown, can still be entered there.
+    static bool IsOnTheMap(std::string_view location) {
+        for (const Ref<MapTrigger>& zone : World::FindComponents<MapTrigger>()) {
+            if (zone->objID == location) return zone->GetComponent<Collider>()->Enabled();
+        }
+        ADD_FAILURE() << "the map has no " << location;
+        return false;
+    }
+
     static float Var(std::string_view name) { return Persistence::GetVar(name); }
     static float Progress() { return Persistence::GetPData(0)->gameDonePercentage; }
 };
@@ -51,6 +62,9 @@ TEST_F(RoadPlaythrough, EachEncounterAndTheGroveIsWonAndStaysWon) {
         World::Reset();
         Playthrough run(Trip(trip.place, trip.level, trip.players));
         Play(run, {"GlobalMap", trip.place, "GlobalMap"});
+        RunFrames(2);
+        EXPECT_FALSE(IsOnTheMap(trip.retired)) << trip.place;
+        ASSERT_TRUE(Persistence::Instance->LoadCurrent());
         EXPECT_EQ(Var(fmt::format("Map.Deactivate.{}", trip.retired)), 1) << trip.place;
         EXPECT_EQ(Progress(), trip.progress) << trip.place;
         EXPECT_GT(Persistence::GetPData(0)->charLevel, trip.level - 1);
@@ -84,6 +98,8 @@ TEST_F(RoadPlaythrough, TheBridgeTurnsBackThoseWhoCannotPierceItsShieldAndFallsT
     {
         Playthrough run(Trip("LevelBridge", 12));
         Play(run, {"GlobalMap", "LevelBridge", "GlobalMap"});
+        RunFrames(2);
+        EXPECT_TRUE(IsOnTheMap("BridgeLevel"));
         EXPECT_EQ(Var(Town::sRovadodoKnows), 1);
         EXPECT_EQ(Var("Map.Deactivate.BridgeLevel"), 0);
         EXPECT_EQ(Progress(), 0);
@@ -96,6 +112,8 @@ TEST_F(RoadPlaythrough, TheBridgeTurnsBackThoseWhoCannotPierceItsShieldAndFallsT
     const int armours = static_cast<int>(std::ranges::count_if(
         Persistence::GetPData(0)->GetArmors(), [](const auto& armour) { return armour != nullptr; }));
     Play(run, {"GlobalMap", "LevelBridge", "GlobalMap"});
+    RunFrames(2);
+    EXPECT_FALSE(IsOnTheMap("BridgeLevel"));
     EXPECT_EQ(Var("Map.Deactivate.BridgeLevel"), 1);
     EXPECT_EQ(Var(Town::sRovadodoKnows), 0);
     EXPECT_EQ(Progress(), 1);
