@@ -3,6 +3,7 @@
 #include "camera_fx/lightning.h"
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/save/persistence.h"
 #include "items/armor_full_desc.h"
 #include "players/player_spawnpoint.h"
@@ -55,8 +56,9 @@ void LS_Altar::DlgEvent1() {
 }
 
 void LS_Altar::Bolt(int from, int to) const {
-    ::SpawnLightning(boltTemplate, {.start = lightPoint.at(from)->LocalPosition(),
-                                    .target = lightPoint.at(to)->LocalPosition(),
+    // The points may stand within a piece of scenery, so they are taken in the level's frame.
+    ::SpawnLightning(boltTemplate, {.start = LevelPositionOf(*lightPoint.at(from)),
+                                    .target = LevelPositionOf(*lightPoint.at(to)),
                                     .lifetime = 1,
                                     .step = 0.4f,
                                     .variation = 0.3f});
