@@ -5,6 +5,7 @@
 #include "items/item_full_desc.h"
 #include "items/perks_data.h"
 #include "items/weapon_full_desc.h"
+#include "levels/opening/ls_town_script.h"
 
 namespace {
 
@@ -19,6 +20,22 @@ struct PassedPlace {
 };
 constexpr PassedPlace MAIN_ROAD[] = {
     {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}};
+/// Above these the ore has been brought, and the smith's and the healer's errands are run.
+constexpr int ORE_BROUGHT_ABOVE = 8;
+constexpr int ERRANDS_RUN_ABOVE = 10;
+
+void RunTheVillagesErrands(PersData& record, int level) {
+    using Town = LS_Town_Script;
+    const auto set = [&](std::string_view variable, auto stage) { record.SetVar(variable, ToInt(stage)); };
+    if (level > ORE_BROUGHT_ABOVE) {
+        set(Town::sTownStage, Town::TownStage::OreFound);
+        set(Town::sSmithStage, Town::SmithStage::OreFound);
+    }
+    if (level > ERRANDS_RUN_ABOVE) {
+        set(Town::sSmithStage, Town::SmithStage::Trading);
+        set(Town::sWitchStage, Town::WitchStage::Trading);
+    }
+}
 
 }  // namespace
 
@@ -57,6 +74,7 @@ void OutfitForLevel(PersData& record, int level) {
     for (const auto& [location, passedAbove] : MAIN_ROAD) {
         if (level > passedAbove) record.SetVar(fmt::format("Map.Deactivate.{}", location), 1);
     }
+    RunTheVillagesErrands(record, level);
     record.SetWeapon(0, WeaponFullDesc::Roll(record.charClass, record.WeaponRollAttributes, level, 0, 1));
     record.SetArmor(0, ArmorFullDesc::Roll(record.charClass, {}, level, 0, 1));
     record.SetHealing(0, ItemFullDesc::Roll(record.charClass, {}, level, 0, 1, {ItemSubtypes::HealingDraft}));

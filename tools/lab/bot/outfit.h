@@ -13,6 +13,6 @@ PersData& BeginNewRecord(int players);
 std::optional<Perks> NextPerkToBuy(const PersData& record);
 
 /// Makes a new record into that of a hero who has come to `level`: perks, gear of that tier, and the main
-/// road's places on the map that such a hero has left behind.
+/// road's places on the map and the village's errands that such a hero has left behind.
 /// Only for setting up a run that begins in the middle of the story.
 void OutfitForLevel(PersData& record, int level);
