@@ -152,7 +152,7 @@ void AIController::ConsiderBlock() {
 
     timeSinceBlocked = 0;
     if (Percentile() > BlockingEfficiency && !(tackle && BlockTackleAlways)) return;
-    Log::Info("BLOCK DECISION {} , isattacking {} , blockTackle - {}", target->name,
+    Log::Debug("BLOCK DECISION {} , isattacking {} , blockTackle - {}", target->name,
               Spelled(foe.IsAttacking()), Spelled(tackle));
     OverrideApplied = true;
     charCtrl->ForceBlock();

@@ -149,7 +149,7 @@ void AttackSweep::RewardRogue() {
 
 void AttackSweep::Recoil(float attackDir, Ref<CharController> target) {
     if (attacker.currentAttackGlobalID == attacker.lastBlockedGlobalAttackID) return;
-    Log::Info("Last blocked {}, current {}", attacker.lastBlockedGlobalAttackID,
+    Log::Debug("Last blocked {}, current {}", attacker.lastBlockedGlobalAttackID,
               attacker.currentAttackGlobalID);
     attacker.lastBlockedGlobalAttackID = attacker.currentAttackGlobalID;
     blocked = true;

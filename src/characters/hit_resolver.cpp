@@ -191,7 +191,7 @@ void HitResolver::Land() {
     target.OnHit(hit.attackID);
     FlashShield();
     if (hit.attacker) {
-        Log::Info("{} recieved hit {} from {} (global id: {})", target.Object().name, hit.attackID,
+        Log::Debug("{} recieved hit {} from {} (global id: {})", target.Object().name, hit.attackID,
                   hit.attacker->ID, hit.gAttackID);
     }
 

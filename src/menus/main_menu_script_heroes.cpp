@@ -103,7 +103,7 @@ void MainMenuScript::UpdateCharSelect() {
     const bool second = player2ControllerReadyForAssign == Player2::Joined;
     const int first = ToInt(ClassOf(0)), other = ToInt(ClassOf(1));
     // The heroes' answer to a key, for the test with a real window.
-    Log::Info("Main menu: heroes {} {}", EnumName(ClassOf(0)), second ? EnumName(ClassOf(1)) : "-");
+    Log::Debug("Main menu: heroes {} {}", EnumName(ClassOf(0)), second ? EnumName(ClassOf(1)) : "-");
     for (int i = 0; i < std::ssize(highlightSprites); ++i) {
         highlightSprites[i]->SetEnabled(i == first || (second && i == other));
     }

@@ -117,7 +117,7 @@ void Special_Fireboss::OnReceiveDmg(int wasHealth, int newHealth, bool, bool dea
     if (wasHealth == myCC->MaxLife) return;
 
     const int lost = HealthLost();
-    Log::Info(" Health lost {}, was {} now {}, curDis {}, pth {}", lost, wasHealth, newHealth,
+    Log::Debug(" Health lost {}, was {} now {}, curDis {}, pth {}", lost, wasHealth, newHealth,
               currentDismantle, partsToHide.size());
     const int before = currentDismantle;
     while (PartsRemain() && currentDismantle < lost) ShedPart();

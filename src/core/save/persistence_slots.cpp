@@ -24,7 +24,7 @@ void Persistence::Init() {
 
 void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
     const std::string path = SlotPath(slotID, flags);
-    Log::Info("reading from {}{}", Storage::Folder(), path);
+    Log::Debug("reading from {}{}", Storage::Folder(), path);
     if (!Storage::Exists(path)) return;
 
     const std::optional<std::string> stream = Storage::Read(path);
