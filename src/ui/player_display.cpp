@@ -198,7 +198,7 @@ void PlayerDisplay::DrawWheel(const CharController& player) {
 }
 
 PlayerDisplay::StatusSet PlayerDisplay::SummariseStatuses(const CharController& player,
-                                                         std::vector<ShownStatus>& shown) {
+                                                          std::vector<ShownStatus>& shown) {
     StatusSet set;
     for (const CharacterEffectParams& effect : player.GetCharacterEffects()) {
         // Every effect, shown or not, enters the order, so that one without an icon joining or leaving
