@@ -153,7 +153,7 @@ void AIController::ConsiderBlock() {
     timeSinceBlocked = 0;
     if (Percentile() > BlockingEfficiency && !(tackle && BlockTackleAlways)) return;
     Log::Debug("BLOCK DECISION {} , isattacking {} , blockTackle - {}", target->name,
-              Spelled(foe.IsAttacking()), Spelled(tackle));
+               Spelled(foe.IsAttacking()), Spelled(tackle));
     OverrideApplied = true;
     charCtrl->ForceBlock();
 }

@@ -150,7 +150,7 @@ void AttackSweep::RewardRogue() {
 void AttackSweep::Recoil(float attackDir, Ref<CharController> target) {
     if (attacker.currentAttackGlobalID == attacker.lastBlockedGlobalAttackID) return;
     Log::Debug("Last blocked {}, current {}", attacker.lastBlockedGlobalAttackID,
-              attacker.currentAttackGlobalID);
+               attacker.currentAttackGlobalID);
     attacker.lastBlockedGlobalAttackID = attacker.currentAttackGlobalID;
     blocked = true;
     if (target && attacker.Wields(WeaponSkin::Book)) {

@@ -192,7 +192,7 @@ void HitResolver::Land() {
     FlashShield();
     if (hit.attacker) {
         Log::Debug("{} recieved hit {} from {} (global id: {})", target.Object().name, hit.attackID,
-                  hit.attacker->ID, hit.gAttackID);
+                   hit.attacker->ID, hit.gAttackID);
     }
 
     DealDamage();

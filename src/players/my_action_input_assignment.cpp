@@ -33,7 +33,7 @@ void LogConfiguration() {
     LogControllers(system);
     for (const Controller* controller : system.Controllers()) {
         Log::Debug("has map Assignment with {} element maps for {}",
-                  system.Map(controller->type).bindings.size(), ToString(controller->type));
+                   system.Map(controller->type).bindings.size(), ToString(controller->type));
     }
 }
 

@@ -118,7 +118,7 @@ void Special_Fireboss::OnReceiveDmg(int wasHealth, int newHealth, bool, bool dea
 
     const int lost = HealthLost();
     Log::Debug(" Health lost {}, was {} now {}, curDis {}, pth {}", lost, wasHealth, newHealth,
-              currentDismantle, partsToHide.size());
+               currentDismantle, partsToHide.size());
     const int before = currentDismantle;
     while (PartsRemain() && currentDismantle < lost) ShedPart();
     if (currentDismantle != before && currentDismantle == PARTS_LOST_AT_ENCOUNTER) {

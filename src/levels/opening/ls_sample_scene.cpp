@@ -71,7 +71,7 @@ void LS_SampleScene::TestArmorGeneration() {
         const auto armor = std::static_pointer_cast<ArmorFullDescCGM>(
             ArmorFullDescCGM::RollCGM(Player()->CharacterClass, tier, 0, MAX_RARITY));
         Log::Debug("armor for {}:\nArmor: {}Vitality: {}", tier, armor->GetCGMParam(ArmorAttributeCGM::Armor),
-                  armor->RollableParams->Get(ArmorAttribute::Vitality));
+                   armor->RollableParams->Get(ArmorAttribute::Vitality));
     }
 }
 
