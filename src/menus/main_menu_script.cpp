@@ -282,7 +282,7 @@ void MainMenuScript::OnTouchInit() {
 
 void MainMenuScript::Redraw() {
     // All that the test with a real window can see of the menu.
-    Log::Info("Main menu: {} {}", EnumName(currentMode), menuPosition);
+    Log::Debug("Main menu: {} {}", EnumName(currentMode), menuPosition);
     const ListMenu list = CurrentList();
     for (int i = 0; i < LineCount(); ++i) {
         Text& line = *(*list.lines)[i];

@@ -40,6 +40,7 @@ protected:
     static MainMenuScript& Menu() { return *World::FindComponent<MainMenuScript>(); }
     static MMMode Mode() { return Menu().currentMode; }
     static PersData& Record(int player = 0) { return *Persistence::GetPData(player); }
+    static Ref<GameObject> Join() { return Menu().Object().FindChild("Heroes/Join"); }
     static std::string SlotLine(int slot) {
         return Menu().Object().FindChild(fmt::format("Slots/Line{}", slot))->GetComponent<Text>()->text;
     }
@@ -479,6 +480,41 @@ TEST_F(MainMenuTest, EveryPanelIsLegibleInBothLanguages) {
             look("heroes");
         }
     }
+}
+
+TEST_F(MainMenuTest, PlayerTwoIsToldWhatToPressAndWithWhat) {
+    const struct {
+        Device first;
+        int language;
+        const char* prompt;
+    } cases[] = {
+        {Device::Keyboard, 0, "Player 2: press Start on a gamepad"},
+        {Device::Pad, 0, "Player 2: press Start on a gamepad or Enter on the keyboard"},
+        {Device::Pad, 1, "Игрок 2: нажмите Start на геймпаде или Enter на клавиатуре"},
+    };
+    for (const auto& [first, language, prompt] : cases) {
+        SCOPED_TRACE(prompt);
+        device = first;
+        if (Persistence::Instance) {
+            Persistence::GetGameOptions().Language = language;
+            Persistence::Instance->SaveOptions();
+        }
+        BootToTitle(language);
+        Choose({NEW_GAME, 0});
+        GoToHeroes(0, 2);
+        EXPECT_EQ(Join()->GetComponent<Text>()->text, prompt);
+        ExpectLegible(fmt::format("join_{}", prompt));
+        Back();
+        RunSeconds(1.2f);
+        EXPECT_EQ(Mode(), MMMode::CharSelect0) << "Back leaves the heroes while player 2 is awaited";
+    }
+    // The keyboard that player 1 has left is player 2's.
+    Choose({1});
+    RunSeconds(1.2f);
+    VirtualKeyboard::Tap("Return");
+    RunFrames(4);
+    EXPECT_TRUE(MyActionInput::IsPlayerKeyboard(1));
+    EXPECT_FALSE(Join()->ActiveSelf());
 }
 
 TEST_F(MainMenuTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheTitle) {
