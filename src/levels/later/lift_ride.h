@@ -7,7 +7,8 @@
 /// sinks in while it runs. It does not stop itself: at the end of its time it rests at its offset.
 class LiftRide {
 public:
-    /// Takes the platform's place now as the start. A time of zero or less goes the whole way in the first step.
+    /// Takes the platform's place now as the start. A time of zero or less goes the whole way in the first
+    /// step.
     void Start(Ref<GameObject> platform, const Vec3& offset, float seconds);
     /// Those whose local positions follow the platform's; a level script may change them at any time.
     void SetRiders(std::vector<Ref<GameObject>> riders) { this->riders = std::move(riders); }

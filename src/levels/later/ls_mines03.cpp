@@ -49,7 +49,7 @@ void LS_Mines03::OnStep() {
 }
 
 void LS_Mines03::TakeTheMage() {
-    bossVererudCC = bossVererud->cc();
+    bossVererudCC = bossVererud->GetComponent<CharController>();
 }
 
 void LS_Mines03::Event000() {
@@ -69,7 +69,7 @@ void LS_Mines03::OnFirstEnemyDie() {
 // The guard at the bridge sees them coming.
 void LS_Mines03::Event010() {
     strongManBeforeBridge->ParentCharacterIsHurt();
-    LevelSettings::RegisterSpawnedCharacter(strongManBeforeBridge->cc());
+    LevelSettings::RegisterSpawnedCharacter(strongManBeforeBridge->GetComponent<CharController>());
 }
 
 void LS_Mines03::Event1() {
@@ -147,7 +147,7 @@ void LS_Mines03::EventFinish() {
     Persistence::SetVar("Map.Deactivate.MinesEntrance", 1);
     LevelSettings::BeginScript(true);
     if (createdShield) World::Destroy(createdShield);
-    bossGolem->cc()->SetFriendly(true);
+    bossGolem->GetComponent<CharController>()->SetFriendly(true);
     bossGolem->IsFriendly = true;
     bossGolem->GetComponent<Special_CrystalGolem>()->AppearBack();
     TimeEvent(4, 666);

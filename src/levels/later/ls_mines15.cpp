@@ -51,7 +51,8 @@ void LS_Mines15::TurnWinch(float dt) {
     myTimer += dt;
 }
 
-// The ride covers what is left to the top at the lift's speed; a platform already above it goes straight there.
+// The ride covers what is left to the top at the lift's speed; a platform already above it goes straight
+// there.
 void LS_Mines15::RaiseLift(float dt) {
     if (!ride.IsRunning()) {
         const float rise = destY - liftPlatform->LocalPosition().y;
