@@ -2,6 +2,7 @@
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
+#include "levels/opening/ls_town_script.h"
 #include "levels/story_script.h"
 #include "support/game_test.h"
 #include "text/localization.h"
@@ -86,6 +87,32 @@ TEST_F(StoryPlaythrough, TwoWhoQuitInEverySceneContinueFromIt) {
         RunSeconds(2);
     }
     EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);
+}
+
+// The end of the mines, from the lift shaft to the map, falling in the first fight of each scene.
+TEST_F(StoryPlaythrough, TheMinesEndOnTheMapWithTheOreAfterAFallInEachScene) {
+    const Scenes mines = {"MinesShaft", "MinesBoss", "GlobalMap"};
+    Playthrough run({.from = mines.front(),
+                     .until = mines.back(),
+                     .charClass = Mage,
+                     .players = 2,
+                     .difficulty = 1,
+                     .level = 7});
+    std::set<std::string> yetToFall{"MinesShaft", "MinesBoss"};
+    run.onFrame = [&] {
+        if (!AIGameManager::IsFighting() || LevelSettings::IsScriptActive()) return;
+        if (yetToFall.erase(World::SceneName())) StoryScript::KnockOut(StoryScript::Player());
+    };
+    const float progress = Persistence::GetPData(0)->gameDonePercentage;
+    ASSERT_TRUE(run.Run()) << run.Failure();
+    EXPECT_EQ(ScenesOf(run), mines);
+    EXPECT_TRUE(yetToFall.empty());
+    for (const Playthrough::Visit& visit : run.Visits()) {
+        EXPECT_EQ(visit.deaths > 0, visit.scene != "GlobalMap") << visit.scene;
+    }
+    EXPECT_EQ(Persistence::GetVar(LS_Town_Script::sTownStage), 2);
+    EXPECT_EQ(Persistence::GetVar("Map.Deactivate.MinesEntrance"), 1);
+    EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, progress + 2);
 }
 
 }  // namespace
