@@ -2,6 +2,7 @@
 #include "camera_fx/global_vars.h"
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
+#include "core/objects/waypoint.h"
 #include "levels/later/ls_mines03.h"
 #include "levels/later/ls_mines15.h"
 #include "levels/opening/ls_town_script.h"
@@ -25,6 +26,30 @@ protected:
         }
     }
 };
+
+// Nothing cuts armour before the village's smith forges the eberen weapon, and nothing cuts shields before
+// the ruins.
+TEST_F(MinesTest, NoEnemyOfTheMinesWearsArmourOrAShield) {
+    for (const std::string scene : {"MinesShaft", "MinesBoss"}) {
+        Arrive(scene);
+        std::vector<Ref<GameObject>> templates;
+        for (const Ref<Waypoint>& waypoint : World::FindComponents<Waypoint>(Search::IncludeInactive)) {
+            for (const Ref<GameObject>& enemy : waypoint->EnemiesToSpawn)
+                if (enemy->IsTemplate()) templates.push_back(enemy);
+        }
+        if (const auto shaft = LevelScript::Instance.As<LS_Mines15>())
+            templates.push_back(shaft->crawlerTemplate);
+        for (const Ref<GameObject>& made : templates)
+            LevelSettings::SpawnAICharacter(made, LevelSettings::SPT()->TransformPoint({0, 1.2f, 0}));
+        RunSteps(2);
+        for (const Ref<CharController>& enemy :
+             World::FindComponents<CharController>(Search::IncludeInactive)) {
+            if (enemy->IsCharPlayer()) continue;
+            EXPECT_EQ(enemy->ArmorPoints, 0) << scene << ": " << enemy->Object().Path();
+            EXPECT_EQ(enemy->ShieldPoints, 0) << scene << ": " << enemy->Object().Path();
+        }
+    }
+}
 
 class ShaftTest : public MinesTest {
 protected:
