@@ -2,11 +2,11 @@
 
 #include "camera_fx/camera_parent_behavior.h"
 #include "characters/char_controller.h"
-#include "engine/base/lists.h"
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/objects/enemies_to_spawn_data.h"
 #include "core/save/persistence.h"
+#include "engine/base/lists.h"
 #include "engine/physics/collider.h"
 #include "players/player_controller.h"
 
@@ -40,8 +40,8 @@ void LS_Mines01::Describe(TypeInfo<LS_Mines01>& type) {
                 MEMBER(exitCollision));
     type.Handlers(MEMBER(Event000), MEMBER(Event1), MEMBER(TorchPicked01), MEMBER(Event001), MEMBER(Event002),
                   MEMBER(Event003), MEMBER(EventLast), MEMBER(Event290), MEMBER(Event600), MEMBER(Event610),
-                  MEMBER(Event300), MEMBER(EventAttachWpn), MEMBER(EventDetachWpn), MEMBER(EventPickCarrierUp),
-                  MEMBER(EventPickCarrierDown));
+                  MEMBER(Event300), MEMBER(EventAttachWpn), MEMBER(EventDetachWpn),
+                  MEMBER(EventPickCarrierUp), MEMBER(EventPickCarrierDown));
 }
 REGISTER_COMPONENT(LS_Mines01);
 
@@ -49,13 +49,17 @@ REGISTER_COMPONENT(LS_Mines01);
 void LS_Mines01::Validate() const {
     if (std::ssize(bridgeSpawnPoints) < 2) Complain("the bridge needs two bridgeSpawnPoints");
     if (!torch01 || !torch01->GetComponent<ActiveObject>()) Complain("torch01 needs an ActiveObject");
-    for (const Ref<Waypoint>& waypoint : Object().GetComponentsInChildren<Waypoint>(Search::IncludeInactive)) {
+    for (const Ref<Waypoint>& waypoint :
+         Object().GetComponentsInChildren<Waypoint>(Search::IncludeInactive)) {
         if (!Contains(PUT_DOWN_MESSAGES, std::string_view(waypoint->EventOnReach))) continue;
         const GameObject& place = waypoint->Object();
         if (!waypoint->ScriptBlocked) Complain(fmt::format("{} must be ScriptBlocked", place.name));
-        if (place.ChildCount() == 0) Complain(fmt::format("{} needs a child where the torch is set down", place.name));
-        if (!Contains(WITHOUT_ENEMIES, std::string_view(waypoint->EventOnReach)) && !place.GetComponent<EnemiesToSpawnData>())
-            Complain(fmt::format("{} needs EnemiesToSpawnData, or the torch is never given back", place.name));
+        if (place.ChildCount() == 0)
+            Complain(fmt::format("{} needs a child where the torch is set down", place.name));
+        if (!Contains(WITHOUT_ENEMIES, std::string_view(waypoint->EventOnReach)) &&
+            !place.GetComponent<EnemiesToSpawnData>())
+            Complain(
+                fmt::format("{} needs EnemiesToSpawnData, or the torch is never given back", place.name));
     }
 }
 
