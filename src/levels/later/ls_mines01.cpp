@@ -15,8 +15,8 @@ namespace {
 constexpr Vec3 INTRO_GHOULS_RUN{10, 0, 0};
 constexpr Vec3 WEAPON_ANGLES_AT_HIP{57.661f, 175.134f, 35.716f};
 /// The torch's shaft runs along its own z, so it stands upright on the ground and points ahead in the hand.
-constexpr Vec3 TORCH_IN_HAND{0, 0, -0.55f};
-constexpr Vec3 TORCH_ANGLES_IN_HAND{-70, 0, 0};
+constexpr Vec3 TORCH_IN_HAND{0, 0, -0.35f};
+constexpr Vec3 TORCH_ANGLES_IN_HAND{0, 0, 0};
 constexpr float TORCH_SET_DOWN_AHEAD = 0.5f;
 constexpr float HIDE_BEFORE_FIGHTING = 1;
 constexpr float BRIDGE_WAVES_DELAY = 1;
