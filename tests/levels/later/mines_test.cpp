@@ -1,249 +1,177 @@
-#include "ai/ai_controller.h"
-#include "camera_fx/global_vars.h"
+#include "camera_fx/camera_parent_behavior.h"
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/objects/waypoint.h"
-#include "levels/later/ls_mines03.h"
-#include "levels/later/ls_mines15.h"
-#include "levels/opening/ls_town_script.h"
-#include "support/fight_test.h"
+#include "engine/physics/collider.h"
+#include "levels/later/ls_mines01.h"
+#include "levels/later/ls_mines_entrance.h"
+#include "players/player_controller.h"
+#include "support/player_test.h"
+#include "ui/gui_driver.h"
 
 namespace {
 
-/// Loads a scene of the mines as the story arrives in it.
-class MinesTest : public FightTest {
+class DarkMineTest : public PlayerTest {
 protected:
-    void Arrive(const std::string& scene, int difficulty = 1) {
-        Record().difficulty = difficulty;
-        World::LoadSceneNow(scene);
+    static LS_Mines01& Script() { return *LevelScript::Instance.As<LS_Mines01>(); }
+    static GameObject& Torch() { return *Script().torch01; }
+    static bool Takeable() { return Torch().GetComponent<ActiveObject>()->currentlyActive; }
+    static bool InHand() { return Torch().Parent()->name == "RightHandSocket"; }
+    static bool PlayerDriven() { return Hero().GetComponent<PlayerController>()->Enabled(); }
+
+    void GoDown() {
+        World::LoadSceneNow("MinesDark");
         RunFrames(2);
         ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
     }
 
-    static void KnockOutAll() {
+    /// Walks up to the torch and takes it as a player does.
+    void TakeTorch() {
+        const float x = Torch().Position().x;
+        pad.Press(Position().x < x ? PadElement::DPadRight : PadElement::DPadLeft);
+        ASSERT_TRUE(RunUntil([x] { return std::abs(Position().x - x) < 0.6f; }));
+        pad.ReleaseAll();
+        RunSeconds(0.3f);
+        pad.Tap(PadElement::A);
+        ASSERT_TRUE(RunUntil(InHand, 2));
+        RunSeconds(0.5f);
+    }
+
+    /// Carries the torch on until it is set down again, and the fight there begins.
+    void CarryToNextPlace() {
+        pad.Press(PadElement::DPadRight);
+        ASSERT_TRUE(RunUntil([] { return !PlayerDriven(); }, 30));
+        pad.ReleaseAll();
+        ASSERT_TRUE(RunUntil([] { return !InHand() && PlayerDriven(); }, 10));
+    }
+
+    /// A blow can miss a ghoul in the middle of a leap, so it is struck again until it falls.
+    static void StrikeDown() {
         for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies()) {
-            if (!enemy->IsDead()) StoryScript::KnockOut(enemy);
+            if (enemy->CurrentLife > 0) StoryScript::KnockOut(enemy);
         }
+    }
+    void KillAll() {
+        ASSERT_TRUE(RunUntil([] {
+            StrikeDown();
+            return !LevelSettings::AnyAlive();
+        }));
     }
 };
 
-// Nothing cuts armour before the village's smith forges the eberen weapon, and nothing cuts shields before
-// the ruins.
-TEST_F(MinesTest, NoEnemyOfTheMinesWearsArmourOrAShield) {
-    for (const std::string scene : {"MinesShaft", "MinesBoss"}) {
-        Arrive(scene);
-        std::vector<Ref<GameObject>> templates;
-        for (const Ref<Waypoint>& waypoint : World::FindComponents<Waypoint>(Search::IncludeInactive)) {
-            for (const Ref<GameObject>& enemy : waypoint->EnemiesToSpawn)
-                if (enemy->IsTemplate()) templates.push_back(enemy);
-        }
-        if (const auto shaft = LevelScript::Instance.As<LS_Mines15>())
-            templates.push_back(shaft->crawlerTemplate);
-        for (const Ref<GameObject>& made : templates)
-            LevelSettings::SpawnAICharacter(made, LevelSettings::SPT()->TransformPoint({0, 1.2f, 0}));
-        RunSteps(2);
-        for (const Ref<CharController>& enemy :
-             World::FindComponents<CharController>(Search::IncludeInactive)) {
-            if (enemy->IsCharPlayer()) continue;
-            EXPECT_EQ(enemy->ArmorPoints, 0) << scene << ": " << enemy->Object().Path();
-            EXPECT_EQ(enemy->ShieldPoints, 0) << scene << ": " << enemy->Object().Path();
-        }
-    }
-}
-
-class ShaftTest : public MinesTest {
-protected:
-    static LS_Mines15& Shaft() { return *LevelScript::Instance.As<LS_Mines15>(); }
-    static float LiftHeight() { return Shaft().liftPlatform->LocalPosition().y; }
-
-    /// Up to the moment when the second wave is beaten.
-    void PullTheRopeAndBeatBothWaves() {
-        Shaft().EventEnd();
-        ASSERT_TRUE(Shaft().trigger->Object().ActiveSelf());
-        Shaft().EventRopeActive();
-        for (int wave = 1; wave <= 2; ++wave) {
-            ASSERT_TRUE(RunUntil([] { return LevelSettings::NumAlive() == 2; })) << wave;
-            const float height = LiftHeight();
-            RunSeconds(1);
-            EXPECT_EQ(LiftHeight(), height) << wave;
-            EXPECT_FALSE(LevelSettings::IsScriptActive()) << wave;
-            KnockOutAll();
-        }
-    }
-};
-
-TEST_F(ShaftTest, TheFirstWaveWaitsForTheLivingAndTheLiftWaitsForTheSecond) {
-    Arrive("MinesShaft");
-    const Ref<CharController> straggler = Spawn("crawler", 4);
-    Shaft().EventRopeActive();
+TEST_F(DarkMineTest, TheTorchGoesInTheHandAndTheWeaponOnTheHipUntilTheGhoulsCome) {
+    GoDown();
+    const Vec3 held = CameraParentBehavior::Instance->Object().Position();
+    pad.Press(PadElement::DPadRight);
     RunSeconds(3);
-    EXPECT_EQ(LevelSettings::GetActiveEnemies().size(), 1u);
-    StoryScript::KnockOut(straggler);
-    RunSteps(2);
-    EXPECT_EQ(LevelSettings::NumAlive(), 2);
-}
+    pad.ReleaseAll();
+    EXPECT_NEAR(CameraParentBehavior::Instance->Object().Position().x, held.x + 1, 0.1f) << "held without it";
 
-TEST_F(ShaftTest, TheLiftCarriesTheHeroesUpToItsTopAndEndsTheLevel) {
-    AddSecondPlayer(CharClass::Archer);
-    Arrive("MinesShaft");
-    Hero(0).Object().SetLocalPosition({40, 1.2f, 0});
-    Hero(1).Object().SetLocalPosition({48, 1.2f, -1});
-    // The gallery's crawlers come as the camera passes.
-    for (int frame = 0; frame < 180; ++frame) {
-        KnockOutAll();
-        RunFrames(1);
-    }
-    const float progress = Record().gameDonePercentage;
-    const float start = LiftHeight();
-    const std::array<float, 2> heights{Position(0).y, Position(1).y};
-    PullTheRopeAndBeatBothWaves();
+    TakeTorch();
+    EXPECT_EQ(Hero().GeneratedWeapon->Parent()->name, "HipsLeftSocket");
+    EXPECT_TRUE(Hero().Invulnerable);
+    EXPECT_FALSE(Takeable());
 
-    ASSERT_TRUE(RunUntil(LevelSettings::IsScriptActive, 1));
-    ASSERT_TRUE(RunUntil(LevelSettings::IsFinishing, 15));
-    EXPECT_EQ(LiftHeight(), -2.72f);
-    for (int player = 0; player < 2; ++player)
-        EXPECT_NEAR(Position(player).y - heights.at(player), -2.72f - start, 0.05f);
-    EXPECT_EQ(Record().gameDonePercentage, progress + 1);
-    EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "MinesBoss");
-}
+    CarryToNextPlace();
+    EXPECT_EQ(Torch().Parent(), LevelSettings::SPT());
+    EXPECT_NEAR(Torch().LocalPosition().y, 0, 0.01f) << "it stands on the ground";
+    EXPECT_EQ(Hero().GeneratedWeapon->Parent()->name, "RightHandSocket");
+    EXPECT_FALSE(Hero().IsCarrier);
+    EXPECT_FALSE(Hero().Invulnerable);
+    EXPECT_EQ(LevelSettings::NumAlive(), 2) << "the third is for two players";
 
-TEST_F(ShaftTest, ALiftAlreadyAboveItsTopGoesThereAtOnce) {
-    Arrive("MinesShaft");
-    Shaft().liftPlatform->SetLocalPosition({44, -1, 0});
-    PullTheRopeAndBeatBothWaves();
-    ASSERT_TRUE(RunUntil([] { return LiftHeight() == -2.72f; }, 0.1f));
-    RunSeconds(0.4f);
-    EXPECT_FALSE(LevelSettings::IsFinishing());
-    EXPECT_TRUE(RunUntil(LevelSettings::IsFinishing, 0.2f));
-}
-
-class HallTest : public MinesTest {
-protected:
-    static LS_Mines03& Hall() { return *LevelScript::Instance.As<LS_Mines03>(); }
-    static CharController& Mage() { return *Hall().bossVererud->GetComponent<CharController>(); }
-    static CharController& Golem() { return *Hall().bossGolem->GetComponent<CharController>(); }
-    static bool HintShown() { return World::Find("Hint1", Search::IncludeInactive)->ActiveSelf(); }
-
-    /// Through his speech and summoning, with the golem held where it lands.
-    void MeetTheMage() {
-        Hero().Object().SetLocalPosition({90, 1.2f, 0});
-        Hall().EventLast();
-        ASSERT_TRUE(RunUntil(LevelSettings::IsScriptActive, 1));
-        ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 40));
-        Golem().myAIController->SetEnabled(false);
-    }
-
-    /// Charges the golem until it lets its bolt go at the hero, standing at x.
-    void Discharge(float x) {
-        Hero().Object().SetLocalPosition({x, 1.2f, 0});
-        RunSteps(2);
-        for (int hit = 0; hit < 5; ++hit) Strike(&Hero(), Golem(), AttackId::Strike1);
-        ASSERT_TRUE(RunUntil([] { return Golem().CurrentLife == Golem().MaxLife; }));
-        RunSeconds(2);
-    }
-
-    static constexpr float BEHIND_THE_MAGE = 100.5f;
-    static constexpr float BEFORE_THE_MAGE = 96.3f;
-};
-
-struct Difficulty {
-    int difficulty;
-    int life;
-    bool hint;
-};
-
-class HallDifficulties : public HallTest, public testing::WithParamInterface<Difficulty> {};
-
-TEST_P(HallDifficulties, NoBlowHurtsTheMageButEachOfHisGolemsBoltsTakesAHundred) {
-    const Difficulty& wanted = GetParam();
-    Arrive("MinesBoss", wanted.difficulty);
-    EXPECT_EQ(Mage().MaxLife, wanted.life);
-    MeetTheMage();
-    EXPECT_EQ(HintShown(), wanted.hint);
-
-    Hero().Object().SetLocalPosition({96.8f, 1.2f, 0});
-    for (const int attack :
-         {AttackId::Strike1, AttackId::Strike4, AttackId::Superstrike, AttackId::JumpStrike})
-        EXPECT_EQ(Strike(&Hero(), Mage(), attack), HitReaction::Blocked);
-    EXPECT_EQ(LifeLost(Mage()), 0);
-
-    const float progress = Record().gameDonePercentage;
-    for (int bolt = 1; bolt * 100 <= wanted.life; ++bolt) {
-        Discharge(BEHIND_THE_MAGE);
-        EXPECT_EQ(LifeLost(Mage()), 100 * bolt);
-        EXPECT_FALSE(HintShown());
-    }
-    EXPECT_TRUE(Mage().IsDead());
-    ASSERT_TRUE(RunUntil(LevelSettings::IsFinishing, 6));
-    EXPECT_EQ(Persistence::GetVar(LS_Town_Script::sTownStage), 2);
-    EXPECT_EQ(Persistence::GetVar(LS_Town_Script::sSmithStage), 2);
-    EXPECT_EQ(Persistence::GetVar("Map.Deactivate.MinesEntrance"), 1);
-    EXPECT_EQ(std::ranges::count(Record().journal.at(LocMID::MM_QUEST_MAIN), LocMID::MM_JRN_Entry7), 1);
-    EXPECT_EQ(Record().gameDonePercentage, progress + 1);
-    EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "GlobalMap");
-}
-
-INSTANTIATE_TEST_SUITE_P(Mines, HallDifficulties,
-                         testing::Values(Difficulty{0, 200, true}, Difficulty{1, 300, false}),
-                         [](const auto& each) { return each.param.difficulty == 0 ? "Easy" : "Normal"; });
-
-TEST_F(HallTest, ABoltThatStrikesAHeroSparesTheMageAndKeepsTheHint) {
-    Arrive("MinesBoss", 0);
-    MeetTheMage();
-    Discharge(BEFORE_THE_MAGE);
-    EXPECT_GT(LifeLost(Hero()), 0);
-    EXPECT_EQ(LifeLost(Mage()), 0);
-    EXPECT_TRUE(HintShown());
-}
-
-// A second report of his death, as a later bolt at his body would send, gives nothing twice.
-TEST_F(HallTest, TheMageDiesOnce) {
-    Arrive("MinesBoss", 0);
-    MeetTheMage();
-    Mage().CurrentLife = 0;
-    Hall().EventFinish();
+    pad.Tap(PadElement::A);
     RunSeconds(1);
-    const int exp = Record().Exp;
-    Hall().EventFinish();
-    RunSeconds(5);
-    EXPECT_EQ(Record().Exp, exp);
-    EXPECT_EQ(std::ranges::count(Record().journal.at(LocMID::MM_QUEST_MAIN), LocMID::MM_JRN_Entry7), 1);
+    EXPECT_FALSE(InHand()) << "not while they live";
+    KillAll();
+    ASSERT_TRUE(RunUntil(Takeable, 2));
+    TakeTorch();
+    EXPECT_TRUE(InHand());
 }
 
-TEST_F(HallTest, NobodyCanWalkToTheOreLift) {
-    Arrive("MinesBoss");
-    MeetTheMage();
-    Hero().Object().SetLocalPosition({100, 1.2f, 0});
-    Play("+right 400 -right");
-    EXPECT_LT(Position().x, 107);
-    EXPECT_FALSE(LevelSettings::IsFinishing());
+TEST_F(DarkMineTest, TheBridgeSendsThreePacksOfTwoOneAfterAnother) {
+    GoDown();
+    TakeTorch();
+    CarryToNextPlace();
+    KillAll();
+    ASSERT_TRUE(RunUntil(Takeable, 2));
+    TakeTorch();
+    CarryToNextPlace();
+
+    for (int wave = 1; wave <= LS_Mines01::BRIDGE_WAVES; ++wave) {
+        SCOPED_TRACE(wave);
+        ASSERT_TRUE(RunUntil([wave] { return Script().BridgeWave() == wave; }, 3));
+        RunSeconds(0.5f);
+        EXPECT_EQ(LevelSettings::NumAlive(), 2);
+        EXPECT_FALSE(Takeable());
+        KillAll();
+    }
+    ASSERT_TRUE(RunUntil(Takeable, 2));
+    EXPECT_EQ(Script().BridgeWave(), -1);
+    EXPECT_EQ(LevelSettings::NumAlive(), 0);
 }
 
-TEST_F(HallTest, TheOreLiftGoesWhenBothStandInItAndTakesThemTenDown) {
-    AddSecondPlayer(CharClass::Mage);
-    Arrive("MinesBoss");
-    LevelSettings::Instance->TimeToWaitBeforeNextLevel = 20;
-    const Vec3 inTheCage = Hall().Lift->LocalPosition() + Vec3(0, 1.2f, 0);
-    const auto moveTo = [&](int player, const Vec3& place) {
-        Hero(player).Object().SetLocalPosition(place);
-        RunSteps(5);
-    };
-    moveTo(0, inTheCage);
-    moveTo(0, {100, 1.2f, 0});
-    moveTo(1, inTheCage);
-    EXPECT_FALSE(LevelSettings::IsFinishing());
+TEST_F(DarkMineTest, TheLastPlaceEndsTheLevelWithTheHeroStillWalking) {
+    GoDown();
+    const float progress = Record().gameDonePercentage;
+    for (int place = 0; place < 3; ++place) {
+        TakeTorch();
+        CarryToNextPlace();
+        ASSERT_TRUE(RunUntil([] {
+            StrikeDown();
+            return Takeable();
+        }));
+    }
+    TakeTorch();
+    pad.Press(PadElement::DPadRight);
+    ASSERT_TRUE(RunUntil([] { return !PlayerDriven(); }, 30));
+    pad.ReleaseAll();
+    ASSERT_TRUE(RunUntil(LevelSettings::IsFinishing, 10));
+    EXPECT_FALSE(PlayerDriven());
+    EXPECT_FALSE(InHand());
+    EXPECT_FALSE(Script().exitCollision->Enabled());
+    EXPECT_EQ(Record().gameDonePercentage, progress + 1);
+}
 
-    const float liftAt = Hall().Lift->LocalPosition().y;
-    moveTo(0, inTheCage + Vec3(0.8f, 0, -0.6f));
-    EXPECT_TRUE(LevelSettings::IsFinishing());
-    EXPECT_TRUE(LevelSettings::IsScriptActive());
+class MinesEntranceTest : public PlayerTest {
+protected:
+    static LS_MinesEntrance& Script() { return *LevelScript::Instance.As<LS_MinesEntrance>(); }
+
+    static bool Holds(LocMID entry) {
+        const auto& entries = Persistence::GetQuestEntries(LocMID::MM_QUEST_MAIN);
+        return std::ranges::find(entries, entry) != entries.end();
+    }
+
+    void Arrive() {
+        World::LoadSceneNow("MinesEntrance");
+        RunFrames(2);
+        ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
+        RunSeconds(1);
+    }
+
+    void Answer() {
+        ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 60));
+        RunSeconds(1);
+        GUIDriver::UserInputStatic(0, MenuKey::Accept);
+        RunFrames(2);
+    }
+};
+
+TEST_F(MinesEntranceTest, BothHeroesWalkIntoTheMouthAndTheLevelEndsTwoSecondsAfterTheLastLine) {
+    AddSecondPlayer(CharClass::Archer);
+    Arrive();
+    EXPECT_TRUE(Holds(LocMID::MM_JRN_Entry5));
+    Script().Event005();
+    Answer();
+    Answer();
+    ASSERT_TRUE(RunUntil([] { return !Script().colToDisable->Enabled(); }, 90));
+    const float setOutFrom[] = {Position(0).x, Position(1).x};
     RunSteps(95);
-    EXPECT_NEAR(Hall().Lift->LocalPosition().y, liftAt - 5, 0.2f);
-    RunSteps(150);
-    EXPECT_NEAR(Hall().Lift->LocalPosition().y, liftAt - 10, GlobalVars::RoundingStep);
-    // Still standing on its floor, 0.35 up.
-    for (int player = 0; player < 2; ++player)
-        EXPECT_NEAR(Position(player).y - Hall().Lift->LocalPosition().y, 0.35f + 1.15f, 0.05f);
+    EXPECT_TRUE(Holds(LocMID::MM_JRN_Entry6));
+    EXPECT_FALSE(LevelSettings::IsFinishing());
+    RunSteps(10);
+    EXPECT_TRUE(LevelSettings::IsFinishing()) << "whether or not they have arrived";
+    for (int player = 0; player < 2; ++player) EXPECT_GT(Position(player).x, setOutFrom[player] + 4);
 }
 
 }  // namespace
