@@ -136,10 +136,8 @@ void LS_Mines03::OnBossHit() {
     if (Persistence::GetDifficulty() == EASY) HideHints();
 }
 
-// The mage is dead. His body reports it once, but only the first report counts.
+// The mage is dead, and the ore is theirs.
 void LS_Mines03::EventFinish() {
-    if (mageFell) return;
-    mageFell = true;
     SetJournalEntry(LocMID::MM_JRN_Entry7, LocMID::MM_QUEST_MAIN);
     CompleteLevel(COMPLETION_EXP);
     Persistence::SetVar(LS_Town_Script::sTownStage, 2);

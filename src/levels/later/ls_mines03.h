@@ -62,6 +62,5 @@ private:
     std::vector<Ref<GameObject>> playerTransforms;
     /// Players standing at the lift.
     int entered = 0;
-    bool mageFell = false;
     LiftRide ride;
 };

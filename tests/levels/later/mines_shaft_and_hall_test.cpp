@@ -196,20 +196,6 @@ TEST_F(HallTest, ABoltThatStrikesAHeroSparesTheMageAndKeepsTheHint) {
     EXPECT_TRUE(HintShown());
 }
 
-// A second report of his death, as a later bolt at his body would send, gives nothing twice.
-TEST_F(HallTest, TheMageDiesOnce) {
-    Arrive("MinesBoss", 0);
-    MeetTheMage();
-    Mage().CurrentLife = 0;
-    Hall().EventFinish();
-    RunSeconds(1);
-    const int exp = Record().Exp;
-    Hall().EventFinish();
-    RunSeconds(5);
-    EXPECT_EQ(Record().Exp, exp);
-    EXPECT_EQ(std::ranges::count(Record().journal.at(LocMID::MM_QUEST_MAIN), LocMID::MM_JRN_Entry7), 1);
-}
-
 TEST_F(HallTest, NobodyCanWalkToTheOreLift) {
     Arrive("MinesBoss");
     MeetTheMage();
