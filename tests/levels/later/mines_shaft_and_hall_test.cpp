@@ -126,9 +126,12 @@ protected:
 
     /// Through his speech and summoning, with the golem held where it lands.
     void MeetTheMage() {
+        // The camera follows to the hall, past the gallery's creatures and the guard.
         Hero().Object().SetLocalPosition({90, 1.2f, 0});
-        Hall().EventLast();
-        ASSERT_TRUE(RunUntil(LevelSettings::IsScriptActive, 1));
+        ASSERT_TRUE(RunUntil([] {
+            KnockOutAll();
+            return LevelSettings::IsScriptActive();
+        }));
         ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 40));
         Golem().myAIController->SetEnabled(false);
     }
