@@ -127,7 +127,7 @@ protected:
     /// Through his speech and summoning, with the golem held where it lands.
     void MeetTheMage() {
         // The camera follows to the hall, past the gallery's creatures and the guard.
-        Hero().Object().SetLocalPosition({90, 1.2f, 0});
+        Hero().Object().SetLocalPosition({87.8f, 1.2f, 0});
         ASSERT_TRUE(RunUntil([] {
             KnockOutAll();
             return LevelSettings::IsScriptActive();
@@ -145,8 +145,8 @@ protected:
         RunSeconds(2);
     }
 
-    static constexpr float BEHIND_THE_MAGE = 100.5f;
-    static constexpr float BEFORE_THE_MAGE = 96.3f;
+    static constexpr float BEHIND_THE_MAGE = 87.8f;
+    static constexpr float BEFORE_THE_MAGE = 92.3f;
 };
 
 struct Difficulty {
@@ -164,7 +164,7 @@ TEST_P(HallDifficulties, NoBlowHurtsTheMageButEachOfHisGolemsBoltsTakesAHundred)
     MeetTheMage();
     EXPECT_EQ(HintShown(), wanted.hint);
 
-    Hero().Object().SetLocalPosition({96.8f, 1.2f, 0});
+    Hero().Object().SetLocalPosition({89.3f, 1.2f, 0});
     for (const int attack :
          {AttackId::Strike1, AttackId::Strike4, AttackId::Superstrike, AttackId::JumpStrike})
         EXPECT_EQ(Strike(&Hero(), Mage(), attack), HitReaction::Blocked);
@@ -202,9 +202,9 @@ TEST_F(HallTest, ABoltThatStrikesAHeroSparesTheMageAndKeepsTheHint) {
 TEST_F(HallTest, NobodyCanWalkToTheOreLift) {
     Arrive("MinesBoss");
     MeetTheMage();
-    Hero().Object().SetLocalPosition({100, 1.2f, 0});
+    Hero().Object().SetLocalPosition({92, 1.2f, 0});
     Play("+right 400 -right");
-    EXPECT_LT(Position().x, 107);
+    EXPECT_LT(Position().x, 98.5f);
     EXPECT_FALSE(LevelSettings::IsFinishing());
 }
 
@@ -218,7 +218,7 @@ TEST_F(HallTest, TheOreLiftGoesWhenBothStandInItAndTakesThemTenDown) {
         RunSteps(5);
     };
     moveTo(0, inTheCage);
-    moveTo(0, {100, 1.2f, 0});
+    moveTo(0, {92, 1.2f, 0});
     moveTo(1, inTheCage);
     EXPECT_FALSE(LevelSettings::IsFinishing());
 
