@@ -89,6 +89,19 @@ TEST_F(DarkMineTest, TheTorchGoesInTheHandAndTheWeaponOnTheHipUntilTheGhoulsCome
     EXPECT_TRUE(InHand());
 }
 
+// The inventory rebuilds the weapon's model, so the one that the level began with is gone by then.
+TEST_F(DarkMineTest, AWeaponChangedOnTheWayDownIsTheOneHungAtTheHip) {
+    GoDown();
+    const Ref<GameObject> before = Hero().GeneratedWeapon;
+    const Ref<GameObject> changed = PlayerSpawnpoint::UpdateCharacter(0, false);
+    RunFrames(2);
+    ASSERT_FALSE(before);
+    TakeTorch();
+    EXPECT_EQ(changed->Parent()->name, "HipsLeftSocket");
+    CarryToNextPlace();
+    EXPECT_EQ(changed->Parent()->name, "RightHandSocket");
+}
+
 TEST_F(DarkMineTest, TheBridgeSendsThreePacksOfTwoOneAfterAnother) {
     GoDown();
     TakeTorch();
