@@ -89,6 +89,19 @@ TEST_F(DarkMineTest, TheTorchGoesInTheHandAndTheWeaponOnTheHipUntilTheGhoulsCome
     EXPECT_TRUE(InHand());
 }
 
+// The inventory rebuilds the weapon's model, so the one that the level began with is gone by then.
+TEST_F(DarkMineTest, AWeaponChangedOnTheWayDownIsTheOneHungAtTheHip) {
+    GoDown();
+    const Ref<GameObject> before = Hero().GeneratedWeapon;
+    const Ref<GameObject> changed = PlayerSpawnpoint::UpdateCharacter(0, false);
+    RunFrames(2);
+    ASSERT_FALSE(before);
+    TakeTorch();
+    EXPECT_EQ(changed->Parent()->name, "HipsLeftSocket");
+    CarryToNextPlace();
+    EXPECT_EQ(changed->Parent()->name, "RightHandSocket");
+}
+
 TEST_F(DarkMineTest, TheBridgeSendsThreePacksOfTwoOneAfterAnother) {
     GoDown();
     TakeTorch();
@@ -131,6 +144,32 @@ TEST_F(DarkMineTest, TheLastPlaceEndsTheLevelWithTheHeroStillWalking) {
     EXPECT_FALSE(InHand());
     EXPECT_FALSE(Script().exitCollision->Enabled());
     EXPECT_EQ(Record().gameDonePercentage, progress + 1);
+}
+
+// Each of these would leave the torch out of reach for good.
+TEST_F(DarkMineTest, ValidateNamesAPlaceWhereTheTorchWouldStayDown) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Waypoint: {ScriptBlocked: false, EventOnReach: Event001}, children: [{}], "
+         "EnemiesToSpawnData: {}",
+         "must be ScriptBlocked"},
+        {"Waypoint: {ScriptBlocked: true, EventOnReach: Event003}, EnemiesToSpawnData: {}", "needs a child"},
+        {"Waypoint: {ScriptBlocked: true, EventOnReach: Event001}, children: [{}]", "never given back"},
+    };
+    for (const auto& [place, complaint] : cases) {
+        LoadSceneText(fmt::format(R"(
+base: kits/yard
+LS_Mines01: {{torch01: "@Torch", bridgeSpawnPoints: ["@Far", "@Far"], ghoulTemplate: enemies/ghoul}}
+children:
+  - {{name: Torch, base: mines/torch}}
+  - {{name: Far, at: [8, 1.2, 0]}}
+  - {{base: markers/waypoint, at: [0, 3, 0], Waypoint: {{Index: 0}}}}
+  - {{name: Place, at: [9, 3, 0], {}}}
+  - {{base: markers/waypoint, at: [20, 3, 0], Waypoint: {{Index: 2}}}}
+)",
+                                  place));
+        Script().Validate();
+        EXPECT_TRUE(TookError(complaint)) << complaint;
+    }
 }
 
 class MinesEntranceTest : public PlayerTest {
