@@ -7,7 +7,6 @@
 #include "camera_fx/fx_spawner.h"
 #include "camera_fx/lightning.h"
 #include "characters/char_controller.h"
-#include "core/g.h"
 #include "core/level_settings.h"
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
@@ -72,6 +71,7 @@ void LS_Mines03::Event010() {
     LevelSettings::RegisterSpawnedCharacter(strongManBeforeBridge->GetComponent<CharController>());
 }
 
+// A scene may send these; they lead nowhere.
 void LS_Mines03::Event1() {
     TimeEvent(2.5f, 2);
 }
@@ -104,6 +104,7 @@ void LS_Mines03::Event3() {
 void LS_Mines03::Event4() {
     RaiseShield();
     bossVererudCC->FriendlyAnimationOverride = meditateFriendlyClip;
+    // Only a change of side swaps the idle clip, so he leaves his side and takes it up again.
     bossVererudCC->SetFriendly(false);
     bossVererudCC->SetFriendly(true);
     finalCollision->SetEnabled(false);
