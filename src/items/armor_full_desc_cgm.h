@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "items/armor_full_desc.h"
 
@@ -14,8 +15,8 @@ struct ArmorFullDescCGM : ArmorFullDesc {
     std::vector<int> ParamsCGM = std::vector<int>(NUM_ARMOR_ATTRIBUTES_CGM);
     /// 1 where the value was rolled as upgraded.
     std::vector<int> RatingCGM = std::vector<int>(NUM_ARMOR_ATTRIBUTES_CGM);
-    /// Unused, but part of the save format.
-    std::map<std::string, std::string> additionalVars;
+    /// Unused, but part of the save format. A value may be null.
+    std::map<std::string, std::optional<std::string>> additionalVars;
 
     bool IsValid() const override;
     /// Both read 0 for a value that an older save lacks.

@@ -12,9 +12,12 @@ namespace {
 using enum CharClass;
 using Scenes = std::vector<std::string>;
 
-const Scenes STORY = {"IntroCutscene", "Tutorial",         "VillageAttack", "Resurrection", "NightVillage",
-                      "Level2",        "CrystalExplosion", "Shore",         "FriendlyTown", "GlobalMap"};
-constexpr int PROGRESS_STEPS = 4;
+const Scenes STORY = {"IntroCutscene", "Tutorial",  "VillageAttack",     "Resurrection",
+                      "NightVillage",  "Level2",    "CrystalExplosion",  "Shore",
+                      "FriendlyTown",  "GlobalMap", "ForestEncounter01", "GlobalMap"};
+/// The places that the run heads for after the village.
+const Scenes ROAD = {"ForestEncounter01"};
+constexpr int PROGRESS_STEPS = 5;
 
 class StoryPlaythrough : public GameTest {
 protected:
@@ -39,6 +42,7 @@ class PartyPlaythrough : public StoryPlaythrough, public testing::WithParamInter
 TEST_P(PartyPlaythrough, LeadsFromTheFirstStartThroughTheStory) {
     Playthrough::Options options = GetParam();
     options.until = STORY.back();
+    options.via = ROAD;
     Playthrough run(options);
     PlayToTheEnd(run);
     EXPECT_EQ(Persistence::GetPData(0)->charClass, options.charClass);
@@ -60,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), []
 
 // That loses the duel, and ends the attack on the village before the first weapon is found.
 TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelLeadsOn) {
-    Playthrough run({.until = STORY.back(), .skip = true});
-    std::set<std::string> yetToFall{"Tutorial", "VillageAttack", "NightVillage", "Level2"};
+    Playthrough run({.until = STORY.back(), .via = ROAD, .skip = true});
+    std::set<std::string> yetToFall{"Tutorial", "VillageAttack", "NightVillage", "Level2",
+                                    "ForestEncounter01"};
     run.onFrame = [&] {
         if (!AIGameManager::IsFighting() || LevelSettings::IsScriptActive()) return;
         if (yetToFall.erase(World::SceneName())) StoryScript::KnockOut(StoryScript::Player());
@@ -70,7 +75,9 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
 
     EXPECT_TRUE(yetToFall.empty());
     for (const Playthrough::Visit& visit : run.Visits()) {
-        EXPECT_EQ(visit.deaths > 0, visit.scene == "NightVillage" || visit.scene == "Level2") << visit.scene;
+        const bool diesThere =
+            visit.scene == "NightVillage" || visit.scene == "Level2" || visit.scene == "ForestEncounter01";
+        EXPECT_EQ(visit.deaths > 0, diesThere) << visit.scene;
         if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection" || visit.scene == "Shore") {
             EXPECT_LT(visit.seconds, 5) << visit.scene;
         }

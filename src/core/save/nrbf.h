@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,9 @@ struct Type {
     Kind kind = Kind::Object;
     Primitive primitive = Primitive::None;  ///< Of a primitive or a primitive array.
     std::string name;                       ///< Of a class.
+    /// Of a `Kind::Class` in a stream that was read: the id of its library in `Graph::libraries`. Writing
+    /// puts every class in one library.
+    int32_t library = 0;
 };
 
 struct Member {
@@ -97,6 +101,8 @@ public:
     Object& Add(Object::Shape shape, std::shared_ptr<const Layout> layout = nullptr);
 
     const Object* root = nullptr;
+    /// The assemblies that a stream names, by id: "Greenward, Version=0.0.0.0, Culture=neutral, ...".
+    std::map<int32_t, std::string> libraries;
 
 private:
     std::deque<Object> objects;

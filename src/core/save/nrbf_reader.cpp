@@ -67,14 +67,20 @@ private:
         Fail("a string's length does not end");
     }
 
-    /// Library records may stand before any object. Classes are told apart by name alone.
+    /// Library records may stand before any object, and must stand before the first class that names them.
     Record NextRecord() {
         Record record{Byte()};
         for (; record == Record::BinaryLibrary; record = Record{Byte()}) {
-            Int();
-            Text();
+            const int32_t id = Int();
+            if (!graph.libraries.emplace(id, Text()).second) Fail(fmt::format("a second library {}", id));
         }
         return record;
+    }
+
+    int32_t Library() {
+        const int32_t id = Int();
+        if (!graph.libraries.contains(id)) Fail(fmt::format("there is no library {}", id));
+        return id;
     }
 
     const Object& Lookup(int32_t id) const {
@@ -97,7 +103,7 @@ private:
         Type type{kind, Primitive::None, {}};
         if (kind == Kind::Primitive || kind == Kind::PrimitiveArray) type.primitive = Primitive{Byte()};
         if (kind == Kind::SystemClass || kind == Kind::Class) type.name = Text();
-        if (kind == Kind::Class) Int();  // Its library.
+        if (kind == Kind::Class) type.library = Library();
         return type;
     }
 
@@ -114,7 +120,7 @@ private:
         for (Member& member : layout->members) member.name = Text();
         for (Member& member : layout->members) member.type.kind = Kind{Byte()};
         for (Member& member : layout->members) member.type = ReadType(member.type.kind);
-        if (!isSystem) Int();  // Its library.
+        if (!isSystem) layout->type.library = Library();
         return layout;
     }
 

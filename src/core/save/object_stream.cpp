@@ -17,6 +17,16 @@ std::string FullName(const Type& type) {
     return type.name;
 }
 
+template <class Key>
+const TypeName& Parsed(std::map<Key, TypeName>& known, const Key& key, std::string_view name,
+                       std::string_view library) {
+    auto found = known.find(key);
+    if (found == known.end()) {
+        found = known.emplace(key, TypeName::Parse(fmt::format("{}, {}", name, library))).first;
+    }
+    return found->second;
+}
+
 const Object* AsObject(const Value& value, Object::Shape shape) {
     const auto* object = std::get_if<const Object*>(&value);
     return object && (*object)->shape == shape ? *object : nullptr;
@@ -34,8 +44,8 @@ Type GenericType(std::string_view name, std::initializer_list<Type> arguments) {
     std::string list;
     for (const Type& argument : arguments) {
         if (!list.empty()) list += ',';
-        list +=
-            fmt::format("[{}, {}]", FullName(argument), argument.kind == Kind::Class ? LIBRARY : "mscorlib");
+        list += fmt::format("[{}, {}]", FullName(argument),
+                            argument.kind == Kind::Class ? LIBRARY : CORE_LIBRARY);
     }
     return {Kind::SystemClass, Primitive::None, fmt::format("System.Collections.Generic.{}[{}]", name, list)};
 }
@@ -62,6 +72,10 @@ Value Encoder::Encode(const std::string& text) {
     return &string;
 }
 
+Value Encoder::Encode(const NullableString& text) {
+    return text ? Encode(*text) : Value{};
+}
+
 Value Encoder::EncodeDictionary(Type type, const Type& key, const Type& pair, std::vector<Value> pairs) {
     // The only keys that are classes are enums.
     const Type comparer =
@@ -78,7 +92,19 @@ Value Encoder::EncodeDictionary(Type type, const Type& key, const Type& pair, st
 
 bool Decoder::IsInstance(const Value& value, const Type& type) {
     const Object* object = AsObject(value, Object::Shape::Class);
-    return object && object->layout->type.name == type.name;
+    return object && NameOf(*object->layout).Matches(ExpectedName(type));
+}
+
+/// A class record keeps the assembly apart from the name, and one of the core library has no library record.
+const TypeName& Decoder::NameOf(const Layout& layout) {
+    const Type& type = layout.type;
+    const std::string_view library =
+        type.kind == Kind::Class ? std::string_view(graph.libraries.at(type.library)) : CORE_LIBRARY;
+    return Parsed(namesRead, &layout, type.name, library);
+}
+
+const TypeName& Decoder::ExpectedName(const Type& type) {
+    return Parsed(namesExpected, type.name, type.name, type.kind == Kind::Class ? LIBRARY : CORE_LIBRARY);
 }
 
 const Object& Decoder::Instance(const Value& value, const Type& type) {
@@ -98,6 +124,11 @@ const std::vector<Value>& Decoder::Elements(const Object& owner, const char* mem
 void Decoder::Spend(size_t work) {
     if (work > workLeft) throw FormatError("the record is too large");
     workLeft -= work;
+}
+
+void Decoder::Decode(const Value& value, NullableString& text) {
+    text.reset();
+    if (!std::holds_alternative<std::monostate>(value)) Decode(value, text.emplace());
 }
 
 void Decoder::Decode(const Value& value, std::string& text) {

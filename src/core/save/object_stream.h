@@ -3,14 +3,16 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/save/nrbf.h"
+#include "core/save/type_name.h"
 
 /// Turns plain structs into MS-NRBF streams and back. A struct or an enum takes part by specialising
 /// `Stored`; numbers, strings, `std::vector` (a list), `std::map` (a dictionary) and `std::shared_ptr` work
-/// as they are.
+/// as they are. A string that may be null is a `NullableString`.
 namespace nrbf {
 
 /// Has `NAME`, the class name in the stream. For a struct also `Members(auto& member, auto& value)`, which
@@ -20,6 +22,8 @@ template <class T>
 struct Stored;
 
 inline constexpr std::string_view LIBRARY = "Greenward";
+
+using NullableString = std::optional<std::string>;
 
 Type ArrayType(const Type& element);
 
@@ -49,7 +53,7 @@ template <class T>
 Type TypeOf() {
     if constexpr (PRIMITIVE<T> != Primitive::None) {
         return {Kind::Primitive, PRIMITIVE<T>, {}};
-    } else if constexpr (std::same_as<T, std::string>) {
+    } else if constexpr (std::same_as<T, std::string> || std::same_as<T, NullableString>) {
         return {Kind::String, Primitive::None, {}};
     } else if constexpr (Pointer<T>) {
         return TypeOf<typename T::element_type>();
@@ -103,6 +107,7 @@ private:
     };
 
     Value Encode(const std::string& text);
+    Value Encode(const NullableString& text);
     Value EncodeDictionary(Type type, const Type& key, const Type& pair, std::vector<Value> pairs);
 
     template <class T>
@@ -161,9 +166,17 @@ private:
     std::map<const void*, Value> shared;
 };
 
+/// What reading does with a member that the stream lacks.
+enum class Missing {
+    Zero,
+    /// For the game's own files, which always carry every member: a missing one means damage, such as a
+    /// changed letter in its name, which would otherwise come back as zero unnoticed.
+    Refused,
+};
+
 class Decoder {
 public:
-    explicit Decoder(std::string_view stream) : graph(Read(stream)) {}
+    Decoder(std::string_view stream, Missing missing) : graph(Read(stream)), missing(missing) {}
 
     template <class T>
     T Root() {
@@ -173,7 +186,7 @@ public:
     }
 
 private:
-    /// Fills the fields of one struct. A member that the stream lacks is zero or empty.
+    /// Fills the fields of one struct. A member that the stream lacks is zero or empty, unless refused.
     struct MemberReader {
         Decoder& decoder;
         const Object& object;
@@ -181,7 +194,10 @@ private:
         template <class T>
         void operator()(const char* name, T& field) {
             field = {};
-            if (const Value* value = object.Find(name)) decoder.Decode(*value, field);
+            const Value* value = object.Find(name);
+            if (value) return decoder.Decode(*value, field);
+            if (decoder.missing == Missing::Refused)
+                throw FormatError(std::string("the member ") + name + " is missing");
         }
 
         template <class T>
@@ -202,15 +218,20 @@ private:
         }
     };
 
-    static bool IsInstance(const Value& value, const Type& type);
-    static const Object& Instance(const Value& value, const Type& type);
+    bool IsInstance(const Value& value, const Type& type);
+    const Object& Instance(const Value& value, const Type& type);
     static const std::vector<Value>& Elements(const Object& owner, const char* member);
+
+    /// Parsed once for each class of the stream, and for each that the game looks for.
+    const TypeName& NameOf(const Layout& layout);
+    const TypeName& ExpectedName(const Type& type);
 
     /// A short stream can refer to one large object many times over, and lists and strings are copied each
     /// time.
     void Spend(size_t work);
 
     void Decode(const Value& value, std::string& text);
+    void Decode(const Value& value, NullableString& text);
 
     template <class T>
     void Decode(const Value& value, T& out) {
@@ -287,7 +308,10 @@ private:
     static constexpr int MAX_DEPTH = 8;
 
     Graph graph;
+    Missing missing;
     std::map<const Object*, std::any> shared;
+    std::map<const Layout*, TypeName> namesRead;
+    std::map<std::string, TypeName> namesExpected;
     size_t workLeft = 200'000;
     int depth = 0;
 };
@@ -299,8 +323,8 @@ std::string Serialize(const T& root) {
 
 /// Throws `FormatError` when the stream does not hold a `T`.
 template <class T>
-T Deserialize(std::string_view stream) {
-    return Decoder(stream).Root<T>();
+T Deserialize(std::string_view stream, Missing missing = Missing::Zero) {
+    return Decoder(stream, missing).Root<T>();
 }
 
 }  // namespace nrbf

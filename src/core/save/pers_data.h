@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,7 +87,8 @@ struct PersData {
     std::vector<ItemRollAttribute> ItemRollAttributes;
     uint64_t perks = 0;
     std::map<std::string, float, std::less<>> vars;
-    std::map<std::string, std::string> varsS;
+    /// Nothing sets them, but they are kept as a file holds them, nulls included.
+    std::map<std::string, std::optional<std::string>> varsS;
     std::string currentScene = FIRST_SCENE;  ///< Where a continued game resumes.
     V3S globalMapPos;
     int chosenWpn = 0;

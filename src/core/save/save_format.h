@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@
 /// another kind.
 namespace SaveFormat {
 
-using StringValues = std::map<std::string, std::string>;
+using StringValues = std::map<std::string, std::optional<std::string>>;
 
 /// Writing and reading both throw for a record that the game could not play.
 std::string Write(const PersData& record);

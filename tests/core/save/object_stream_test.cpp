@@ -16,6 +16,10 @@ struct Node {
     std::shared_ptr<Node> next;
 };
 
+struct Note {
+    nrbf::NullableString text;
+};
+
 }  // namespace
 
 template <>
@@ -33,6 +37,12 @@ struct nrbf::Stored<Node> {
         member.Array("a", node.marks);
         member("x", node.next);
     }
+};
+
+template <>
+struct nrbf::Stored<Note> {
+    static constexpr const char* NAME = "Note";
+    static void Members(auto& member, auto& note) { member("t", note.text); }
 };
 
 namespace {
@@ -108,6 +118,37 @@ TEST(ObjectStream, ReadsAListWithSpareCapacity) {
     EXPECT_FALSE(read[2]);
 }
 
+TEST(ObjectStream, AStringMayBeNullOrEmpty) {
+    const std::string note = "\x05" + Int(1) + Text("Note") + Int(1) + Text("t") + "\x01"s + Int(2);
+    const std::string null = Stream(note + NONE);
+    const std::string empty = Stream(note + "\x06" + Int(3) + Text(""));
+
+    EXPECT_EQ(nrbf::Serialize(Note{}), null);
+    EXPECT_EQ(nrbf::Serialize(Note{""}), empty);
+    EXPECT_EQ(nrbf::Deserialize<Note>(null).text, std::nullopt);
+    EXPECT_EQ(nrbf::Deserialize<Note>(empty).text, "");
+}
+
+/// A standard writer names assemblies in full, may put our classes in an assembly of another name, and may
+/// give array elements a library record of their own.
+TEST(ObjectStream, ReadsClassesOfAnyLibraryInFullSpelling) {
+    const std::string assembly =
+        "Elsewhere, Version=1.2.3.4, Culture=neutral, PublicKeyToken=0123456789abcdef";
+    const std::string list = "\x0C" + Int(6) + Text(assembly) + "\x04" + Int(1) +
+                             Text("System.Collections.Generic.List`1[[Node, " + assembly + "]]") + Int(3) +
+                             Text("_items") + Text("_size") + Text("_version") + "\x04\0\0"s +
+                             Text("Node[]") + Int(6) + "\x08\x08" + Reference(3) + Int(1) + Int(0);
+    const std::string items = "\x0C" + Int(7) + Text("Elsewhere") + "\x07" + Int(3) + "\0"s + Int(1) +
+                              Int(1) + "\x04" + Text("Node") + Int(7) + Reference(4);
+    const std::string node =
+        "\x05" + Int(4) + Text("Node") + Int(1) + Text("n") + "\0\x08"s + Int(6) + Int(42);
+
+    const auto read = nrbf::Deserialize<std::vector<std::shared_ptr<Node>>>(Stream(list + items + node));
+
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->number, 42);
+}
+
 TEST(ObjectStream, RefusesHostileStreams) {
     std::string nested = NodeWith(1, "x");
     for (int id = 10; id < 50'000; ++id) nested += "\x01" + Int(id) + Int(1);
@@ -122,6 +163,13 @@ TEST(ObjectStream, RefusesHostileStreams) {
         {"nulls past the end", NodeWith(1, "x") + "\x0D\x02"},
         {"a string for a number", NodeWith(1, "n") + "\x06" + Int(3) + Text("7")},
         {"another kind of root", "\x06" + Int(1) + Text("Node")},
+        {"a class of no library",
+         "\x05" + Int(1) + Text("Node") + Int(1) + Text("x") + "\x02"s + Int(9) + NONE},
+        {"two libraries of one id", "\x0C" + Int(2) + Text("Greenward") + NodeWith(1, "x") + NONE},
+        {"a system class of our name", "\x04" + Int(1) + Text("Node") + Int(1) + Text("x") + "\x02"s + NONE},
+        {"a class of ours from the core library",
+         "\x0C" + Int(6) + Text("mscorlib") + "\x05" + Int(1) + Text("Node") + Int(0) + Int(6)},
+        {"a damaged name", "\x05" + Int(1) + Text("Node[[") + Int(0) + Int(2)},
     };
     for (const auto& [what, records] : cases) {
         EXPECT_THROW(nrbf::Deserialize<Node>(Stream(records)), nrbf::FormatError) << what;

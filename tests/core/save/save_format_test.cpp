@@ -2,9 +2,11 @@
 
 #include <climits>
 #include <cmath>
+#include <fstream>
 
 #include "core/save/sample_record.h"
 #include "engine/base/random.h"
+#include "engine/platform/folders.h"
 #include "items/weapons_database.h"
 #include "support/mode_test.h"
 
@@ -28,6 +30,14 @@ auto GearFields(const auto& g) {
 
 auto ItemFields(const ItemFullDesc& i) {
     return std::tie(i.Name, i.Rating, i.Subtype, i.Perk, i.PerkValue);
+}
+
+/// One of the files in streams/: what the game wrote, and what a standard writer made of the game's files.
+std::string StreamFile(const std::string& name) {
+    std::ifstream file(SourceFolder() + "/tests/core/save/streams/" + name, std::ios::binary);
+    std::string stream{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_FALSE(stream.empty()) << name;
+    return stream;
 }
 
 TEST_F(SaveFormatTest, ARecordComesBackEqualAndStillShared) {
@@ -56,6 +66,81 @@ TEST_F(SaveFormatTest, ARecordComesBackEqualAndStillShared) {
     EXPECT_EQ(read->weapons[1]->RollableParams, read->player2Data->weapons[1]->RollableParams);
 }
 
+TEST_F(SaveFormatTest, ReadsAStandardWritersSlot) {
+    const PersDataPtr read = SaveFormat::ReadRecord(StreamFile("standard/saveslot0.dat"));
+
+    EXPECT_EQ(std::tie(read->NumOfPlayers, read->charLevel, read->Exp, read->perks, read->coins),
+              std::tuple(2, 6, 175, 1059u, 123));
+    EXPECT_EQ(read->currentScene, "FriendlyTown");
+    EXPECT_EQ(read->vars.size(), 35u);
+    EXPECT_EQ(read->GetVar("Town.GotRugs"), 10);
+    EXPECT_EQ(read->GetVar("Client.Mono"), 4242.5f);
+    EXPECT_EQ(read->varsS, (SaveFormat::StringValues{{"client", "Mono BinaryFormatter, ёлка"}}));
+    EXPECT_EQ(read->weapons[2]->Name, "Быстрый ржавый меч кислоты");
+    EXPECT_EQ(read->weapons[2]->Perks, std::vector{WeaponPerk{1}});
+    EXPECT_EQ(read->weapons[2]->RollableParams->Params, (std::vector{7, 51, 89, 0, 0, 29, 12, 2}));
+    EXPECT_EQ(read->journal.at(LocMID::MM_QUEST_MAIN).size(), 4u);
+    EXPECT_EQ(read->journal.at(LocMID::MM_QUEST_MAIN)[0], LocMID::MM_JRN_Entry0);
+
+    const PersData& second = *read->player2Data;
+    EXPECT_EQ(std::tie(second.PlayerID, second.charClass, second.charLevel, second.lastExpAdd),
+              std::tuple(1, CharClass::Rogue, 7, 140));
+    EXPECT_EQ(second.weapons[2]->Name, "Роковой деревянный бумеранг искр");
+    EXPECT_EQ(second.weapons[1]->UnrollableParams, second.weapons[2]->UnrollableParams);
+    EXPECT_NE(second.weapons[0]->UnrollableParams, second.weapons[1]->UnrollableParams);
+
+    const PersDataPtr again = SaveFormat::ReadRecord(SaveFormat::Write(*read));
+    EXPECT_EQ(PlainFields(*again), PlainFields(*read));
+    EXPECT_EQ(PlainFields(*again->player2Data), PlainFields(second));
+}
+
+TEST_F(SaveFormatTest, ReadsAStandardWritersOptions) {
+    const GameOptions options = SaveFormat::ReadOptions(StreamFile("standard/options6.bin"));
+    EXPECT_EQ(std::tie(options.version, options.MasterVolume, options.VoiceVolume, options.MusicVolume,
+                       options.Language, options.GameSpeed),
+              std::tuple(6, 70, 100, 100, 1, 95));
+
+    const GameOptionsExt::Values numbers = SaveFormat::ReadNumbers(StreamFile("standard/options_ext_f.bin"));
+    EXPECT_EQ(numbers, (GameOptionsExt::Values{{"DoubleTapInterval", 0.13f},
+                                               {"Haptics", 0},
+                                               {"Scale", 1},
+                                               {"Stick Type", 0},
+                                               {"Touch Scale", 1},
+                                               {"VideoFilter", 0}}));
+    EXPECT_TRUE(SaveFormat::ReadStrings(StreamFile("standard/options_ext_s.bin")).empty());
+}
+
+/// What a standard reader reads, and what earlier builds wrote, must not change.
+TEST_F(SaveFormatTest, FilesInTheGamesSpellingAreWrittenBackByteForByte) {
+    const std::pair<const char*, std::string (*)(std::string_view)> files[] = {
+        {"ours/saveslot0.dat",
+         [](std::string_view s) { return SaveFormat::Write(*SaveFormat::ReadRecord(s)); }},
+        {"standard/options6.bin",
+         [](std::string_view s) { return SaveFormat::Write(SaveFormat::ReadOptions(s)); }},
+        {"standard/options_ext_f.bin",
+         [](std::string_view s) { return SaveFormat::Write(SaveFormat::ReadNumbers(s)); }},
+        {"standard/options_ext_s.bin",
+         [](std::string_view s) { return SaveFormat::Write(SaveFormat::ReadStrings(s)); }},
+    };
+    for (const auto& [name, rewrite] : files) {
+        const std::string stream = StreamFile(name);
+        EXPECT_EQ(rewrite(stream), stream) << name;
+    }
+}
+
+TEST_F(SaveFormatTest, NullStringsStayNull) {
+    const SaveFormat::StringValues values = {{"nothing", std::nullopt}, {"empty", ""}, {"note", "привет"}};
+    EXPECT_EQ(SaveFormat::ReadStrings(SaveFormat::Write(values)), values);
+
+    const PersDataPtr record = SampleRecord();
+    record->varsS["nothing"] = std::nullopt;
+    dynamic_cast<ArmorFullDescCGM&>(*record->armors[1]).additionalVars["nothing"] = std::nullopt;
+    const PersDataPtr read = SaveFormat::ReadRecord(SaveFormat::Write(*record));
+    EXPECT_EQ(read->varsS.at("nothing"), std::nullopt);
+    EXPECT_EQ(dynamic_cast<const ArmorFullDescCGM&>(*read->armors[1]).additionalVars.at("nothing"),
+              std::nullopt);
+}
+
 TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
     const std::pair<const char*, void (*)(PersData&)> faults[] = {
         {"chosen slot", [](PersData& r) { r.chosenItm = 3; }},
@@ -73,6 +158,8 @@ TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
         {"journal page", [](PersData& r) { r.journal.clear(); }},
         {"variable", [](PersData& r) { r.SetVar("CGM.Stage", NAN); }},
         {"scene path", [](PersData& r) { r.currentScene = "../../elsewhere"; }},
+        {"boot scene", [](PersData& r) { r.currentScene = "LangSelect"; }},
+        {"no players", [](PersData& r) { r.NumOfPlayers = 0; }},
     };
     for (const auto& [what, spoil] : faults) {
         const PersDataPtr record = SampleRecord();
@@ -81,10 +168,21 @@ TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
     }
 }
 
+/// The game writes every member, so one whose name has lost a letter is damage, not a zero.
+TEST_F(SaveFormatTest, AMemberMissingFromASaveIsRefused) {
+    const std::string save = SaveFormat::Write(*SampleRecord());
+    for (const std::string member : {"inited", "NumOfPlayers", "coins", "chosenWpn", "Rating", "value__"}) {
+        std::string damaged = save;
+        damaged[damaged.find(member)] ^= 1;
+        EXPECT_THROW(SaveFormat::ReadRecord(damaged), nrbf::FormatError) << member;
+    }
+}
+
 /// A record that is refused is not written either, so a roll that counted as damage would end all saving.
 TEST_F(SaveFormatTest, WhateverCanDropCanBeSaved) {
     PersData record;
     record.InitDefaults();
+    record.SetNumOfPlayers(1);
     for (const GameMode mode : {GameMode::Classic, GameMode::Challenges}) {
         SetMode(mode);
         for (int roll = 0; roll < 4000; ++roll) {
@@ -100,9 +198,8 @@ TEST_F(SaveFormatTest, WhateverCanDropCanBeSaved) {
     }
 }
 
-/// Most telling under the sanitizers. Any exception but a refusal fails the test.
-TEST_F(SaveFormatTest, ADamagedSaveIsRefusedOrPlayable) {
-    const std::string save = SaveFormat::Write(*SampleRecord());
+/// Any exception but a refusal fails.
+void ExpectRefusedOrPlayable(const std::string& save) {
     for (size_t length = 0; length < save.size(); length += 3) {
         EXPECT_THROW(SaveFormat::ReadRecord(save.substr(0, length)), nrbf::FormatError) << length;
     }
@@ -128,6 +225,14 @@ TEST_F(SaveFormatTest, ADamagedSaveIsRefusedOrPlayable) {
     }
     EXPECT_GT(accepted, 0);
     EXPECT_LT(accepted, ROUNDS);
+}
+
+/// Most telling under the sanitizers. The standard writer's long type names take much of the damage there.
+TEST_F(SaveFormatTest, ADamagedSaveIsRefusedOrPlayable) {
+    for (const std::string& save :
+         {SaveFormat::Write(*SampleRecord()), StreamFile("standard/saveslot0.dat")}) {
+        ExpectRefusedOrPlayable(save);
+    }
 }
 
 }  // namespace
