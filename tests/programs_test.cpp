@@ -21,6 +21,9 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
         {{game, "--sene", "Yard"}, "--sene"},
         {{BuiltProgram("greenward-lab"), "--content", Storage::Folder() + "/content", "validate", "Bad"},
          "scenes/Bad.yaml:2: Sise: Camera has no such field"},
+        {{BuiltProgram("greenward-lab"), "autoplay", "--from", "Yard", "--until", "Tavern", "--level",
+          "2147483647"},
+         "--level expects 0 to 100000"},
     };
     for (auto [command, message] : cases) {
         command.insert(command.begin(), {"timeout", "60", "env", "-i", "HOME=" + Storage::Folder()});
