@@ -57,6 +57,10 @@ std::optional<std::string> Storage::Read(std::string_view file) {
     return ReadWholeFile(PathOf(file));
 }
 
+std::optional<std::string> Storage::Read(std::string_view file, size_t limit) {
+    return ReadFileStart(PathOf(file), limit);
+}
+
 bool Storage::Write(std::string_view file, std::string_view bytes) {
     const std::string path = PathOf(file);
     const std::string temporary = path + ".tmp";
