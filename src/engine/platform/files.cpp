@@ -19,10 +19,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 std::optional<std::string> ReadFileStart(const std::string& path, size_t limit) {
     SDL_RWops* file = IsFile(path) ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
     if (!file) return std::nullopt;
-    std::string bytes(limit, '\0');
+    const Sint64 size = SDL_RWsize(file);
+    std::string bytes(size < 0 ? limit : std::min(static_cast<size_t>(size), limit), '\0');
     size_t count = 0;
-    while (count < limit) {
-        const size_t read = SDL_RWread(file, bytes.data() + count, 1, limit - count);
+    while (count < bytes.size()) {
+        const size_t read = SDL_RWread(file, bytes.data() + count, 1, bytes.size() - count);
         if (read == 0) break;
         count += read;
     }
