@@ -28,6 +28,7 @@ TEST_F(ProgressTest, LevelsStopAtTheTopOfTheRange) {
         PersData& record = *Persistence::GetPData(0);
         record.charLevel = level;
         record.Exp = exp;
+        Persistence::Instance->CGMExp = 0;
         Persistence::AddExpInternal(0, gained);
         EXPECT_EQ(std::pair(record.charLevel, record.Exp), std::pair(level2, exp2)) << level << " " << gained;
     }
