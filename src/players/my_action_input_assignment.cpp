@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/level_script.h"
 #include "engine/base/log.h"
 #include "engine/base/phase.h"
@@ -73,6 +75,13 @@ bool MyActionInput::TryAssignControl(int playerID) {
         }
     }
     return false;
+}
+
+bool MyActionInput::IsBackHeldOnUnclaimedKeyboardOrMouse() {
+    const std::vector<Controller*> sources = Input::SystemPlayer().Sources(GetAction(MenuKey::Back));
+    return std::ranges::any_of(sources, [](const Controller* source) {
+        return source->type == ControllerType::Keyboard || source->type == ControllerType::Mouse;
+    });
 }
 
 void MyActionInput::DiscardControllerForPlayer(int playerID) {

@@ -582,6 +582,39 @@ TEST_F(MainMenuTest, TheHeroesStillAnswerOnceAPadComesBackOrThePointerHasPassed)
     EXPECT_TRUE(Reaches("IntroCutscene"));
 }
 
+/// On a laptop with a touch screen one stray tap gives player 1 the touch controls.
+TEST_F(MainMenuTest, AStrayTouchLeavesTheKeyboardAndTheMouseAWayBackToTheStartScreen) {
+    const std::function<void()> wayBack[] = {
+        [] { VirtualKeyboard::Tap("Escape"); },
+        [] { VirtualKeyboard::Tap("Backspace"); },
+        [this] {
+            VirtualMouse::Set(MouseButton::Right, true);
+            RunFrames(2);
+            VirtualMouse::Set(MouseButton::Right, false);
+        },
+    };
+    for (size_t way = 0; way < std::size(wayBack); ++way) {
+        SCOPED_TRACE(way);
+        device = Device::Touch;
+        BootToTitle();
+        ASSERT_TRUE(MyActionInput::IsPlayerTouch(0));
+        VirtualMouse::Click(PlaceOf(*ShownButton(OPTIONS)));
+        RunFrames(4);
+        ASSERT_EQ(Mode(), MMMode::Options);
+        for (int press = 0; press < 2; ++press) {
+            wayBack[way]();
+            RunSeconds(1.2f);
+        }
+        ASSERT_EQ(Mode(), MMMode::Initial);
+
+        // The start screen is anybody's again.
+        device = way % 2 == 0 ? Device::Keyboard : Device::Touch;
+        PressStart();
+        EXPECT_EQ(Mode(), MMMode::Title);
+        EXPECT_EQ(MyActionInput::IsPlayerKeyboard(0), device == Device::Keyboard);
+    }
+}
+
 TEST_F(MainMenuTest, ButtonsOfNoLineAreIgnored) {
     const auto press = [this](auto& screen, std::initializer_list<int> numbers) {
         const Ref<ZubButton> button = World::CreateObject("Stray")->AddComponent<ZubButton>();

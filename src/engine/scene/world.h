@@ -24,7 +24,7 @@ public:
     /// call and start later.
     static void LoadBackgroundScene(const std::string& name);
     static void UnloadBackgroundScene();
-    /// Where a scene that cannot be loaded leads.
+    /// Where a scene that cannot be loaded leads. When this one cannot be loaded either, the load throws.
     static void SetFallbackScene(std::string name);
     static bool SceneExists(const std::string& name);
     /// The main scene; already the new one while its objects are being created.
