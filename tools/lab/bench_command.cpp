@@ -26,12 +26,20 @@ double Percentile(std::vector<double> times, size_t percent) {
     return times.empty() ? 0 : times[times.size() * percent / 100];
 }
 
+/// From the window to the first picture with any light in it, as the game goes: the boot scene passes on to
+/// the title, whose first picture is black; the fade lets light into the second, once the title's looks are
+/// ready.
 void MeasureStart() {
     const double time = MillisecondsOf([] {
         Window::EnsureOffscreen();
         World::LoadSceneNow("LangSelect");
-        World::RunFrame();
-        Rendering::DrawFrame();
+        for (int frame = 0, pictures = 0; pictures < 2 && frame < SECOND; ++frame) {
+            World::RunFrame();
+            if (World::SceneRequested()) continue;
+            Rendering::DrawFrame();
+            Rendering::WarmUp();
+            ++pictures;
+        }
     });
     fmt::print("start_ms: {:.0f}\n", time);
     World::Reset();
