@@ -142,6 +142,10 @@ void World::LoadScene(std::string name) {
     requestedScene = std::move(name);
 }
 
+bool World::SceneRequested() {
+    return requestedScene.has_value();
+}
+
 void World::LoadSceneNow(std::string name) {
     DestroyRoots([](const GameObject* root) { return root->Scene() != SceneKind::Kept; });
     requestedScene.reset();

@@ -18,6 +18,8 @@ public:
 
     /// Replaces the main and background scenes at the start of the next frame. The last request counts.
     static void LoadScene(std::string name);
+    /// Whether a scene is waiting to replace this one at the start of the next frame.
+    static bool SceneRequested();
     /// The same at once, starts included; for programs and tests, never from inside a frame.
     static void LoadSceneNow(std::string name);
     /// Adds a scene behind the main one, in place of any earlier one. Its objects are created inside the
