@@ -76,6 +76,10 @@ Value Encoder::Encode(const NullableString& text) {
     return text ? Encode(*text) : Value{};
 }
 
+Value Encoder::Encode(const SavedString& text) {
+    return text.IsNull() ? Value{} : Encode(static_cast<const std::string&>(text));
+}
+
 Value Encoder::EncodeDictionary(Type type, const Type& key, const Type& pair, std::vector<Value> pairs) {
     // The only keys that are classes are enums.
     const Type comparer =
@@ -129,6 +133,11 @@ void Decoder::Spend(size_t work) {
 void Decoder::Decode(const Value& value, NullableString& text) {
     text.reset();
     if (!std::holds_alternative<std::monostate>(value)) Decode(value, text.emplace());
+}
+
+void Decoder::Decode(const Value& value, SavedString& text) {
+    text = std::holds_alternative<std::monostate>(value) ? SavedString::Null() : SavedString();
+    Decode(value, static_cast<std::string&>(text));
 }
 
 void Decoder::Decode(const Value& value, std::string& text) {

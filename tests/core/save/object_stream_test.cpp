@@ -20,6 +20,11 @@ struct Note {
     nrbf::NullableString text;
 };
 
+/// The same class, as the game keeps a string that only a file can make null.
+struct Label {
+    SavedString text;
+};
+
 }  // namespace
 
 template <>
@@ -43,6 +48,12 @@ template <>
 struct nrbf::Stored<Note> {
     static constexpr const char* NAME = "Note";
     static void Members(auto& member, auto& note) { member("t", note.text); }
+};
+
+template <>
+struct nrbf::Stored<Label> {
+    static constexpr const char* NAME = "Note";
+    static void Members(auto& member, auto& label) { member("t", label.text); }
 };
 
 namespace {
@@ -127,6 +138,21 @@ TEST(ObjectStream, AStringMayBeNullOrEmpty) {
     EXPECT_EQ(nrbf::Serialize(Note{""}), empty);
     EXPECT_EQ(nrbf::Deserialize<Note>(null).text, std::nullopt);
     EXPECT_EQ(nrbf::Deserialize<Note>(empty).text, "");
+
+    EXPECT_EQ(nrbf::Serialize(Label{}), empty);
+    Label label = nrbf::Deserialize<Label>(null);
+    EXPECT_TRUE(label.text.IsNull());
+    EXPECT_EQ(label.text, "");
+    EXPECT_EQ(nrbf::Serialize(label), null);
+    EXPECT_FALSE(nrbf::Deserialize<Label>(empty).text.IsNull());
+    EXPECT_EQ(nrbf::Serialize(nrbf::Deserialize<Label>(empty)), empty);
+
+    // Whatever the game gives it afterwards is text.
+    label.text = std::string();
+    EXPECT_EQ(nrbf::Serialize(label), empty);
+    label = nrbf::Deserialize<Label>(null);
+    label.text += "x";
+    EXPECT_EQ(nrbf::Deserialize<Label>(nrbf::Serialize(label)).text, "x");
 }
 
 /// A standard writer names assemblies in full, may put our classes in an assembly of another name, and may

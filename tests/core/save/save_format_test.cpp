@@ -141,6 +141,39 @@ TEST_F(SaveFormatTest, NullStringsStayNull) {
               std::nullopt);
 }
 
+/// A standard writer writes a null string member as a null record in place of the string's own.
+std::string WithNullFor(std::string stream, const std::string& text) {
+    const size_t at = stream.find(static_cast<char>(text.size()) + text);
+    if (text.size() >= 0x80 || at == std::string::npos || at < 5 || stream[at - 5] != '\x06') {
+        ADD_FAILURE() << "no string object of " << text;
+        return stream;
+    }
+    return stream.replace(at - 5, 6 + text.size(), "\x0A");
+}
+
+TEST_F(SaveFormatTest, NullStringMembersStayNull) {
+    std::string stream = StreamFile("standard/saveslot0.dat");
+    for (const char* text : {"FriendlyTown", "Быстрый ржавый меч кислоты", "Роковой деревянный бумеранг искр"}) {
+        stream = WithNullFor(stream, text);
+    }
+    const PersDataPtr read = SaveFormat::ReadRecord(stream);
+    ASSERT_TRUE(read->currentScene.IsNull());
+    ASSERT_TRUE(read->weapons[2]->Name.IsNull());
+    ASSERT_TRUE(read->player2Data->weapons[2]->Name.IsNull());
+    EXPECT_FALSE(read->weapons[1]->Name.IsNull());
+
+    const PersDataPtr again = SaveFormat::ReadRecord(SaveFormat::Write(*read));
+    EXPECT_TRUE(again->currentScene.IsNull());
+    EXPECT_TRUE(again->weapons[2]->Name.IsNull());
+    EXPECT_TRUE(again->player2Data->weapons[2]->Name.IsNull());
+    EXPECT_EQ(again->weapons[1]->Name, read->weapons[1]->Name);
+    EXPECT_EQ(PlainFields(*again), PlainFields(*read));
+
+    // Saving sets the scene to resume.
+    read->currentScene = std::string("FriendlyTown");
+    EXPECT_EQ(SaveFormat::ReadRecord(SaveFormat::Write(*read))->currentScene, "FriendlyTown");
+}
+
 TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
     const std::pair<const char*, void (*)(PersData&)> faults[] = {
         {"chosen slot", [](PersData& r) { r.chosenItm = 3; }},
