@@ -22,7 +22,7 @@ const TypeName& Parsed(std::map<Key, TypeName>& known, const Key& key, std::stri
                        std::string_view library) {
     auto found = known.find(key);
     if (found == known.end()) {
-        found = known.emplace(key, TypeName::Parse(fmt::format("{}, {}", name, library))).first;
+        found = known.emplace(key, TypeName::Parse(name, library)).first;
     }
     return found->second;
 }

@@ -115,13 +115,24 @@ private:
 }  // namespace
 
 TypeName TypeName::Parse(std::string_view qualified) {
+    return ParseNamed(qualified, true);
+}
+
+TypeName TypeName::Parse(std::string_view name, std::string_view assembly) {
+    TypeName result = ParseNamed(name, false);
+    result.parts.front().library = LibraryOf(Parser(assembly).Assembly(Ending::Whole));
+    return result;
+}
+
+/// `named` when the whole name may end in its assembly's.
+TypeName TypeName::ParseNamed(std::string_view text, bool named) {
     TypeName result;
     std::vector<Part>& parts = result.parts;
-    Parser in(qualified);
+    Parser in(text);
 
     // The types whose arguments are being read, innermost last.
     std::vector<std::pair<size_t, Ending>> open;
-    Ending ending = Ending::Whole;
+    Ending ending = named ? Ending::Whole : Ending::Bare;
     bool atStart = true;
     size_t part = 0;
     while (true) {
@@ -137,10 +148,7 @@ TypeName TypeName::Parse(std::string_view qualified) {
         }
         // The type at `part` has all its arguments.
         in.ArrayMarks(parts[part].fullName);
-        if (ending != Ending::Bare && in.Take(',')) {
-            parts[part].library =
-                SameLetters(in.Assembly(ending), CORE_LIBRARY) ? Part::Library::Core : Part::Library::Other;
-        }
+        if (ending != Ending::Bare && in.Take(',')) parts[part].library = LibraryOf(in.Assembly(ending));
         if (ending == Ending::Bracketed) in.Expect(']');
         if (open.empty()) break;
 
@@ -156,6 +164,10 @@ TypeName TypeName::Parse(std::string_view qualified) {
     }
     in.ExpectEnd();
     return result;
+}
+
+TypeName::Part::Library TypeName::LibraryOf(std::string_view assembly) {
+    return SameLetters(assembly, CORE_LIBRARY) ? Part::Library::Core : Part::Library::Other;
 }
 
 bool TypeName::Matches(const TypeName& other) const {

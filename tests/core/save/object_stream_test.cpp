@@ -196,6 +196,11 @@ TEST(ObjectStream, RefusesHostileStreams) {
         {"a class of ours from the core library",
          "\x0C" + Int(6) + Text("mscorlib") + "\x05" + Int(1) + Text("Node") + Int(0) + Int(6)},
         {"a damaged name", "\x05" + Int(1) + Text("Node[[") + Int(0) + Int(2)},
+        // A class record's assembly is its library record's, never part of its name.
+        {"a system class that names our assembly",
+         "\x04" + Int(1) + Text("Node, Greenward") + Int(1) + Text("x") + "\x02"s + NONE},
+        {"a class of the core library that names ours",
+         "\x0C" + Int(6) + Text("mscorlib") + "\x05" + Int(1) + Text("Node, Greenward") + Int(0) + Int(6)},
     };
     for (const auto& [what, records] : cases) {
         EXPECT_THROW(nrbf::Deserialize<Node>(Stream(records)), nrbf::FormatError) << what;

@@ -153,7 +153,8 @@ std::string WithNullFor(std::string stream, const std::string& text) {
 
 TEST_F(SaveFormatTest, NullStringMembersStayNull) {
     std::string stream = StreamFile("standard/saveslot0.dat");
-    for (const char* text : {"FriendlyTown", "Быстрый ржавый меч кислоты", "Роковой деревянный бумеранг искр"}) {
+    for (const char* text :
+         {"FriendlyTown", "Быстрый ржавый меч кислоты", "Роковой деревянный бумеранг искр"}) {
         stream = WithNullFor(stream, text);
     }
     const PersDataPtr read = SaveFormat::ReadRecord(stream);
