@@ -226,14 +226,28 @@ void ExpectRefusedOrPlayable(const std::string& save) {
     }
 
     constexpr int ROUNDS = 5000;
+    // A third of the rounds put the marks of type names into generic ones, to reach far into their parser.
+    constexpr std::string_view NAME_MARKS = "[],\\ *&`";
+    std::vector<int> generics;
+    for (size_t at = save.find('`'); at != std::string::npos; at = save.find('`', at + 1)) {
+        generics.push_back(static_cast<int>(at));
+    }
+    ASSERT_FALSE(generics.empty());
+
     RandomGenerator random(7);
     int accepted = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         std::string damaged = save;
         for (int changes = random.Range(1, 4); changes > 0; --changes) {
+            const int size = static_cast<int>(save.size());
+            if (round % 3 == 2) {
+                const int near = generics[random.Range(0, std::ssize(generics))] + random.Range(-40, 120);
+                damaged[std::clamp(near, 0, size - 1)] = NAME_MARKS[random.Range(0, std::ssize(NAME_MARKS))];
+                continue;
+            }
             // Small values are record tags and ids, and so get further than random ones.
-            const int value = random.Range(0, round % 2 == 0 ? 18 : 256);
-            damaged[random.Range(0, static_cast<int>(save.size()))] = static_cast<char>(value);
+            const int value = random.Range(0, round % 3 == 0 ? 18 : 256);
+            damaged[random.Range(0, size)] = static_cast<char>(value);
         }
         try {
             const PersDataPtr record = SaveFormat::ReadRecord(damaged);
