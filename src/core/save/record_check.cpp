@@ -13,6 +13,7 @@ constexpr int MAX_LEVEL = 100'000;
 constexpr int MAX_AMOUNT = 1'000'000'000;
 constexpr float MAX_VARIABLE = 1e6f;
 constexpr int HARDEST_DIFFICULTY = 2;
+constexpr std::string_view BOOT_SCENE = "LangSelect";
 
 void Require(bool holds, std::string_view expectation) {
     if (!holds) throw nrbf::FormatError("expected " + std::string(expectation));
@@ -51,6 +52,8 @@ void CheckProgress(const PersData& record) {
     Require(Within(record.difficulty, 0, HARDEST_DIFFICULTY), "a difficulty in range");
     Require(record.currentScene.find("..") == std::string::npos && !record.currentScene.starts_with('/'),
             "the name of a scene, not a path");
+    // It only passes on to the main menu, and would leave a continued game where it began.
+    Require(record.currentScene != BOOT_SCENE, "a scene to play, not the one that starts the game");
     const V3S& position = record.globalMapPos;
     Require(IsSane(position.x) && IsSane(position.y) && IsSane(position.z), "a place on the map");
     Require(IsSane(record.gameDonePercentage), "story progress in range");
@@ -67,7 +70,7 @@ void CheckProgress(const PersData& record) {
 void SaveFormat::CheckRecord(const PersData& record) {
     CheckPlayer(record, 0);
     CheckProgress(record);
-    Require(Within(record.NumOfPlayers, 0, 2), "at most two players");
+    Require(Within(record.NumOfPlayers, 1, 2), "one or two players");
     Require(record.NumOfPlayers < 2 || record.player2Data, "a record for player 2");
     if (record.player2Data) {
         CheckPlayer(*record.player2Data, 1);
