@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using nrbf::TypeName;
 
 const std::string OURS = "Greenward, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -72,6 +73,18 @@ TEST(TypeName, RefusesNamesThatDoNotParse) {
     for (const std::string& name : broken) {
         EXPECT_THROW(TypeName::Parse(name), nrbf::FormatError) << name;
     }
+}
+
+/// A class record gives its assembly by a library record, apart from its name.
+TEST(TypeName, AClassRecordsAssemblyIsItsLibrarys) {
+    const std::string list = LIST + "[[ItemFullDesc, " + OURS + "]]";
+    EXPECT_TRUE(TypeName::Parse(list, CORE).Matches(TypeName::Parse(list + ", mscorlib")));
+    EXPECT_TRUE(TypeName::Parse("PersData", OURS).Matches(TypeName::Parse("PersData, SaveModel")));
+    EXPECT_FALSE(TypeName::Parse("PersData", CORE).Matches(TypeName::Parse("PersData, Greenward")));
+    for (const std::string& name : {"PersData, Greenward"s, list + ", mscorlib"}) {
+        EXPECT_THROW(TypeName::Parse(name, "Greenward"), nrbf::FormatError) << name;
+    }
+    EXPECT_THROW(TypeName::Parse("PersData", ", Version=1.0"), nrbf::FormatError);
 }
 
 /// Each level would be a frame of the stack, were the parser recursive.
