@@ -81,14 +81,21 @@ public:
     }
 
     /// The simple name of an assembly, up to its first comma. Version, culture and key may follow in any
-    /// form.
+    /// form. A backslash keeps a comma or a bracket within the assembly's name.
     std::string_view Assembly(Ending ending) {
         SkipSpaces();
-        const size_t end = ending == Ending::Bracketed ? text.find(']', position) : text.size();
-        if (end == std::string_view::npos) Fail("a type argument does not end");
-        std::string_view assembly = text.substr(position, end - position);
-        position = end;
-        assembly = assembly.substr(0, assembly.find(','));
+        const size_t start = position;
+        size_t nameEnd = std::string_view::npos;
+        for (; position < text.size() && !(ending == Ending::Bracketed && text[position] == ']');
+             ++position) {
+            if (text[position] == '\\' && position + 1 < text.size()) {
+                ++position;
+            } else if (text[position] == ',' && nameEnd == std::string_view::npos) {
+                nameEnd = position;
+            }
+        }
+        if (ending == Ending::Bracketed && position == text.size()) Fail("a type argument does not end");
+        std::string_view assembly = text.substr(start, std::min(nameEnd, position) - start);
         while (!assembly.empty() && assembly.back() == ' ') assembly.remove_suffix(1);
         if (assembly.empty()) Fail("an assembly without a name");
         return assembly;

@@ -31,6 +31,7 @@ TEST(TypeName, MatchesTheSameTypeInAnySpelling) {
         {LIST + "[[System.Int32, mscorlib]]", LIST + "[System.Int32]"},
         {"KeyValuePair`2[[A, G],[B, G]][], mscorlib", "KeyValuePair`2[[A, X],[B, Y]][]"},
         {"Outer+In\\,ner, Greenward", "Outer+In\\,ner, Greenward, PublicKeyToken=whatever"},
+        {LIST + "[[ItemFullDesc, Greenward]]", LIST + "[[ItemFullDesc, Odd\\]Name\\,, Version=1.0]]"},
     };
     for (const auto& [a, b] : same) {
         EXPECT_TRUE(Match(a, b)) << a << " and " << b;
