@@ -83,13 +83,27 @@ TEST_F(UndercroftTest, APlateFellsWhoeverTreadsOnItShieldsAndAllAndFlashesForAMo
     }
 }
 
-TEST_F(UndercroftTest, AHeroFelledByAPlateMayContinue) {
+TEST_F(UndercroftTest, AHeroFelledByAPlateGoesToTheDeathScreen) {
     GoDown();
     StepOn(Hero(), 3);
     ASSERT_TRUE(Hero().IsDead());
-    EXPECT_TRUE(RunUntil(
-        [] { return World::SceneName() != "LevelRuins01Undercroft" || LevelSettings::IsFinishing(); }, 15))
-        << "the standard death handling takes over";
+    EXPECT_TRUE(RunUntil(LevelSettings::IsFinishing, 5));
+    EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "DeathScreen");
+}
+
+TEST_F(UndercroftTest, TheOfficersFallGivesEachPlayerAHundredOnce) {
+    AddSecondPlayer(CharClass::Rogue);
+    GoDown();
+    for (const int player : {0, 1}) {
+        Record(player).charLevel = 14;
+        Record(player).Exp = 0;
+    }
+    StoryScript::KnockOut(Script().infantGeneral);
+    ASSERT_TRUE(Script().infantGeneral->IsDead());
+    RunSeconds(1);
+    StoryScript::KnockOut(Script().infantGeneral);
+    RunSeconds(1);
+    for (const int player : {0, 1}) EXPECT_EQ(Record(player).Exp, 100) << player;
 }
 
 TEST_F(UndercroftTest, EachHeroWhoPlaysLearnsToPierceShieldsAndGetsOneWeaponThatDoes) {
