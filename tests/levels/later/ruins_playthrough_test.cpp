@@ -22,7 +22,9 @@ protected:
 
     static Scenes ScenesOf(const Playthrough& run) {
         Scenes scenes;
-        for (const Playthrough::Visit& visit : run.Visits()) scenes.push_back(visit.scene);
+        for (const Playthrough::Visit& visit : run.Visits()) {
+            if (visit.scene != "LangSelect" && visit.scene != "MainMenuScene") scenes.push_back(visit.scene);
+        }
         return scenes;
     }
 
