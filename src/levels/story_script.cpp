@@ -1,6 +1,7 @@
 #include "levels/story_script.h"
 
 #include "ai/ai_controller.h"
+#include "camera_fx/base_fx_script.h"
 #include "camera_fx/lightning.h"
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
@@ -73,6 +74,17 @@ void StoryScript::KnockOut(Ref<CharController> victim, Ref<CharController> attac
     HitReaction reaction = HitReaction::Hit;
     victim->ReceiveHit(attacker, attacker ? attacker->CurrentWeapon : 0, AttackId::Strike4, UNNUMBERED_HIT, 1,
                        HitFlags::None, reaction);
+}
+
+void StoryScript::ShowShield(Ref<CharController> character, const Template& look, const FXParams& params) {
+    const Ref<GameObject> shield = World::Instantiate(look, &character->Object());
+    const auto script = shield->GetComponent<BaseFXScript>();
+    if (!script) return;
+    script->fxParams = params;
+    if (!script->ShouldResetRotation()) return;
+    shield->SetParent(LevelSettings::SPT());
+    shield->SetLocalRotation({});
+    shield->SetParent(&character->Object());
 }
 
 void StoryScript::SpawnLightning(const Vec3& from, const Vec3& to, float seconds) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "camera_fx/fx_params.h"
 #include "core/level_script.h"
 #include "core/objects/script_controller.h"
+#include "engine/scene/template.h"
 #include "items/equipment_types.h"
 
 class AIController;
@@ -35,6 +37,8 @@ public:
     static void TurnHostile(const std::vector<Ref<AIController>>& brains);
     /// Fells a character with an ordinary hit from the right, whatever life and shields it has.
     static void KnockOut(Ref<CharController> victim, Ref<CharController> attacker = {});
+    /// Puts a shield effect on the character, upright even if the character is turned.
+    static void ShowShield(Ref<CharController> character, const Template& look, const FXParams& params);
     /// A bolt of the library's blue lightning.
     static void SpawnLightning(const Vec3& from, const Vec3& to, float seconds);
 

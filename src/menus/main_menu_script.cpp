@@ -83,9 +83,10 @@ void MainMenuScript::Describe(TypeInfo<MainMenuScript>& type) {
                 MEMBER(arenaSelectHighlight), MEMBER(funModesSelectHighlight), MEMBER(difficultyHint),
                 MEMBER(advHint), MEMBER(arenaHint), MEMBER(funModesHint));
     type.Fields(MEMBER(slotsMenuItems), MEMBER(slotsTitle), MEMBER(slotsPopup), MEMBER(slotsWaiting),
-                MEMBER(slotsPopupText), MEMBER(slotsPopupTextRed), MEMBER(optionsMenuItems),
-                MEMBER(optionsMenuValues), MEMBER(optionsHintText), MEMBER(gameSpeedVal),
-                MEMBER(p1ControlVal), MEMBER(arrowLeft), MEMBER(arrowRight));
+                MEMBER(slotsPopupText), MEMBER(slotsPopupTextRed), MEMBER(overwritePopup),
+                MEMBER(overwriteItems), MEMBER(overwriteHighlight), MEMBER(overwriteRecord),
+                MEMBER(optionsMenuItems), MEMBER(optionsMenuValues), MEMBER(optionsHintText),
+                MEMBER(gameSpeedVal), MEMBER(p1ControlVal), MEMBER(arrowLeft), MEMBER(arrowRight));
     type.Fields(MEMBER(fireplace), MEMBER(p1Indicator), MEMBER(p2Indicator), MEMBER(indicatorPositions),
                 MEMBER(highlightSprites), MEMBER(player1Icon), MEMBER(player1Name), MEMBER(player1Desc),
                 MEMBER(player1Class), MEMBER(player2Icon), MEMBER(player2Name), MEMBER(player2Desc),
@@ -140,6 +141,7 @@ MainMenuScript::ListMenu MainMenuScript::CurrentList() const {
         case MMMode::ArenaModeSelect: return {&arenaSelectItems, arenaSelectHighlight};
         case MMMode::FunModes: return {&funModesSelectItems, funModesSelectHighlight};
         case MMMode::Options: return {&optionsMenuItems, nullptr};
+        case MMMode::OverwriteQuestion: return {&overwriteItems, overwriteHighlight};
         default: return {IsSlotList(currentMode) ? &slotsMenuItems : nullptr, nullptr};
     }
 }
@@ -202,7 +204,9 @@ void MainMenuScript::UpdateKeys() {
         keys.AbsorbKey(MMKeys::Cross, true);
         return;
     }
-    keys.Read(0);
+    // A stray touch on the start screen gives player 1 the touch controls; the keyboard and the mouse, which
+    // nobody has claimed then, can still go back there.
+    keys.Read(0, MyActionInput::IsPlayerTouch(0) && MyActionInput::IsBackHeldOnUnclaimedKeyboardOrMouse());
     if (player2ControllerReadyForAssign == Player2::Joined) {
         keysP2.Read(1);
     } else if (player2ControllerReadyForAssign == Player2::Awaited && MyActionInput::TryAssignControl(1)) {
@@ -280,7 +284,7 @@ void MainMenuScript::OnTouchInit() {
 
 void MainMenuScript::Redraw() {
     // All that the test with a real window can see of the menu.
-    Log::Info("Main menu: {} {}", EnumName(currentMode), menuPosition);
+    Log::Debug("Main menu: {} {}", EnumName(currentMode), menuPosition);
     const ListMenu list = CurrentList();
     for (int i = 0; i < LineCount(); ++i) {
         Text& line = *(*list.lines)[i];

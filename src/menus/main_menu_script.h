@@ -33,7 +33,8 @@ NAMED_ENUM(MMMode,
     AdventureModeFromScratch,
     ArenaModeSelect,
     FunModes,
-    Empty);  ///< The camera is on its way to or from the heroes.
+    Empty,  ///< The camera is on its way to or from the heroes.
+    OverwriteQuestion);  ///< Over a slot list: may a new game replace the chosen slot's?
 // clang-format on
 
 enum class MMTransition { FORWARD, BACK };
@@ -98,9 +99,16 @@ private:
 
     // Slots
     static bool IsSlotList(MMMode mode);
+    /// The list on show, also under the question.
+    MMMode SlotListMode() const;
     void ShowSlots();
     void RefreshSlots(bool advMode);
     void TransitionFromSlots(int line);
+    void AskBeforeReplacing(int line);
+    void AnswerOverwrite(int line);
+    void ReturnToSlots();
+    /// Goes on from the list `mode` to what a new game in this slot needs.
+    void ReplaceSlot(MMMode mode, int line);
     void UseSlotWhenComplete(SlotUse use, int numberOfPlayers);
     void UseSlot();
     void CreateNewAdvSlot();
@@ -131,6 +139,11 @@ private:
     std::vector<Ref<Text>> slotsMenuItems;
     Ref<Text> slotsTitle, slotsPopupText, slotsPopupTextRed;
     Ref<GameObject> slotsPopup;
+    /// The question before a new game replaces a saved one: no, then yes, and what the slot holds.
+    Ref<GameObject> overwritePopup;
+    std::vector<Ref<Text>> overwriteItems;
+    Ref<RectTransform> overwriteHighlight;
+    Ref<Text> overwriteRecord;
     /// In place of the lines while player 2 is awaited.
     Ref<GameObject> slotsWaiting;
     std::vector<Ref<Text>> optionsMenuItems, optionsMenuValues;
@@ -158,6 +171,9 @@ private:
     SlotUse advModeLoad = SlotUse::LoadStory;
     /// The slot to load or to copy, and the one that receives the copy.
     int Load2Slot = 0, Load2Slot2 = 0;
+    /// The list and the line whose saved game the question is about.
+    MMMode askedFrom = MMMode::NewGame;
+    int askedSlot = 0;
     int numOfPlayers = 1;
     /// Places at the fire, from the left.
     int player1Selected = 0, player2Selected = 1;

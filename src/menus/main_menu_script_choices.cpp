@@ -83,6 +83,7 @@ void MainMenuScript::GoForward(int line) {
             return GotoMode(MMMode::SpeedSelect);
         case MMMode::SpeedSelect: Persistence::Instance->SaveOptions(); return GotoMode(MMMode::CharSelect0);
         case MMMode::CharSelect0: numOfPlayers = line + 1; return GoToHeroes();
+        case MMMode::OverwriteQuestion: return AnswerOverwrite(line);
         default: return TransitionFromSlots(line);
     }
 }
@@ -109,6 +110,7 @@ void MainMenuScript::GoBack(int line) {
             return GotoMode(AdventureModeFromScratch ? MMMode::AdventureModeFromScratch : MMMode::NewGame);
         case MMMode::SpeedSelect: return GotoMode(MMMode::CharSelectDifficulty);
         case MMMode::CharSelect1: return LeaveHeroes();
+        case MMMode::OverwriteQuestion: return ReturnToSlots();
         case MMMode::Initial:
         case MMMode::LangSelect:
         case MMMode::Empty: return;
@@ -128,7 +130,7 @@ void MainMenuScript::TransitionFromTitle(int line) {
             LevelSettings::Instance->TimeToWaitBeforeNextLevel = 0;
             LevelSettings::FinishLevelG();
             return Persistence::SteamSetAchievment(SteamAchievments::EnterCredits);
-        case TitleLine::Quit: Log::Info("Quitting application"); return World::RequestQuit();
+        case TitleLine::Quit: Log::Debug("Quitting application"); return World::RequestQuit();
     }
 }
 

@@ -21,7 +21,13 @@ std::string DifficultyOf(const PersData& record) {
     return G::Loc(LocMID::MM_HardDifficulty, "level hard");
 }
 
-std::string SlotLine(const PersData& record, bool adventure) {
+constexpr int REPLACE_LINE = 1;
+
+std::string SlotLine(int slot, bool adventure) {
+    const Persistence& hub = *Persistence::Instance;
+    if (hub.IsDamaged(slot, adventure ? SaveFlags::AdvSave : SaveFlags::None))
+        return G::Loc(LocMID::MM_Slot_Damaged, "damaged\nthe save cannot be read");
+    const PersData& record = adventure ? *hub.GetAdvSlot(slot) : *hub.GetSlot(slot);
     if (!record.inited) return G::Loc(LocMID::MM_UI_Empty, "empty");
     const std::string party =
         record.NumOfPlayers == 1
@@ -57,14 +63,20 @@ bool MainMenuScript::IsSlotList(MMMode mode) {
            mode == MMMode::AdventureModeContinue || ChoosesAdventureTarget(mode);
 }
 
-void MainMenuScript::ShowSlots() {
-    const bool target = ChoosesAdventureTarget(currentMode);
-    slotsTitle->text = SlotsHeading(currentMode);
-    for (const Ref<Text>& line : slotsMenuItems) ShowObject(line, currentMode != MMMode::Load2);
-    slotsWaiting->SetActive(currentMode == MMMode::Load2);
-    RefreshSlots(target || currentMode == MMMode::AdventureModeContinue);
+MMMode MainMenuScript::SlotListMode() const {
+    return currentMode == MMMode::OverwriteQuestion ? askedFrom : currentMode;
+}
 
-    slotsPopup->SetActive(target || currentMode == MMMode::AdventureModeNew);
+void MainMenuScript::ShowSlots() {
+    const MMMode mode = SlotListMode();
+    const bool target = ChoosesAdventureTarget(mode);
+    slotsTitle->text = SlotsHeading(mode);
+    for (const Ref<Text>& line : slotsMenuItems) ShowObject(line, mode != MMMode::Load2);
+    slotsWaiting->SetActive(mode == MMMode::Load2);
+    overwritePopup->SetActive(currentMode == MMMode::OverwriteQuestion);
+    RefreshSlots(target || mode == MMMode::AdventureModeContinue);
+
+    slotsPopup->SetActive(target || mode == MMMode::AdventureModeNew);
     slotsPopupText->text =
         G::Loc(LocMID::MM_AdvModeDescBig,
                "Adventure mode is an endgame mode, which continues the Main Story. It offers a "
@@ -78,10 +90,7 @@ void MainMenuScript::ShowSlots() {
 }
 
 void MainMenuScript::RefreshSlots(bool advMode) {
-    const Persistence& hub = *Persistence::Instance;
-    for (int i = 0; i < Persistence::NUM_SLOTS; ++i) {
-        slotsMenuItems.at(i)->text = SlotLine(advMode ? *hub.GetAdvSlot(i) : *hub.GetSlot(i), advMode);
-    }
+    for (int i = 0; i < Persistence::NUM_SLOTS; ++i) slotsMenuItems.at(i)->text = SlotLine(i, advMode);
 }
 
 void MainMenuScript::TransitionFromSlots(int line) {
@@ -102,13 +111,41 @@ void MainMenuScript::TransitionFromSlots(int line) {
             if (!hub.GetSlot(line)->inited || !hub.GetSlot(line)->IsStoryCompleted()) return;
             Load2Slot = line;
             return GotoMode(MMMode::AdventureModeNew2);
-        case MMMode::AdventureModeNew2:
-            Load2Slot2 = line;
-            return UseSlotWhenComplete(SlotUse::CopyStory, hub.GetSlot(Load2Slot)->NumOfPlayers);
-        default:
-            AdventureModeFromScratch = currentMode == MMMode::AdventureModeFromScratch;
-            return GotoMode(MMMode::CharSelectDifficulty);
+        default: {
+            const bool adventure = ChoosesAdventureTarget(currentMode);
+            if ((adventure ? hub.GetAdvSlot(line) : hub.GetSlot(line))->inited)
+                return AskBeforeReplacing(line);
+            return ReplaceSlot(currentMode, line);
+        }
     }
+}
+
+void MainMenuScript::AskBeforeReplacing(int line) {
+    askedFrom = currentMode;
+    askedSlot = line;
+    overwriteRecord->text = SlotLine(line, ChoosesAdventureTarget(currentMode));
+    GotoMode(MMMode::OverwriteQuestion);
+}
+
+void MainMenuScript::AnswerOverwrite(int line) {
+    if (line == REPLACE_LINE) return ReplaceSlot(askedFrom, askedSlot);
+    ReturnToSlots();
+}
+
+void MainMenuScript::ReturnToSlots() {
+    GotoMode(askedFrom);
+    menuPosition = askedSlot;
+    Redraw();
+}
+
+void MainMenuScript::ReplaceSlot(MMMode mode, int line) {
+    if (mode == MMMode::AdventureModeNew2) {
+        Load2Slot2 = line;
+        return UseSlotWhenComplete(SlotUse::CopyStory,
+                                   Persistence::Instance->GetSlot(Load2Slot)->NumOfPlayers);
+    }
+    AdventureModeFromScratch = mode == MMMode::AdventureModeFromScratch;
+    GotoMode(MMMode::CharSelectDifficulty);
 }
 
 void MainMenuScript::UseSlotWhenComplete(SlotUse use, int numberOfPlayers) {

@@ -40,6 +40,7 @@ protected:
     static MainMenuScript& Menu() { return *World::FindComponent<MainMenuScript>(); }
     static MMMode Mode() { return Menu().currentMode; }
     static PersData& Record(int player = 0) { return *Persistence::GetPData(player); }
+    static Ref<GameObject> Join() { return Menu().Object().FindChild("Heroes/Join"); }
     static std::string SlotLine(int slot) {
         return Menu().Object().FindChild(fmt::format("Slots/Line{}", slot))->GetComponent<Text>()->text;
     }
@@ -109,7 +110,12 @@ protected:
         RunFrames(4);
     }
 
-    static void WriteStory(int slot, const std::function<void(PersData&)>& change) {
+    static std::string OverwriteRecord() {
+        return Menu().Object().FindChild("Slots/Overwrite/Window/Record")->GetComponent<Text>()->text;
+    }
+
+    /// Into the story file of the slot, or into another of its files.
+    static void WriteStory(int slot, const std::function<void(PersData&)>& change, const char* kind = "") {
         PersData record;
         record.InitDefaults();
         record.inited = true;
@@ -117,7 +123,7 @@ protected:
         record.SetNumOfPlayers(1);
         record.SetClass(CharClass::Warrior);
         change(record);
-        Storage::Write(fmt::format("/saveslot{}.dat", slot), SaveFormat::Write(record));
+        Storage::Write(fmt::format("/saveslot{}{}.dat", slot, kind), SaveFormat::Write(record));
     }
 
     Device device = Device::Keyboard;
@@ -157,6 +163,33 @@ TEST_P(MainMenuRoadTest, TheFirstStartLeadsToASaveThatTheSecondContinues) {
     EXPECT_EQ(Record().difficulty, 1);
     EXPECT_EQ(Persistence::Instance->currentSlot, 2);
     EXPECT_FLOAT_EQ(Clock::Scale(), 1.25f);
+}
+
+TEST_P(MainMenuRoadTest, ANewGameAsksBeforeReplacingASavedOneWithNoAsTheAnswerAtHand) {
+    WriteStory(1, [](PersData& record) { record.charLevel = 11; });
+    const std::optional<std::string> saved = Storage::Read("/saveslot1.dat");
+    BootToTitle();
+    Choose({NEW_GAME, 0});
+    EXPECT_EQ(Mode(), MMMode::CharSelectDifficulty) << "an empty slot asks nothing";
+    Back();
+
+    Choose({1});
+    ASSERT_EQ(Mode(), MMMode::OverwriteQuestion);
+    EXPECT_EQ(OverwriteRecord(), "1 player: WARRIOR\nlevel easy, done: 0%");
+    Choose({0});
+    // Pressed on and on, accept only asks again.
+    if (device != Device::Touch) {
+        for (int press = 0; press < 4; ++press) Accept();
+    }
+    EXPECT_EQ(std::pair(Mode(), Menu().menuPosition), std::pair(MMMode::NewGame, 1));
+    EXPECT_EQ(Storage::Read("/saveslot1.dat"), saved);
+
+    Choose({1, 1});
+    GoToHeroes(0, 1);
+    Accept();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+    Boot();
+    EXPECT_EQ(Persistence::Instance->GetSlot(1)->charLevel, 0);
 }
 
 TEST_P(MainMenuRoadTest, TwoPlayersPickDifferentHeroesAndBothAreNeededToContinue) {
@@ -297,6 +330,47 @@ TEST_F(MainMenuTest, OnlyAFinishedStoryOfThisVersionBecomesAnAdventure) {
     EXPECT_EQ(Record().coins, 0);
 }
 
+TEST_F(MainMenuTest, ANewAdventureAsksTooAndADamagedSlotIsKeptAsideWithoutAQuestion) {
+    const auto finished = [](PersData& record) { record.currentScene = "EndingCutscene"; };
+    WriteStory(0, finished);
+    WriteStory(
+        2, [](PersData& record) { record.charLevel = 27; }, "_adv");
+    Storage::Write("/saveslot3_adv.dat", "not a save");
+    Storage::Write("/saveslot4.dat", "nor this");
+    BootToTitle();
+    EXPECT_TRUE(TookError("saveslot3_adv.dat"));
+
+    Choose({ADVENTURE, 2, 2});
+    ASSERT_EQ(Mode(), MMMode::OverwriteQuestion);
+    EXPECT_EQ(OverwriteRecord(), "1 player: WARRIOR, L. 27\nlevel easy, adv mode");
+    Back();
+    EXPECT_EQ(std::pair(Mode(), Menu().menuPosition), std::pair(MMMode::AdventureModeFromScratch, 2));
+    EXPECT_EQ(SlotLine(3), "damaged\nthe save cannot be read");
+    ExpectLegible("damaged_slot");
+    Choose({3});
+    EXPECT_EQ(Mode(), MMMode::CharSelectDifficulty);
+    Back();
+    Back();
+
+    Choose({1, 0, 2});
+    ASSERT_EQ(Mode(), MMMode::OverwriteQuestion);
+    Choose({1});
+    ASSERT_TRUE(Reaches("ZeruCampLevel"));
+    BootToTitle();
+    EXPECT_EQ(Persistence::Instance->GetAdvSlot(2)->GetVar("CGM.Stage"), 1);
+    EXPECT_EQ(Persistence::Instance->GetAdvSlot(2)->currentScene, "ZeruCampLevel");
+
+    Choose({NEW_GAME});
+    EXPECT_EQ(SlotLine(4), "damaged\nthe save cannot be read");
+    Choose({4, 0});
+    GoToHeroes(0, 1);
+    Accept();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+    EXPECT_EQ(Storage::Read("/saveslot4.dat.unreadable"), "nor this");
+    EXPECT_EQ(Storage::Read("/saveslot3_adv.dat"), "not a save");
+    EXPECT_TRUE(TookError("saveslot4.dat"));
+}
+
 TEST_F(MainMenuTest, TheCreditsIgnoreAHeldKeyAndEndByThemselves) {
     BootToTitle();
     for (int i = 0; i < CREDITS; ++i) Down();
@@ -380,6 +454,10 @@ TEST_F(MainMenuTest, EveryPanelIsLegibleInBothLanguages) {
         look("join");
         Back();
         Back();
+        Choose({NEW_GAME, 0});
+        look("overwrite", 2);
+        Back();
+        Back();
         Choose({ADVENTURE, 2});
         look("adventure_slots");
         Back();
@@ -402,6 +480,41 @@ TEST_F(MainMenuTest, EveryPanelIsLegibleInBothLanguages) {
             look("heroes");
         }
     }
+}
+
+TEST_F(MainMenuTest, PlayerTwoIsToldWhatToPressAndWithWhat) {
+    const struct {
+        Device first;
+        int language;
+        const char* prompt;
+    } cases[] = {
+        {Device::Keyboard, 0, "Player 2: press Start on a gamepad"},
+        {Device::Pad, 0, "Player 2: press Start on a gamepad or Enter on the keyboard"},
+        {Device::Pad, 1, "Игрок 2: нажмите Start на геймпаде или Enter на клавиатуре"},
+    };
+    for (const auto& [first, language, prompt] : cases) {
+        SCOPED_TRACE(prompt);
+        device = first;
+        if (Persistence::Instance) {
+            Persistence::GetGameOptions().Language = language;
+            Persistence::Instance->SaveOptions();
+        }
+        BootToTitle(language);
+        Choose({NEW_GAME, 0});
+        GoToHeroes(0, 2);
+        EXPECT_EQ(Join()->GetComponent<Text>()->text, prompt);
+        ExpectLegible(fmt::format("join_{}", prompt));
+        Back();
+        RunSeconds(1.2f);
+        EXPECT_EQ(Mode(), MMMode::CharSelect0) << "Back leaves the heroes while player 2 is awaited";
+    }
+    // The keyboard that player 1 has left is player 2's.
+    Choose({1});
+    RunSeconds(1.2f);
+    VirtualKeyboard::Tap("Return");
+    RunFrames(4);
+    EXPECT_TRUE(MyActionInput::IsPlayerKeyboard(1));
+    EXPECT_FALSE(Join()->ActiveSelf());
 }
 
 TEST_F(MainMenuTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheTitle) {
@@ -467,6 +580,39 @@ TEST_F(MainMenuTest, TheHeroesStillAnswerOnceAPadComesBackOrThePointerHasPassed)
     EXPECT_EQ(Menu().ClassOf(0), CharClass::Mage) << "a pointer that stays on a hero does not take him back";
     Accept();
     EXPECT_TRUE(Reaches("IntroCutscene"));
+}
+
+/// On a laptop with a touch screen one stray tap gives player 1 the touch controls.
+TEST_F(MainMenuTest, AStrayTouchLeavesTheKeyboardAndTheMouseAWayBackToTheStartScreen) {
+    const std::function<void()> wayBack[] = {
+        [] { VirtualKeyboard::Tap("Escape"); },
+        [] { VirtualKeyboard::Tap("Backspace"); },
+        [this] {
+            VirtualMouse::Set(MouseButton::Right, true);
+            RunFrames(2);
+            VirtualMouse::Set(MouseButton::Right, false);
+        },
+    };
+    for (size_t way = 0; way < std::size(wayBack); ++way) {
+        SCOPED_TRACE(way);
+        device = Device::Touch;
+        BootToTitle();
+        ASSERT_TRUE(MyActionInput::IsPlayerTouch(0));
+        VirtualMouse::Click(PlaceOf(*ShownButton(OPTIONS)));
+        RunFrames(4);
+        ASSERT_EQ(Mode(), MMMode::Options);
+        for (int press = 0; press < 2; ++press) {
+            wayBack[way]();
+            RunSeconds(1.2f);
+        }
+        ASSERT_EQ(Mode(), MMMode::Initial);
+
+        // The start screen is anybody's again.
+        device = way % 2 == 0 ? Device::Keyboard : Device::Touch;
+        PressStart();
+        EXPECT_EQ(Mode(), MMMode::Title);
+        EXPECT_EQ(MyActionInput::IsPlayerKeyboard(0), device == Device::Keyboard);
+    }
 }
 
 TEST_F(MainMenuTest, ButtonsOfNoLineAreIgnored) {

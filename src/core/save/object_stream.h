@@ -166,9 +166,17 @@ private:
     std::map<const void*, Value> shared;
 };
 
+/// What reading does with a member that the stream lacks.
+enum class Missing {
+    Zero,
+    /// For the game's own files, which always carry every member: a missing one means damage, such as a
+    /// changed letter in its name, which would otherwise come back as zero unnoticed.
+    Refused,
+};
+
 class Decoder {
 public:
-    explicit Decoder(std::string_view stream) : graph(Read(stream)) {}
+    Decoder(std::string_view stream, Missing missing) : graph(Read(stream)), missing(missing) {}
 
     template <class T>
     T Root() {
@@ -178,7 +186,7 @@ public:
     }
 
 private:
-    /// Fills the fields of one struct. A member that the stream lacks is zero or empty.
+    /// Fills the fields of one struct. A member that the stream lacks is zero or empty, unless refused.
     struct MemberReader {
         Decoder& decoder;
         const Object& object;
@@ -186,7 +194,10 @@ private:
         template <class T>
         void operator()(const char* name, T& field) {
             field = {};
-            if (const Value* value = object.Find(name)) decoder.Decode(*value, field);
+            const Value* value = object.Find(name);
+            if (value) return decoder.Decode(*value, field);
+            if (decoder.missing == Missing::Refused)
+                throw FormatError(std::string("the member ") + name + " is missing");
         }
 
         template <class T>
@@ -297,6 +308,7 @@ private:
     static constexpr int MAX_DEPTH = 8;
 
     Graph graph;
+    Missing missing;
     std::map<const Object*, std::any> shared;
     std::map<const Layout*, TypeName> namesRead;
     std::map<std::string, TypeName> namesExpected;
@@ -311,8 +323,8 @@ std::string Serialize(const T& root) {
 
 /// Throws `FormatError` when the stream does not hold a `T`.
 template <class T>
-T Deserialize(std::string_view stream) {
-    return Decoder(stream).Root<T>();
+T Deserialize(std::string_view stream, Missing missing = Missing::Zero) {
+    return Decoder(stream, missing).Root<T>();
 }
 
 }  // namespace nrbf

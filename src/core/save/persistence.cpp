@@ -2,6 +2,7 @@
 
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
+#include "engine/platform/storage.h"
 #include "items/armor_full_desc.h"
 #include "items/weapon_full_desc.h"
 #include "players/my_action_input.h"
@@ -64,6 +65,7 @@ void Persistence::OnCreate() {
         slots.emplace_back(std::make_shared<PersData>());
         advSlots.emplace_back(std::make_shared<PersData>());
     }
+    Storage::RemoveLeftovers();
     debugMode = World::SceneName() != BOOT_SCENE;
     if (debugMode) {
         LoadDebugProfile();
@@ -113,6 +115,6 @@ void Persistence::LoadDebugProfile() {
     Log::Info("loading debug profile");
     currentSlot = 0;
     gameMode = GameMode::Classic;
-    Log::Info("DEBUG: Filling up data!");
+    Log::Debug("DEBUG: Filling up data!");
     FillDebugRecord(*data);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,10 @@ public:
     void Init();
     /// Reads one file into its list. A missing or unreadable file leaves the entry as it is.
     void UpdateSlot(int slotID, SaveFlags flags);
+    /// The slot's story file, or its Challenges file with `AdvSave`, is there but could not be read when it
+    /// was last tried. Before anything is saved over it, it is kept aside.
+    bool IsDamaged(int slotID, SaveFlags flags) const;
+    /// A save that fails keeps the old file and is told on the notification line, once in a scene.
     void Save(SaveFlags flags = SaveFlags::None);
     void Load(int slotID);
     void LoadMap(int slotID);
@@ -173,4 +178,12 @@ private:
     PersDataPtr& SlotEntry(int slotID, SaveFlags flags);
     void LoadFrom(int slotID, SaveFlags flags);
     bool CanReload();
+    void Refuse(const std::string& path, std::string_view reason);
+    bool Write(const std::string& path);
+    void TellOfFailedSave();
+
+    /// Files that could not be read, which no save may replace before they are kept aside.
+    std::set<std::string> unreadable;
+    /// The scene in which the player was last told that a save failed.
+    int failureToldInScene = -1;
 };

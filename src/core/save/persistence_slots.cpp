@@ -1,6 +1,14 @@
+#include "core/g.h"
 #include "core/save/persistence.h"
 #include "core/save/save_format.h"
 #include "engine/platform/storage.h"
+#include "ui/persistent_ui.h"
+
+namespace {
+
+constexpr float FAILED_SAVE_NOTICE_SECONDS = 4;
+
+}  // namespace
 
 std::string Persistence::SlotPath(int slotID, SaveFlags flags) const {
     // The test profile must never touch a player's games.
@@ -24,20 +32,31 @@ void Persistence::Init() {
 
 void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
     const std::string path = SlotPath(slotID, flags);
-    Log::Info("reading from {}{}", Storage::Folder(), path);
+    Log::Debug("reading from {}{}", Storage::Folder(), path);
+    unreadable.erase(path);
     if (!Storage::Exists(path)) return;
 
     const std::optional<std::string> stream = Storage::Read(path);
-    if (!stream) return Log::Error("{} cannot be opened", path);
-    if (stream->empty()) return Log::Error("This should never happen! It is trying to load empty data\n");
+    if (!stream) return Refuse(path, fmt::format("cannot be opened: {}", Storage::WhyUnreadable(path)));
+    if (stream->empty())
+        return Refuse(path, "is empty: This should never happen! It is trying to load empty data");
     try {
         const PersDataPtr record = SaveFormat::ReadRecord(*stream);
         if (record->version != PersData::SAVE_VERSION) record->inited = false;
         record->OnSavegameLoaded();
         SlotEntry(slotID, flags) = record;
     } catch (const nrbf::FormatError& error) {
-        Log::Error("{} is unreadable: {}", path, error.what());
+        Refuse(path, fmt::format("is unreadable: {}", error.what()));
     }
+}
+
+void Persistence::Refuse(const std::string& path, std::string_view reason) {
+    unreadable.insert(path);
+    Log::Error("{}{} {}", Storage::Folder(), path, reason);
+}
+
+bool Persistence::IsDamaged(int slotID, SaveFlags flags) const {
+    return unreadable.contains(SlotPath(slotID, flags & SaveFlags::AdvSave));
 }
 
 void Persistence::Save(SaveFlags flags) {
@@ -48,13 +67,32 @@ void Persistence::Save(SaveFlags flags) {
 
     data->OnBeforeSavegame();
     SlotEntry(currentSlot, flags) = data;
-    const std::string path = SlotPath(currentSlot, flags);
+    if (!Write(SlotPath(currentSlot, flags))) TellOfFailedSave();
+}
+
+bool Persistence::Write(const std::string& path) {
+    std::string stream;
     try {
-        Storage::Write(path, SaveFormat::Write(*data));
+        stream = SaveFormat::Write(*data);
     } catch (const nrbf::FormatError& error) {
         Log::Error("{} is kept as it was, since this record could not be loaded again: {}", path,
                    error.what());
+        return false;
     }
+    if (unreadable.contains(path)) {
+        const std::optional<std::string> kept = Storage::KeepAside(path, ".unreadable");
+        if (!kept) return false;
+        Log::Warning("{0}{1} could not be read, and is kept as {0}{2}", Storage::Folder(), path, *kept);
+        unreadable.erase(path);
+    }
+    return Storage::Write(path, stream);
+}
+
+void Persistence::TellOfFailedSave() {
+    if (std::exchange(failureToldInScene, World::SceneLoadCount()) == World::SceneLoadCount()) return;
+    PersistentUI::ShowNotification(LocMID::MM_Notification_SaveFailed,
+                                   "The game could not be saved: the disk is full or closed to writing.",
+                                   FAILED_SAVE_NOTICE_SECONDS);
 }
 
 void Persistence::LoadFrom(int slotID, SaveFlags flags) {

@@ -4,15 +4,16 @@
 #include "core/save/save_format.h"
 #include "items/armor_full_desc.h"
 #include "items/item_full_desc.h"
+#include "items/level_exp.h"
 #include "items/weapon_full_desc.h"
 
 namespace {
 
 // Far beyond what play reaches, and small enough that the game's sums and products cannot overflow.
-constexpr int MAX_LEVEL = 100'000;
 constexpr int MAX_AMOUNT = 1'000'000'000;
 constexpr float MAX_VARIABLE = 1e6f;
 constexpr int HARDEST_DIFFICULTY = 2;
+constexpr std::string_view BOOT_SCENE = "LangSelect";
 
 void Require(bool holds, std::string_view expectation) {
     if (!holds) throw nrbf::FormatError("expected " + std::string(expectation));
@@ -36,7 +37,7 @@ void CheckEquipment(const auto& slots, int chosen) {
 void CheckPlayer(const PersData& player, int playerID) {
     Require(player.PlayerID == playerID, "each record to carry its player's number");
     Require(Within(player.charClass, CharClass::Warrior, CharClass::Archer), "a playable class");
-    Require(Within(player.charLevel, 0, MAX_LEVEL), "a level in range");
+    Require(Within(player.charLevel, 0, LevelExp::MAX_LEVEL), "a level in range");
     for (const int amount : {player.Exp, player.skillPoints, player.coins}) {
         Require(Within(amount, -MAX_AMOUNT, MAX_AMOUNT), "experience, skill points and coins in range");
     }
@@ -51,6 +52,8 @@ void CheckProgress(const PersData& record) {
     Require(Within(record.difficulty, 0, HARDEST_DIFFICULTY), "a difficulty in range");
     Require(record.currentScene.find("..") == std::string::npos && !record.currentScene.starts_with('/'),
             "the name of a scene, not a path");
+    // It only passes on to the main menu, and would leave a continued game where it began.
+    Require(record.currentScene != BOOT_SCENE, "a scene to play, not the one that starts the game");
     const V3S& position = record.globalMapPos;
     Require(IsSane(position.x) && IsSane(position.y) && IsSane(position.z), "a place on the map");
     Require(IsSane(record.gameDonePercentage), "story progress in range");
@@ -67,7 +70,7 @@ void CheckProgress(const PersData& record) {
 void SaveFormat::CheckRecord(const PersData& record) {
     CheckPlayer(record, 0);
     CheckProgress(record);
-    Require(Within(record.NumOfPlayers, 0, 2), "at most two players");
+    Require(Within(record.NumOfPlayers, 1, 2), "one or two players");
     Require(record.NumOfPlayers < 2 || record.player2Data, "a record for player 2");
     if (record.player2Data) {
         CheckPlayer(*record.player2Data, 1);

@@ -182,7 +182,7 @@ std::string Write(const StringValues& values) {
 }
 
 PersDataPtr ReadRecord(std::string_view stream) {
-    const auto record = nrbf::Deserialize<PersDataPtr>(stream);
+    const auto record = nrbf::Deserialize<PersDataPtr>(stream, nrbf::Missing::Refused);
     CheckRecord(*record);
     return record;
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/storage.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view TEMPORARY = ".tmp";
+
 std::string storageFolder;
 
 std::string PathOf(std::string_view file) {
@@ -28,6 +31,19 @@ bool WriteToDisk(const std::string& path, std::string_view bytes) {
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
                          std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     return std::fclose(file) == 0 && written;
+}
+
+/// A rename is only lasting once the folder that holds the name is flushed.
+bool SyncFolder(const std::string& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
+}
+
+bool Failed(const std::string& path) {
+    Log::Error("cannot write {}: {}", path, std::strerror(errno));
+    return false;
 }
 
 }  // namespace
@@ -57,20 +73,71 @@ std::optional<std::string> Storage::Read(std::string_view file) {
     return ReadWholeFile(PathOf(file));
 }
 
+std::string Storage::WhyUnreadable(std::string_view file) {
+    const std::string path = PathOf(file);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return "there is no such file";
+    if (fs::is_directory(status)) return "it is a folder";
+    if (!fs::is_regular_file(status)) return "it is not a plain file";
+    std::FILE* opened = std::fopen(path.c_str(), "rb");
+    if (!opened) return std::strerror(errno);
+    std::fclose(opened);
+    return "it could not be read to the end";
+}
+
+std::optional<std::string> Storage::Read(std::string_view file, size_t limit) {
+    return ReadFileStart(PathOf(file), limit);
+}
+
 bool Storage::Write(std::string_view file, std::string_view bytes) {
     const std::string path = PathOf(file);
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + std::string(TEMPORARY);
+    const std::string folder = fs::path(path).parent_path().string();
     std::error_code ignored;
-    fs::create_directories(fs::path(path).parent_path(), ignored);
-    if (WriteToDisk(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    Log::Error("cannot write {}: {}", path, std::strerror(errno));
-    fs::remove(temporary, ignored);
-    return false;
+    fs::create_directories(folder, ignored);
+    if (!WriteToDisk(temporary, bytes)) {
+        Failed(temporary);
+        // Only what this write made: a folder of that name is the player's, and is named in the error.
+        if (IsFile(temporary)) fs::remove(temporary, ignored);
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        Failed(path);
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    // The new file is in place; a folder that cannot be flushed only leaves it less certain to last.
+    if (!SyncFolder(folder)) Log::Warning("cannot flush the folder {}: {}", folder, std::strerror(errno));
+    return true;
 }
 
 void Storage::Delete(std::string_view file) {
     std::error_code ignored;
     fs::remove(PathOf(file), ignored);
+}
+
+std::optional<std::string> Storage::KeepAside(std::string_view file, std::string_view suffix) {
+    std::string name = fmt::format("{}{}", file, suffix);
+    std::error_code ignored;
+    for (int number = 2; fs::exists(fs::symlink_status(PathOf(name), ignored)); ++number) {
+        name = fmt::format("{}.{}{}", file, number, suffix);
+    }
+    if (std::rename(PathOf(file).c_str(), PathOf(name).c_str()) != 0) {
+        Log::Error("cannot keep {} aside as {}: {}", PathOf(file), PathOf(name), std::strerror(errno));
+        return std::nullopt;
+    }
+    SyncFolder(fs::path(PathOf(name)).parent_path().string());
+    return name;
+}
+
+void Storage::RemoveLeftovers() {
+    std::error_code ignored;
+    for (const std::string& file : FilesIn(Folder(), Descend::Yes)) {
+        if (!file.ends_with(TEMPORARY)) continue;
+        Log::Info("removing {}, left by a write that was cut short", file);
+        fs::remove(PathOf(file), ignored);
+    }
 }
 
 Storage::Throwaway::Throwaway() : folder((fs::temp_directory_path() / "greenward-XXXXXX").string()) {

@@ -15,10 +15,20 @@ const std::string& Folder();
 bool Exists(std::string_view file);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(std::string_view file);
-/// Writes "<file>.tmp", flushes it and renames it over the file, making folders as needed. On failure the
-/// old file stays, an error is logged and the result is false.
+/// No more than the first `limit` bytes, for a file that may be of any size.
+std::optional<std::string> Read(std::string_view file, size_t limit);
+/// After a failed read, why the file could not be read, for a message.
+std::string WhyUnreadable(std::string_view file);
+/// Writes "<file>.tmp", flushes it and renames it over the file, making folders as needed, then flushes the
+/// folder so that the new name outlasts a power cut. On failure the old file stays, an error naming the file
+/// that failed is logged and the result is false.
 bool Write(std::string_view file, std::string_view bytes);
 void Delete(std::string_view file);
+/// Renames the file to itself and `suffix`, or, when that is taken, to itself, a number and `suffix`, so that
+/// nothing kept earlier is replaced. Gives the new name; nothing, with an error logged, when it failed.
+std::optional<std::string> KeepAside(std::string_view file, std::string_view suffix);
+/// Deletes the temporary files of writes that a crash or a kill cut short.
+void RemoveLeftovers();
 
 /// Makes an empty folder the storage folder, and deletes it again.
 class Throwaway {

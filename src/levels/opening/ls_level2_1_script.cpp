@@ -1,6 +1,5 @@
 #include "levels/opening/ls_level2_1_script.h"
 
-#include "camera_fx/base_fx_script.h"
 #include "camera_fx/camera_parent_behavior.h"
 #include "camera_fx/fx_lightning_effect.h"
 #include "camera_fx/hittable_crystal_script.h"
@@ -92,7 +91,7 @@ void LS_Level2_1_Script::StepStorm() {
         QarnResources::PlaySound(LibSoundEffect::CrystalHit, 0.03f);
         const auto players = Players();
         const int chosen = Random::Range(0, static_cast<int>(players.size()));
-        Log::Info("rnd spawning {}", chosen);
+        Log::Debug("rnd spawning {}", chosen);
         SpawnShield(players.at(chosen));
     }
 }
@@ -106,12 +105,5 @@ void LS_Level2_1_Script::StrikeCrystal() {
 }
 
 void LS_Level2_1_Script::SpawnShield(Ref<CharController> character) {
-    const Ref<GameObject> shield = World::Instantiate(shieldFX, &character->Object());
-    const auto script = shield->GetComponent<BaseFXScript>();
-    if (!script) return;
-    script->fxParams = {1, 0, ""};
-    if (!script->ShouldResetRotation()) return;
-    shield->SetParent(LevelSettings::SPT());
-    shield->SetLocalRotation({});
-    shield->SetParent(&character->Object());
+    ShowShield(character, shieldFX, {1, 0, ""});
 }

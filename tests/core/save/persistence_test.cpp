@@ -2,18 +2,27 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
+#include <random>
 
 #include "core/level_settings.h"
 #include "core/save/sample_record.h"
 #include "core/save/save_format.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
 #include "text/localization.h"
+#include "ui/persistent_ui.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using testing::ElementsAre;
 
@@ -47,7 +56,32 @@ protected:
     }
 
     static Persistence& Hub() { return *Persistence::Instance; }
+
+    static fs::path PathOf(const std::string& file) { return fs::path(Storage::Folder()) / file; }
+    static std::vector<std::string> FilesEndingIn(std::string_view suffix) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(Storage::Folder())) {
+            if (entry.path().string().ends_with(suffix)) found.push_back(entry.path().filename().string());
+        }
+        return found;
+    }
+    /// The notification line after the next few seconds of play, and whether it shows anything after that.
+    std::pair<std::string, bool> NoticeAndAnother() {
+        const Text& line = *PersistentUI::Instance->NotificationText;
+        RunSeconds(0.5f);
+        const std::string shown = line.Enabled() ? line.text : "";
+        EXPECT_FALSE(line.Overflows()) << shown;
+        RunSeconds(4);
+        return {shown, line.Enabled()};
+    }
 };
+
+/// A save whose name differs in one bit from a member's: the record would read as an empty slot.
+std::string WithRenamedMember(std::string stream, const std::string& member) {
+    const size_t at = stream.find(member);
+    stream[at] = static_cast<char>(stream[at] ^ 1);
+    return stream;
+}
 
 TEST_F(PersistenceTest, AGameSurvivesARestartWithBothPlayersDovireziz) {
     BootWithSampleIn(3);
@@ -123,11 +157,74 @@ TEST_F(PersistenceTest, BadFilesShowAsEmptySlotsAndAreLeftAlone) {
 
     Boot();
 
-    EXPECT_EQ(Log::TakeErrors().size(), 6u) << "three files, read at the start and by the main menu";
+    const std::vector<std::string> errors = Log::TakeErrors();
+    EXPECT_EQ(errors.size(), 6u) << "three files, read at the start and by the main menu";
     for (int slot = 0; slot < 5; ++slot) {
+        const std::string file = fmt::format("saveslot{}.dat", slot);
         EXPECT_EQ(Hub().GetSlot(slot)->inited, slot == 4) << slot;
-        EXPECT_EQ(Storage::Read(fmt::format("saveslot{}.dat", slot)), files[slot]);
+        EXPECT_EQ(Hub().IsDamaged(slot, SaveFlags::None), slot < 3) << "another version is only empty";
+        EXPECT_EQ(Storage::Read(file), files[slot]);
+        if (slot < 3) {
+            EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(PathOf(file).string())));
+        }
     }
+}
+
+TEST_F(PersistenceTest, EveryFileThatCannotBeReadIsRefusedWithItsReason) {
+    const std::string good = SaveFormat::Write(*SampleRecord());
+    Storage::Write("saveslot0.dat", WithRenamedMember(good, "inited"));
+    Storage::Write("saveslot1_adv.dat", WithRenamedMember(good, "coins"));
+    fs::create_directory(PathOf("saveslot2.dat"));
+    mkfifo(PathOf("saveslot3.dat").c_str(), 0600);
+    Storage::Write("saveslot4.dat", good);
+    chmod(PathOf("saveslot4.dat").c_str(), 0);
+    const bool permissionsHold = !Storage::Read("saveslot4.dat");
+
+    World::LoadSceneNow("LangSelect");
+    const std::pair<int, SaveFlags> damaged[] = {
+        {0, SaveFlags::None}, {1, SaveFlags::AdvSave}, {2, SaveFlags::None}, {3, SaveFlags::None}};
+    for (const auto& [slot, flags] : damaged) EXPECT_TRUE(Hub().IsDamaged(slot, flags)) << slot;
+    EXPECT_EQ(Hub().IsDamaged(4, SaveFlags::None), permissionsHold);
+    EXPECT_FALSE(Hub().IsDamaged(1, SaveFlags::None));
+
+    std::vector<std::pair<const char*, const char*>> reasons = {
+        {"saveslot0.dat is unreadable", "member inited is missing"},
+        {"saveslot1_adv.dat is unreadable", "member coins is missing"},
+        {"saveslot2.dat cannot be opened", "it is a folder"},
+        {"saveslot3.dat cannot be opened", "not a plain file"},
+    };
+    // Nothing is closed to the superuser.
+    if (permissionsHold) reasons.emplace_back("saveslot4.dat cannot be opened", "Permission denied");
+    const std::vector<std::string> errors = Log::TakeErrors();
+    for (const auto& [file, reason] : reasons) {
+        EXPECT_THAT(errors, testing::Contains(testing::AllOf(testing::HasSubstr(PathOf("").string() + file),
+                                                             testing::HasSubstr(reason))))
+            << file;
+    }
+}
+
+TEST_F(PersistenceTest, ANewGameKeepsAnUnreadableSaveAsideAndNeverOverAnEarlierOne) {
+    const std::string good = SaveFormat::Write(*SampleRecord());
+    const std::string damaged[] = {good.substr(0, good.size() / 2), WithRenamedMember(good, "inited"), ""};
+    for (const std::string& bytes : damaged) {
+        Storage::Write("saveslot0.dat", bytes);
+        Storage::Write("saveslot5.dat", good);
+        Boot();
+        ASSERT_TRUE(TookError("saveslot0.dat"));
+        Hub().currentSlot = 0;
+        Hub().data = SampleRecord();
+        Hub().Save(SaveFlags::DontSaveScene);
+        Hub().currentSlot = 5;
+        Hub().Save(SaveFlags::DontSaveScene);
+    }
+
+    Boot();
+    EXPECT_TRUE(Hub().GetSlot(0)->inited);
+    EXPECT_FALSE(Hub().IsDamaged(0, SaveFlags::None));
+    EXPECT_EQ(Storage::Read("saveslot0.dat.unreadable"), damaged[0]);
+    EXPECT_EQ(Storage::Read("saveslot0.dat.2.unreadable"), damaged[1]);
+    EXPECT_EQ(Storage::Read("saveslot0.dat.3.unreadable"), damaged[2]);
+    EXPECT_THAT(FilesEndingIn(".unreadable"), testing::SizeIs(3)) << "a readable save is simply replaced";
 }
 
 TEST_F(PersistenceTest, AWriteCutShortLeavesTheOldSave) {
@@ -148,6 +245,82 @@ TEST_F(PersistenceTest, AWriteCutShortLeavesTheOldSave) {
         EXPECT_EQ(Storage::Read("saveslot0.dat"), before) << room;
     }
     std::signal(SIGXFSZ, usualHandler);
+}
+
+TEST_F(PersistenceTest, AFailedSaveIsToldOnceInEachSceneInThePlayersLanguage) {
+    BootWithSampleIn(0);
+    (void)NoticeAndAnother();
+    // A folder in the way of the temporary file makes every save of the slot fail.
+    fs::create_directories(PathOf("saveslot0.dat.tmp/inside"));
+    const std::optional<std::string> before = Storage::Read("saveslot0.dat");
+
+    World::LoadSceneNow("Hall");
+    Hub().Save();
+    Hub().Save();
+    EXPECT_TRUE(TookError(PathOf("saveslot0.dat.tmp").string() + ": Is a directory"));
+    EXPECT_EQ(
+        NoticeAndAnother(),
+        std::pair(std::string("The game could not be saved: the disk is full or closed to writing."), false));
+    EXPECT_EQ(Storage::Read("saveslot0.dat"), before);
+
+    Hub().Save();
+    EXPECT_TRUE(TookError("saveslot0.dat.tmp"));
+    EXPECT_EQ(NoticeAndAnother().first, "") << "once in a scene";
+
+    Persistence::GetGameOptions().Language = 1;
+    Hub().ApplyOptions();
+    World::LoadSceneNow("Hall");
+    Hub().Save();
+    EXPECT_TRUE(TookError("saveslot0.dat.tmp"));
+    EXPECT_EQ(NoticeAndAnother().first, "Игру не удалось сохранить: диск заполнен или закрыт для записи.");
+
+    Hub().Save(SaveFlags::MapSave);
+    EXPECT_EQ(NoticeAndAnother().first, "") << "another file of the slot is written";
+}
+
+/// Another process plays on and saves every frame, and is killed at a random moment, a few hundred times
+/// over.
+TEST_F(PersistenceTest, KillsWhileSavingLeaveEverySlotReadableAndNoTemporaryFile) {
+    constexpr int KILLS = 300;
+    BootWithSampleIn(0);
+    World::LoadSceneNow("Hall");
+    // Large enough that a write takes a while, so that many kills land inside one.
+    for (int i = 0; i < 2000; ++i) Hub().data->SetVar(fmt::format("Kills.{}", i), static_cast<float>(i));
+    for (Hub().currentSlot = 0; Hub().currentSlot < Persistence::NUM_SLOTS; ++Hub().currentSlot) {
+        for (const SaveFlags flags : {SaveFlags::None, SaveFlags::AdvSave, SaveFlags::MapSave})
+            Hub().Save(flags);
+    }
+    std::mt19937 dice(16);
+    int cutShort = 0;
+    for (int round = 0; round < KILLS; ++round) {
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            for (int frame = 0;; ++frame) {
+                Hub().currentSlot = (round + frame) % Persistence::NUM_SLOTS;
+                Hub().data->coins = frame;
+                RunFrames(1);
+                Hub().Save();
+                Hub().Save(frame % 2 ? SaveFlags::MapSave : SaveFlags::AdvSave);
+            }
+        }
+        usleep(static_cast<useconds_t>(dice() % 20'000));
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        cutShort += !FilesEndingIn(".tmp").empty();
+    }
+    ASSERT_GT(cutShort, KILLS / 10) << "the kills should often land inside a write";
+
+    Boot();
+    EXPECT_THAT(FilesEndingIn(".tmp"), testing::IsEmpty());
+    for (int slot = 0; slot < Persistence::NUM_SLOTS; ++slot) {
+        for (const SaveFlags flags : {SaveFlags::None, SaveFlags::AdvSave, SaveFlags::MapSave}) {
+            Hub().UpdateSlot(slot, flags);
+            EXPECT_FALSE(Hub().IsDamaged(slot, flags)) << slot;
+        }
+        EXPECT_TRUE(Hub().GetSlot(slot)->inited) << slot;
+        EXPECT_TRUE(Hub().GetAdvSlot(slot)->inited) << slot;
+    }
 }
 
 TEST_F(PersistenceTest, ARecordThatCouldNotBeLoadedNeverReplacesASave) {

@@ -158,6 +158,8 @@ TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
         {"journal page", [](PersData& r) { r.journal.clear(); }},
         {"variable", [](PersData& r) { r.SetVar("CGM.Stage", NAN); }},
         {"scene path", [](PersData& r) { r.currentScene = "../../elsewhere"; }},
+        {"boot scene", [](PersData& r) { r.currentScene = "LangSelect"; }},
+        {"no players", [](PersData& r) { r.NumOfPlayers = 0; }},
     };
     for (const auto& [what, spoil] : faults) {
         const PersDataPtr record = SampleRecord();
@@ -166,10 +168,21 @@ TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
     }
 }
 
+/// The game writes every member, so one whose name has lost a letter is damage, not a zero.
+TEST_F(SaveFormatTest, AMemberMissingFromASaveIsRefused) {
+    const std::string save = SaveFormat::Write(*SampleRecord());
+    for (const std::string member : {"inited", "NumOfPlayers", "coins", "chosenWpn", "Rating", "value__"}) {
+        std::string damaged = save;
+        damaged[damaged.find(member)] ^= 1;
+        EXPECT_THROW(SaveFormat::ReadRecord(damaged), nrbf::FormatError) << member;
+    }
+}
+
 /// A record that is refused is not written either, so a roll that counted as damage would end all saving.
 TEST_F(SaveFormatTest, WhateverCanDropCanBeSaved) {
     PersData record;
     record.InitDefaults();
+    record.SetNumOfPlayers(1);
     for (const GameMode mode : {GameMode::Classic, GameMode::Challenges}) {
         SetMode(mode);
         for (int roll = 0; roll < 4000; ++roll) {

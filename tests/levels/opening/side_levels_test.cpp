@@ -8,28 +8,18 @@
 #include "levels/opening/ls_tavern.h"
 #include "levels/opening/ls_tents_quest_level.h"
 #include "players/keys.h"
-#include "support/player_test.h"
+#include "support/scene_visit_test.h"
 #include "ui/gui_driver.h"
 
 namespace {
 
 template <class Script>
-class SideLevelTest : public PlayerTest {
+class SideLevelTest : public SceneVisitTest<Script> {
 protected:
-    static Script& Level() { return *LevelScript::Instance.As<Script>(); }
-
-    void Arrive(const char* scene) {
-        World::LoadSceneNow(scene);
-        RunFrames(2);
-        ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
-        for (const Ref<CharController>& hero : StoryScript::Players()) hero->CantBeHurt = true;
-        RunSeconds(0.5f);
-    }
-
     void DefeatEverybody() {
         for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies())
             enemy->DoDmg(enemy->MaxLife);
-        RunSteps(2);
+        this->RunSteps(2);
     }
 };
 

@@ -93,6 +93,8 @@ void MenuHand::WorkMainMenu(Bot& bot) const {
     if (menu.currentMode == MMMode::Title) line = choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
     if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
     if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;
+    // The bot's story always takes the first slot, over whatever an earlier run left there.
+    if (menu.currentMode == MMMode::OverwriteQuestion) line = 1;
     const bool hasLines = menu.currentMode != MMMode::Initial && menu.currentMode != MMMode::SpeedSelect;
     bot.pad.Tap(hasLines && menu.menuPosition != line ? PadElement::DPadDown : PadElement::A);
 }

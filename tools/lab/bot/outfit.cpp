@@ -5,12 +5,37 @@
 #include "items/item_full_desc.h"
 #include "items/perks_data.h"
 #include "items/weapon_full_desc.h"
+#include "levels/opening/ls_town_script.h"
 
 namespace {
 
 // The levels at which the story has usually given weapons their two piercing properties.
 constexpr int PIERCES_ARMOUR_FROM = 11;
 constexpr int PIERCES_SHIELDS_FROM = 16;
+
+/// The main road's places on the map, with the level above which heroes have usually passed them.
+struct PassedPlace {
+    std::string_view location;
+    int level;
+};
+constexpr PassedPlace MAIN_ROAD[] = {
+    {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}};
+/// Above these the ore has been brought, and the smith's and the healer's errands are run.
+constexpr int ORE_BROUGHT_ABOVE = 8;
+constexpr int ERRANDS_RUN_ABOVE = 10;
+
+void RunTheVillagesErrands(PersData& record, int level) {
+    using Town = LS_Town_Script;
+    const auto set = [&](std::string_view variable, auto stage) { record.SetVar(variable, ToInt(stage)); };
+    if (level > ORE_BROUGHT_ABOVE) {
+        set(Town::sTownStage, Town::TownStage::OreFound);
+        set(Town::sSmithStage, Town::SmithStage::OreFound);
+    }
+    if (level > ERRANDS_RUN_ABOVE) {
+        set(Town::sSmithStage, Town::SmithStage::Trading);
+        set(Town::sWitchStage, Town::WitchStage::Trading);
+    }
+}
 
 }  // namespace
 
@@ -46,6 +71,10 @@ void OutfitForLevel(PersData& record, int level) {
     }
     if (level >= PIERCES_ARMOUR_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Armor);
     if (level >= PIERCES_SHIELDS_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Shields);
+    for (const auto& [location, passedAbove] : MAIN_ROAD) {
+        if (level > passedAbove) record.SetVar(fmt::format("Map.Deactivate.{}", location), 1);
+    }
+    RunTheVillagesErrands(record, level);
     record.SetWeapon(0, WeaponFullDesc::Roll(record.charClass, record.WeaponRollAttributes, level, 0, 1));
     record.SetArmor(0, ArmorFullDesc::Roll(record.charClass, {}, level, 0, 1));
     record.SetHealing(0, ItemFullDesc::Roll(record.charClass, {}, level, 0, 1, {ItemSubtypes::HealingDraft}));

@@ -12,6 +12,7 @@ PersData& BeginNewRecord(int players);
 /// The perk that the bot would buy next, if it can afford one.
 std::optional<Perks> NextPerkToBuy(const PersData& record);
 
-/// Makes a new record into that of a hero who has come to `level`: perks, and gear of that tier.
+/// Makes a new record into that of a hero who has come to `level`: perks, gear of that tier, and the main
+/// road's places on the map and the village's errands that such a hero has left behind.
 /// Only for setting up a run that begins in the middle of the story.
 void OutfitForLevel(PersData& record, int level);

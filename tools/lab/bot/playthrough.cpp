@@ -14,6 +14,7 @@
 #include "engine/render/rendering.h"
 #include "lab/bot/outfit.h"
 #include "players/my_action_input.h"
+#include "text/localization.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ Playthrough::Playthrough(Options given) : options(std::move(given)), menus(Choic
 void Playthrough::BeginInTheMiddle() {
     BeginNewRecord(options.players).difficulty = options.difficulty;
     Persistence::Instance->currentSlot = 0;
+    if (options.russian) {
+        Persistence::Instance->gameOptions.Language = static_cast<int>(Localization::Lang::RU);
+        Persistence::Instance->ApplyOptions();
+    }
     MyActionInput::ResetInputControllers();
     for (Bot& bot : bots) {
         PersData& record = *Persistence::GetPData(bot.player);

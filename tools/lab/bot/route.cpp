@@ -47,6 +47,11 @@ int Route::Choose(const std::vector<DialogueOptionData>& options) {
     return static_cast<int>(options.size()) - 1;
 }
 
+int Route::ChooseAnswer(const std::vector<DialogueOptionData>& options, int evtCallback) {
+    const auto answer = std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback);
+    return answer == options.end() ? Route::Choose(options) : static_cast<int>(answer - options.begin());
+}
+
 const std::vector<Ref<ActiveObject>>& Route::Objects() {
     if (Clock::FrameCount() - objectsFoundAt >= SECOND) {
         objects = World::FindComponents<ActiveObject>();

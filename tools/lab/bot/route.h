@@ -29,6 +29,8 @@ public:
     std::string destination;
 
 protected:
+    /// The index of the answer that sends this event, or else the plain choice.
+    int ChooseAnswer(const std::vector<DialogueOptionData>& options, int evtCallback);
     /// Each returns whether it has found something to do.
     bool CollectHealth(Bot& bot);
     bool UseWhatIsThere(Bot& bot);

@@ -1,6 +1,8 @@
+#include "core/save/persistence.h"
 #include "engine/physics/collider.h"
 #include "lab/bot/map_survey.h"
 #include "lab/bot/route.h"
+#include "levels/opening/ls_town_script.h"
 #include "world_map/map_controller.h"
 #include "world_map/map_locations.h"
 #include "world_map/map_trigger.h"
@@ -12,6 +14,8 @@ constexpr float CELL = 0.5f;
 constexpr float ARRIVED = 0.2f;
 constexpr float DEAD_ZONE = 0.1f;
 constexpr std::string_view VILLAGE = "FriendlyTown";
+/// The zone where the healer's roots are dug, which leads to no scene.
+constexpr std::string_view DIDAVU_TREE = "didavutree";
 
 std::string_view SceneBehind(const MapTrigger& zone) {
     if (zone.EventOnActivate.starts_with(TENT_HANDLER)) return TENT_SCENE;
@@ -19,11 +23,35 @@ std::string_view SceneBehind(const MapTrigger& zone) {
     return location == MAP_LOCATIONS.end() ? "" : location->scene;
 }
 
+bool IsRetired(std::string_view location) {
+    return Persistence::GetVar(fmt::format("Map.Deactivate.{}", location)) > 0;
+}
+
+/// Where the story goes on from the map: a scene, or the zone of the healer's roots.
+std::string_view NextOnTheMainRoad() {
+    using Town = LS_Town_Script;
+    if (!IsRetired("RansackedCaravan")) return "ForestEncounter01";
+    if (Town::GetTownStage() < Town::TownStage::OreFound) return "MinesEntrance";
+    const Town::SmithStage smith = Town::GetSmithStage();
+    const Town::WitchStage healer = Town::GetWitchStage();
+    if (healer == Town::WitchStage::AwaitsRoots) return DIDAVU_TREE;
+    if (smith == Town::SmithStage::OreFound || smith == Town::SmithStage::WeaponReady ||
+        healer == Town::WitchStage::NeedsHelp || healer == Town::WitchStage::RootsFound) {
+        return VILLAGE;
+    }
+    if (!IsRetired("outpost1")) return "ForestEncounter02";
+    return "LevelBridge";
+}
+
+bool Leads(const MapTrigger& zone, std::string_view goal) {
+    return goal == DIDAVU_TREE ? zone.objID == goal : SceneBehind(zone) == goal;
+}
+
 float Push(float offset) {
     return std::abs(offset) < DEAD_ZONE ? 0 : Sign(offset);
 }
 
-/// Walks to the destination's entrance and goes in. For a scene that has none it goes home.
+/// Walks to the destination's entrance and goes in. Where no way leads there yet, it follows the main road.
 class MapRoute : public Route {
     void Play(Bot& bot) override {
         const MapController& pawn = *MapController::Instance;
@@ -31,7 +59,9 @@ class MapRoute : public Route {
         if (bot.player != 0) return;
 
         const Vec2 place(pawn.Object().Position());
-        if (!std::exchange(planned, true)) Plan(place);
+        // Digging up the roots leaves the pawn on the map with somewhere else to go.
+        const std::string_view next = NextOnTheMainRoad();
+        if (std::exchange(roadAtPlanning, next) != next) Plan(place);
         if (entrance && pawn.CurrentTrigger() == entrance) return bot.pad.Tap(PadElement::A);
 
         while (!way.empty() && glm::distance(way.back(), place) < ARRIVED) way.pop_back();
@@ -39,21 +69,22 @@ class MapRoute : public Route {
     }
 
     void Plan(Vec2 start) {
-        const auto zones = World::FindComponents<MapTrigger>();
-        const bool onTheMap =
-            std::ranges::any_of(zones, [&](const auto& zone) { return SceneBehind(*zone) == destination; });
-        const std::string_view scene = onTheMap ? std::string_view(destination) : VILLAGE;
         const MapSurvey survey(start, CLEARANCE, CELL);
-        for (const Ref<MapTrigger>& zone : zones) {
-            if (SceneBehind(*zone) != scene || !zone->GetComponent<Collider>()->Enabled()) continue;
-            entrance = zone;
-            way = survey.WayTo(Vec2(zone->Object().Position()), CELL);
-            if (!way.empty()) return;
-        }
-        Log::Error("the map has no open way to {}", scene);
+        if (WayTo(survey, destination) || WayTo(survey, roadAtPlanning)) return;
+        Log::Error("the map has no open way to {} or {}", destination, roadAtPlanning);
     }
 
-    bool planned = false;
+    bool WayTo(const MapSurvey& survey, std::string_view goal) {
+        for (const Ref<MapTrigger>& zone : World::FindComponents<MapTrigger>()) {
+            if (!Leads(*zone, goal) || !zone->GetComponent<Collider>()->Enabled()) continue;
+            entrance = zone;
+            way = survey.WayTo(Vec2(zone->Object().Position()), CELL);
+            if (!way.empty()) return true;
+        }
+        return false;
+    }
+
+    std::string_view roadAtPlanning;
     Ref<MapTrigger> entrance;
     std::vector<Vec2> way;
 };

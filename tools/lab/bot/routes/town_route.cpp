@@ -22,8 +22,7 @@ class TownRoute : public Route {
     }
 
     int Choose(const std::vector<DialogueOptionData>& options) override {
-        const auto errand = std::ranges::find(options, OFFER_HELP, &DialogueOptionData::evtCallback);
-        return errand == options.end() ? Route::Choose(options) : static_cast<int>(errand - options.begin());
+        return ChooseAnswer(options, OFFER_HELP);
     }
 
     static Ref<ActiveObject> NextGoal(const Town& town, const Bot& bot) {
