@@ -15,7 +15,7 @@ class AutoplayCommand : public LabCommand {
         declared.Add("--level", options.level,
                      "With --from: the heroes' level, with gear and perks to match");
         declared.Add("--seed", options.seed, "Decides every roll");
-        declared.Add("--russian", options.russian, "Without --from: plays in Russian");
+        declared.Add("--russian", options.russian, "Plays in Russian");
         declared.Add("--skip", options.skip, "Skips lines and cutscenes");
         declared.Add("--shots", options.shots, "A folder for pictures");
         declared.Add("--every", options.shotSeconds, "Seconds between pictures");

@@ -14,6 +14,7 @@
 #include "engine/render/rendering.h"
 #include "lab/bot/outfit.h"
 #include "players/my_action_input.h"
+#include "text/localization.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ Playthrough::Playthrough(Options given) : options(std::move(given)), menus(Choic
 /// Does what the main menu would, for heroes who have come this far.
 void Playthrough::BeginInTheMiddle() {
     BeginNewRecord(options.players).difficulty = options.difficulty;
+    if (options.russian) {
+        Localization::currentLang = Localization::Lang::RU;
+        Persistence::GetGameOptions().Language = ToInt(Localization::currentLang);
+        Persistence::Instance->ApplyOptions();
+    }
     Persistence::Instance->currentSlot = 0;
     MyActionInput::ResetInputControllers();
     for (Bot& bot : bots) {

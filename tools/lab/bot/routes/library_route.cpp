@@ -1,4 +1,5 @@
 #include "ai/bosses/special_skelwar_necromancer.h"
+#include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
 #include "items/weapon_full_desc.h"
@@ -18,6 +19,14 @@ bool Offers(const std::vector<DialogueOptionData>& options, int evtCallback) {
     return std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback) != options.end();
 }
 
+Ref<CharController> LivingMinion(const Special_SkelwarNecromancer& singer) {
+    if (singer.cc()->ShieldPoints <= 0) return {};
+    for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies()) {
+        if (enemy && enemy != singer.cc() && !enemy->IsDead()) return enemy;
+    }
+    return {};
+}
+
 const PersData& Talker() {
     return *Persistence::GetPData(GUIDriver::Instance->CurrentDlgHandler);
 }
@@ -28,9 +37,12 @@ class LibraryRoute : public Route {
     void Play(Bot& bot) override {
         const LS_Library& library = *LevelScript::Instance.As<LS_Library>();
         const Special_SkelwarNecromancer& singer = *library.boss;
-        // He has no brain while he chants, so the plain way would overlook him.
+        // He has no brain while he chants, so the plain way would overlook him; while his dead shield him,
+        // they come first.
         if (singer.Object().ActiveSelf() && !singer.cc()->IsDead() && !singer.cc()->isFriendly) {
-            if (!bot.Fight()) bot.FightWith(*singer.cc());
+            if (!bot.Hero() || bot.Defend()) return;
+            const Ref<CharController> minion = LivingMinion(singer);
+            bot.FightWith(minion ? *minion : *singer.cc());
             return;
         }
         if (library.runereader->ActiveSelf() && bot.player == 0) {
