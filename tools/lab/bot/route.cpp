@@ -47,6 +47,10 @@ int Route::Choose(const std::vector<DialogueOptionData>& options) {
     return static_cast<int>(options.size()) - 1;
 }
 
+bool Route::Offers(const std::vector<DialogueOptionData>& options, int evtCallback) {
+    return std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback) != options.end();
+}
+
 int Route::ChooseAnswer(const std::vector<DialogueOptionData>& options, int evtCallback) {
     const auto answer = std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback);
     return answer == options.end() ? Route::Choose(options) : static_cast<int>(answer - options.begin());

@@ -30,6 +30,7 @@ public:
     std::string destination;
 
 protected:
+    static bool Offers(const std::vector<DialogueOptionData>& options, int evtCallback);
     /// The index of the answer that sends this event, or else the plain choice.
     int ChooseAnswer(const std::vector<DialogueOptionData>& options, int evtCallback);
     /// Choose is asked again in every frame while a menu is open: this keeps to the first answer given to it,

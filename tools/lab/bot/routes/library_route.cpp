@@ -15,10 +15,6 @@ constexpr int LEAVE_HIM_BE = 5;
 constexpr int WRITE_A_SPELL = 21;
 constexpr int SOMETHING_ELSE = 200;
 
-bool Offers(const std::vector<DialogueOptionData>& options, int evtCallback) {
-    return std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback) != options.end();
-}
-
 Ref<CharController> LivingMinion(const Special_SkelwarNecromancer& singer) {
     if (singer.cc()->ShieldPoints <= 0) return {};
     for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies()) {

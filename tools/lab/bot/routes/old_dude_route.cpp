@@ -9,10 +9,6 @@ constexpr int GET_GOING = 7;
 constexpr int ACCEPT = 9;
 constexpr int THE_ANSWER = 11;
 
-bool Offers(const std::vector<DialogueOptionData>& options, int evtCallback) {
-    return std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback) != options.end();
-}
-
 /// Hears the old hunter out on every topic, takes his offer, and gives the First Hunter's name once it is
 /// known. After that it goes on its way.
 class OldDudeRoute : public Route {
