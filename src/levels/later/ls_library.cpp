@@ -113,7 +113,9 @@ void LS_Library::Event000() {
     STANDARD_DIE_HANDLING();
 }
 
+// The door shuts once, whoever steps in first; its sound is gone with the intro.
 void LS_Library::EventCloseDoor() {
+    if (introSeq != -1) return;
     introSeq = DOOR_SECONDS;
     doorCloseAudioSrc->Play();
 }

@@ -1,6 +1,7 @@
 #include "ai/bosses/special_skelwar_necromancer.h"
 #include "core/level_settings.h"
 #include "core/objects/waypoint.h"
+#include "engine/render/light.h"
 #include "items/weapon_full_desc.h"
 #include "levels/later/ls_library.h"
 #include "levels/later/ls_old_dude.h"
@@ -115,6 +116,25 @@ TEST_F(LibraryTest, ANonMageIsNotOfferedSpellsAndAMageWithoutABookIsSentToTheChe
         Answer(21);
         EXPECT_EQ(NextChoices(), visitor.afterAsking);
     }
+}
+
+// Whoever steps in again, the door shuts once; then the block is down, the shafts gone and the hall lit.
+TEST_F(LibraryTest, TheDoorShutsOnceAndTheHallLightsUpAfterIt) {
+    Arrive("Library");
+    const float cubeAtRest = Level().UpperCube->LocalPosition().y;
+    const Color highlight = LevelSettings::Instance->characterAdditiveHighlight;
+    Level().EventCloseDoor();
+    RunSeconds(2);
+    Level().EventCloseDoor();
+    EXPECT_TRUE(Level().introWP->ScriptBlocked);
+    RunSeconds(7);
+    Level().EventCloseDoor();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Level().UpperCube->LocalPosition().y, cubeAtRest - 2.6f, 0.01f);
+    for (const Ref<GameObject>& shaft : Level().lightshafts) EXPECT_FALSE(shaft->ActiveSelf());
+    EXPECT_FLOAT_EQ(Level().backgroundLight->Intensity, 0.6f);
+    EXPECT_FALSE(Level().introWP->ScriptBlocked);
+    EXPECT_NE(LevelSettings::Instance->characterAdditiveHighlight, highlight);
 }
 
 TEST_F(LibraryTest, TheBookStartsTheAltarsQuestOnce) {
