@@ -2,6 +2,7 @@
 
 #include "core/level_settings.h"
 #include "core/level_space.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr float DEFAULT_LENGTH = 10;
 
 void FXLightningEffect::Describe(TypeInfo<FXLightningEffect>& type) {
     type.Fields(MEMBER(start), MEMBER(target), MEMBER(lifetime), MEMBER(variation), MEMBER(step),
-                MEMBER(useAvatar), MEMBER(avatarTransform), MEMBER(usePoints), MEMBER(points));
+                MEMBER(useAvatar), MEMBER(avatarTransform), MEMBER(usePoints), MEMBER(points), MEMBER(glow));
 }
 REGISTER_COMPONENT(FXLightningEffect);
 
@@ -70,5 +71,9 @@ void FXLightningEffect::Redraw() {
                                              sideways * flicker.Range(-variation, variation));
         }
         myLineRenderer->Points.push_back(to);
+    }
+    if (glow && !segments.empty()) {
+        const FXLightningSegmentDesc& first = segments.front();
+        glow->Object().SetPosition(level.TransformPoint(Lerp(first.start, first.target, 0.5f)));
     }
 }

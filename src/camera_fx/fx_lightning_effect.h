@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/component.h"
 
+class Light;
 class LineRenderer;
 
 /// One straight piece of a lightning line, in the level root's frame.
@@ -29,6 +30,8 @@ public:
     Ref<GameObject> avatarTransform;
     bool usePoints = false;
     std::vector<Ref<GameObject>> points;
+    /// Kept at the middle of the line, so that a bolt lights what it passes.
+    Ref<Light> glow;
 
     static void Describe(TypeInfo<FXLightningEffect>& type);
 

@@ -170,6 +170,13 @@ TEST_F(Animators, LinesRunBetweenTheirEnds) {
               1e-4f);
 }
 
+// So that it lights a dark cave along its way.
+TEST_F(Animators, TheGolemsBoltCarriesItsLightAtItsMiddle) {
+    const auto bolt = Show("base: enemies/beam, FXLightningEffect: {start: [2, 1, 0], target: [10, 3, 0]}");
+    RunSteps(1);
+    EXPECT_LT(Distance(bolt->FindChild("Flash")->Position(), bolt->TransformPoint({6, 2, 0})), 1e-4f);
+}
+
 TEST_F(Animators, AGhostCopiesTheChosenSkeletonAndKeepsBonesThatItLacks) {
     LoadSceneText(R"(
 children:

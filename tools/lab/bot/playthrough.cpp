@@ -50,12 +50,11 @@ Playthrough::Playthrough(Options given) : options(std::move(given)), menus(Choic
 /// Does what the main menu would, for heroes who have come this far.
 void Playthrough::BeginInTheMiddle() {
     BeginNewRecord(options.players).difficulty = options.difficulty;
+    Persistence::Instance->currentSlot = 0;
     if (options.russian) {
-        Localization::currentLang = Localization::Lang::RU;
-        Persistence::GetGameOptions().Language = ToInt(Localization::currentLang);
+        Persistence::Instance->gameOptions.Language = static_cast<int>(Localization::Lang::RU);
         Persistence::Instance->ApplyOptions();
     }
-    Persistence::Instance->currentSlot = 0;
     MyActionInput::ResetInputControllers();
     for (Bot& bot : bots) {
         PersData& record = *Persistence::GetPData(bot.player);

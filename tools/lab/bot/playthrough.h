@@ -23,7 +23,7 @@ public:
         int seed = 1;
         /// Without `from`: continues the story in the first slot rather than begin one.
         bool resume = false;
-        /// Plays in Russian; without `from`, by picking it at the first start.
+        /// Picks Russian at the first start, or for a game begun in the middle.
         bool russian = false;
         /// Skips every line and cutscene that can be skipped.
         bool skip = false;

@@ -1,0 +1,45 @@
+#include "ai/ai_controller.h"
+#include "core/level_settings.h"
+#include "core/objects/active_object.h"
+#include "lab/bot/route.h"
+#include "levels/later/ls_mines03.h"
+#include "levels/later/ls_mines15.h"
+
+namespace {
+
+/// Pulls the winch's rope as soon as it hangs there, and then fights what comes down the shaft.
+class ShaftRoute : public Route {
+    void Play(Bot& bot) override {
+        const ActiveObject& rope = *LevelScript::Instance.As<LS_Mines15>()->trigger;
+        const bool ropeWaits = rope.Object().ActiveInHierarchy() && rope.currentlyActive;
+        if (!ropeWaits || LevelSettings::AnyAlive() || bot.player != 0) return Route::Play(bot);
+        if (!bot.Defend()) bot.Use(rope);
+    }
+};
+const RouteRegistration<ShaftRoute> shaft("MinesShaft");
+
+/// Charges the golem with blows, and while it takes aim goes round behind the mage, so that the bolt meant
+/// for the hero strikes him on its way.
+class MageRoute : public Route {
+    /// From the mage, on the side away from the golem; player 2 stands a step further.
+    static constexpr float BEHIND = 2.2f;
+    static constexpr float STEP_FURTHER = 1.2f;
+
+    void Play(Bot& bot) override {
+        const LS_Mines03& hall = *LevelScript::Instance.As<LS_Mines03>();
+        if (!bot.Hero() || !hall.bossGolem->Object().ActiveInHierarchy()) return Route::Play(bot);
+        const Ref<CharController> golem = hall.bossGolem->GetComponent<CharController>();
+        const Ref<CharController> mage = hall.bossVererud->GetComponent<CharController>();
+        if (hall.bossGolem->IsFriendly || mage->IsDead()) return Route::Play(bot);
+        if (bot.Heal() || bot.Defend()) return;
+        if (!golem->InState({"Special_CrystalGolemCast"})) return bot.FightWith(*golem);
+
+        const Vec2 magePlace = Bot::PlaceOf(mage->Object());
+        const float away = magePlace.x >= Bot::PlaceOf(golem->Object()).x ? 1.f : -1.f;
+        const float distance = BEHIND + STEP_FURTHER * static_cast<float>(bot.player);
+        bot.WalkTo({magePlace.x + away * distance, magePlace.y}, 0.3f);
+    }
+};
+const RouteRegistration<MageRoute> hall("MinesBoss");
+
+}  // namespace
