@@ -26,9 +26,9 @@ constexpr int COMPLETION_EXP = 100;
 
 void LS_LevelTemple::Describe(TypeInfo<LS_LevelTemple>& type) {
     type.Inherits<StoryScript>();
-    type.Fields(MEMBER(gatesBlocker), MEMBER(zuzodiSC), MEMBER(enemySC00), MEMBER(enemySC01), MEMBER(shieldFX),
-                MEMBER(liftMover), MEMBER(moveTotalTime), MEMBER(AttachPlayerToMover), MEMBER(liftVFX),
-                MEMBER(liftLightning), MEMBER(liftSoundSrc));
+    type.Fields(MEMBER(gatesBlocker), MEMBER(zuzodiSC), MEMBER(enemySC00), MEMBER(enemySC01),
+                MEMBER(shieldFX), MEMBER(liftMover), MEMBER(moveTotalTime), MEMBER(AttachPlayerToMover),
+                MEMBER(liftVFX), MEMBER(liftLightning), MEMBER(liftSoundSrc));
     type.Handlers(MEMBER(Event000), MEMBER(EventGatesFree), MEMBER(StartEndLevel), MEMBER(Event5),
                   MEMBER(Event100), MEMBER(Event6), MEMBER(DlgEvent0), MEMBER(Event7), MEMBER(Event8),
                   MEMBER(Event9), MEMBER(Event91), MEMBER(Event10), MEMBER(Event11), MEMBER(Event12),
@@ -67,8 +67,8 @@ void LS_LevelTemple::StartEndLevel() {
     WalkTo(zuzodiSC, start + Vec3(MAGE_WALK, 0, 0), 5);
     for (size_t i = 0; i < playerTransforms.size(); ++i) {
         const float index = static_cast<float>(i);
-        const Vec3 place{start.x + HEROES_FROM_MAGE + NEXT_HERO_RIGHT * index, playerTransforms[i]->LocalPosition().y,
-                         start.z + NEXT_HERO_BACK * index};
+        const Vec3 place{start.x + HEROES_FROM_MAGE + NEXT_HERO_RIGHT * index,
+                         playerTransforms[i]->LocalPosition().y, start.z + NEXT_HERO_BACK * index};
         WalkTo(playerTransforms[i]->GetComponent<CharController>(), place, 100);
     }
 }
@@ -89,7 +89,8 @@ void LS_LevelTemple::OneInPlace() {
 }
 
 void LS_LevelTemple::TurnHeroesLeft() {
-    for (const Ref<GameObject>& hero : playerTransforms) Puppet(hero->GetComponent<CharController>())->Rotate(-1);
+    for (const Ref<GameObject>& hero : playerTransforms)
+        Puppet(hero->GetComponent<CharController>())->Rotate(-1);
 }
 
 void LS_LevelTemple::Event6() {

@@ -58,11 +58,11 @@ void LS_LevelTemple02::Rise(float dt) {
 std::vector<int> LS_LevelTemple02::WaveOf(int stage, int players) {
     const bool pair = players == 2;
     switch (stage) {
-    case 0: return {0, 0, 0, 0};
-    case 1: return pair ? std::vector{1, 2, 2, 2} : std::vector{1, 2, 2};
-    case 2: return pair ? std::vector{3, 4, 3, 4} : std::vector{3, 4};
-    case 3: return pair ? std::vector{5, 6, 6} : std::vector{5};
-    default: return {};
+        case 0: return {0, 0, 0, 0};
+        case 1: return pair ? std::vector{1, 2, 2, 2} : std::vector{1, 2, 2};
+        case 2: return pair ? std::vector{3, 4, 3, 4} : std::vector{3, 4};
+        case 3: return pair ? std::vector{5, 6, 6} : std::vector{5};
+        default: return {};
     }
 }
 
@@ -76,7 +76,8 @@ void LS_LevelTemple02::AdvanceStage() {
         return;
     }
     std::vector<Ref<GameObject>> wave;
-    for (const int kind : WaveOf(currentStage, Persistence::GetNumPlayers())) wave.push_back(enemies.at(kind));
+    for (const int kind : WaveOf(currentStage, Persistence::GetNumPlayers()))
+        wave.push_back(enemies.at(kind));
     Waypoint::SpawnEnemies(wave, spawnPoints);
 }
 

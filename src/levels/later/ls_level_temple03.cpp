@@ -26,9 +26,9 @@ constexpr int TOWN_STAGE_AFTER_THE_TEMPLE = 4;
 void LS_LevelTemple03::Describe(TypeInfo<LS_LevelTemple03>& type) {
     type.Inherits<StoryScript>();
     type.Fields(MEMBER(liftMover), MEMBER(moveTotalTime), MEMBER(AttachPlayerToMover), MEMBER(chasmBlocker),
-                MEMBER(golem0), MEMBER(golem1), MEMBER(smallLightningSfx), MEMBER(chasmWP), MEMBER(chestScript),
-                MEMBER(dozadiruzuzTrigger), MEMBER(zuzodiSC), MEMBER(enemy01), MEMBER(enemy02),
-                MEMBER(bossMusicIntro), MEMBER(bossMusic));
+                MEMBER(golem0), MEMBER(golem1), MEMBER(smallLightningSfx), MEMBER(chasmWP),
+                MEMBER(chestScript), MEMBER(dozadiruzuzTrigger), MEMBER(zuzodiSC), MEMBER(enemy01),
+                MEMBER(enemy02), MEMBER(bossMusicIntro), MEMBER(bossMusic));
     type.Handlers(MEMBER(Event000), MEMBER(EventChasmEncounter), MEMBER(EventBattleChasm), MEMBER(Event201),
                   MEMBER(Event200), MEMBER(OnRead00), MEMBER(OnRead01), MEMBER(OnRead02), MEMBER(OnRead03),
                   MEMBER(ItemChestEvent), MEMBER(Event500), MEMBER(DozadiruzuzActivate), MEMBER(ScriptEvent1),
@@ -110,17 +110,19 @@ void LS_LevelTemple03::OnRead01() {
 
 // The old hunter's riddle asks for this name. Reading it again writes the journal entry again.
 void LS_LevelTemple03::OnRead02() {
-    Inscription(LocMID::MM_TEMPLE_11,
-                "Vozeri, the First Hunter. Founded the Hunt, wrote The Code of Hunters.\n\nMortally wounded in "
-                "the Conspiracy Battle, during which he's personally defeated more than a hundred foes.");
+    Inscription(
+        LocMID::MM_TEMPLE_11,
+        "Vozeri, the First Hunter. Founded the Hunt, wrote The Code of Hunters.\n\nMortally wounded in "
+        "the Conspiracy Battle, during which he's personally defeated more than a hundred foes.");
     Persistence::SetVar(sOldHunterAnswer, 1);
     SetJournalEntry(LocMID::MM_Q_OldDude1, LocMID::MM_QUEST_OLDDUDE);
 }
 
 void LS_LevelTemple03::OnRead03() {
-    Inscription(LocMID::MM_TEMPLE_12,
-                "Kornak, a humble gardener, who's planted the Great Tree.\n\nDied of old age, looking after the "
-                "Great Tree.");
+    Inscription(
+        LocMID::MM_TEMPLE_12,
+        "Kornak, a humble gardener, who's planted the Great Tree.\n\nDied of old age, looking after the "
+        "Great Tree.");
 }
 
 void LS_LevelTemple03::ItemChestEvent() {
@@ -156,10 +158,11 @@ void LS_LevelTemple03::Absorb() {
 
 // The mage has followed them down.
 void LS_LevelTemple03::Event1() {
-    GUIDriver::OpenPopup(LocMID::MM_Popup_Vezidevuda,
-                         "You've absorbed Dov'Ireziz - ancient substance, which is capable of breaking through "
-                         "very powerful defensive magic.",
-                         PopupType::AcceptOnly, &Object(), 5);
+    GUIDriver::OpenPopup(
+        LocMID::MM_Popup_Vezidevuda,
+        "You've absorbed Dov'Ireziz - ancient substance, which is capable of breaking through "
+        "very powerful defensive magic.",
+        PopupType::AcceptOnly, &Object(), 5);
     for (const Ref<CharController>& hero : Players()) Puppet(hero)->Rotate(-1);
     zuzodiSC->Object().SetActive(true);
     TakeControl(zuzodiSC);
