@@ -114,8 +114,10 @@ void LS_LevelTemple::Event8() {
     TimeEvent(2, 9);
 }
 
+// The lift stirs as he wonders, and wakes as he notices it.
 void LS_LevelTemple::Event9() {
-    PlayLines({LocMID::MM_TEMPLE_04, LocMID::MM_TEMPLE_05}, LINE_DELAY, 10);
+    PlayLine(LocMID::MM_TEMPLE_04, LINE_DELAY, 91);
+    PlayLine(LocMID::MM_TEMPLE_05, LINE_DELAY, 10);
 }
 
 void LS_LevelTemple::Event91() {

@@ -88,7 +88,9 @@ TEST_F(GatesTest, TheShieldsHoldTheLiftSinksWithTheHeroesAndTheSoldiersRunAfterI
     const int exp = Record().Exp;
     const float lift = Level().liftMover->LocalPosition().y;
     const std::array<float, 2> heights{Position(0).y, Position(1).y};
-    ASSERT_TRUE(RunUntil([this] { return Level().IsLiftMoving(); }, 30));
+    ASSERT_TRUE(RunUntil([] { return Level().liftVFX->ActiveSelf(); }, 30));
+    EXPECT_FALSE(Level().IsLiftMoving());
+    ASSERT_TRUE(RunUntil([] { return Level().IsLiftMoving(); }, 30));
     RunSteps(1);
     // The banner comes as the lift starts, long before the level ends.
     EXPECT_GT(Record().Exp, exp);
