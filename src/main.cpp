@@ -19,12 +19,15 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentFolder, "The content folder")->option_text("DIR");
     app.add_option("--scene", scene, "Start in this scene, with the developers' test profile")
         ->option_text("NAME");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Log what the developers trace, too");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
+    if (verbose) Log::SetThreshold(LogLevel::Debug);
     try {
         Storage::SetFolder(dataFolder);
         MountContent(contentFolder);

@@ -12,6 +12,7 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
     const Storage::Throwaway storage;
     Storage::Write("content/layers.yaml", "Default: []");
     Storage::Write("content/scenes/Bad.yaml", "name: Root\nCamera: {Sise: 3}");
+    Storage::Write("content/scenes/Empty.yaml", "");
     const std::string game = BuiltProgram("greenward");
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{game}, "no display was found"},
@@ -21,6 +22,11 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
         {{game, "--sene", "Yard"}, "--sene"},
         {{BuiltProgram("greenward-lab"), "--content", Storage::Folder() + "/content", "validate", "Bad"},
          "scenes/Bad.yaml:2: Sise: Camera has no such field"},
+        {{BuiltProgram("greenward-lab"), "--content", Storage::Folder() + "/content", "validate", "Empty"},
+         "scenes/Empty.yaml:1: the scene is empty"},
+        {{BuiltProgram("greenward-lab"), "autoplay", "--from", "Yard", "--until", "Tavern", "--level",
+          "2147483647"},
+         "--level expects 0 to 100000"},
     };
     for (auto [command, message] : cases) {
         command.insert(command.begin(), {"timeout", "60", "env", "-i", "HOME=" + Storage::Folder()});

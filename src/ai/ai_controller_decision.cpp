@@ -152,8 +152,8 @@ void AIController::ConsiderBlock() {
 
     timeSinceBlocked = 0;
     if (Percentile() > BlockingEfficiency && !(tackle && BlockTackleAlways)) return;
-    Log::Info("BLOCK DECISION {} , isattacking {} , blockTackle - {}", target->name,
-              Spelled(foe.IsAttacking()), Spelled(tackle));
+    Log::Debug("BLOCK DECISION {} , isattacking {} , blockTackle - {}", target->name,
+               Spelled(foe.IsAttacking()), Spelled(tackle));
     OverrideApplied = true;
     charCtrl->ForceBlock();
 }

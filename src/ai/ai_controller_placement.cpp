@@ -157,7 +157,7 @@ bool AIController::HasRoomAt(const Vec2& point) const {
 bool AIController::TestReachable(const Vec2& point) {
     if (testReachableTimer <= RETEST_SECONDS || HasRoomAt(point)) return true;
 
-    Log::Info("[AI] {}: Couldn't reach point during {} pt A", Object().name, EnumName(currentDirective));
+    Log::Debug("[AI] {}: Couldn't reach point during {} pt A", Object().name, EnumName(currentDirective));
     testReachableTimer = 0;
     currentDirective = AIDirectives::None;
     return false;

@@ -8,5 +8,5 @@ void IdleStateBehaviour::Describe(TypeInfo<IdleStateBehaviour>& type) {
 REGISTER_COMPONENT(IdleStateBehaviour);
 
 void IdleStateBehaviour::OnStateEnter() {
-    Log::Info("AASAFDASDASD");
+    Log::Debug("AASAFDASDASD");
 }

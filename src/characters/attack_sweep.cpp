@@ -149,8 +149,8 @@ void AttackSweep::RewardRogue() {
 
 void AttackSweep::Recoil(float attackDir, Ref<CharController> target) {
     if (attacker.currentAttackGlobalID == attacker.lastBlockedGlobalAttackID) return;
-    Log::Info("Last blocked {}, current {}", attacker.lastBlockedGlobalAttackID,
-              attacker.currentAttackGlobalID);
+    Log::Debug("Last blocked {}, current {}", attacker.lastBlockedGlobalAttackID,
+               attacker.currentAttackGlobalID);
     attacker.lastBlockedGlobalAttackID = attacker.currentAttackGlobalID;
     blocked = true;
     if (target && attacker.Wields(WeaponSkin::Book)) {

@@ -112,7 +112,7 @@ void CharController::OnStart() {
 
     if (const auto controller = GetComponent<PlayerController>()) {
         pdata = Persistence::GetPData(controller->PlayerID);
-        Log::Info("{} pid {}", Object().name, controller->PlayerID);
+        Log::Debug("{} pid {}", Object().name, controller->PlayerID);
     }
     ProcessUtilitySlot();
 }

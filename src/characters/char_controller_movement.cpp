@@ -194,7 +194,7 @@ void CharController::ProbeAhead(const Vec3& center, float radius, float straight
     bIsBlockedFwd = bIsBlockedBwd = false;
     overlappedCharacters.clear();
     const LayerMask layers = FighterLayers::Solid(IsPlayer) | FighterLayers::Fighters();
-    for (const CastHit& hit : Physics::CapsuleCast(
+    for (const CastHit& hit : Physics::CapsuleProbe(
              start + halfSpan, start - halfSpan, radius - WALL_PROBE_INSET, ahead, WALL_PROBE_STEP, layers)) {
         const GameObject& other = hit.collider->Object();
         if (FighterLayers::Fighters() & (LayerMask(1) << other.Layer())) {

@@ -102,7 +102,7 @@ void CharController::ShowNotification_DontKnowSpell() {
 
 void CharController::ShowNotification_NoMana() {
     if (!MayShowNotice()) return;
-    Log::Info("Current stamina {}", CurrentStamina);
+    Log::Debug("Current stamina {}", CurrentStamina);
     PersistentUI::ShowNotification(LocMID::MM_Notification_NotEnoughMana,
                                    "You don't have enough mana for this spell", NOTICE_SECONDS);
 }

@@ -191,8 +191,8 @@ void HitResolver::Land() {
     target.OnHit(hit.attackID);
     FlashShield();
     if (hit.attacker) {
-        Log::Info("{} recieved hit {} from {} (global id: {})", target.Object().name, hit.attackID,
-                  hit.attacker->ID, hit.gAttackID);
+        Log::Debug("{} recieved hit {} from {} (global id: {})", target.Object().name, hit.attackID,
+                   hit.attacker->ID, hit.gAttackID);
     }
 
     DealDamage();

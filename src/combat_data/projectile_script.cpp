@@ -184,7 +184,7 @@ void ProjectileScript::OnTriggerEnter(Ref<Collider> other) {
         if (!MayHit(target) || TryCatch(target)) return;
         HitCharacter(target);
     }
-    Log::Info("collided with {}", touched.name);
+    Log::Debug("collided with {}", touched.name);
 }
 
 bool ProjectileScript::MayHit(Ref<CharController> target) const {

@@ -87,5 +87,5 @@ void Special_BoomarangScript::OnTriggerEnter(Ref<Collider> other) {
         }
     }
     if (!FliesFullCourse() && Sign(speedX) == Sign(accel)) speedX = 0;
-    Log::Info("collided with {}", other->Object().name);
+    Log::Debug("collided with {}", other->Object().name);
 }

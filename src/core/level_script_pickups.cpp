@@ -71,7 +71,7 @@ void LevelScript::Exp200Event(Ref<CharController>) {
 void LevelScript::PowerCrystalEvent(const CharAndObjectPair& pair) {
     ConsumeWithParent(pair);
     const float shields = CrystalShieldsFor(*pair.cc);
-    Log::Info("Adding shields {}", shields);
+    Log::Debug("Adding shields {}", shields);
     pair.cc->AddShield(CeilToInt(shields));
     QarnResources::PlaySound(LibSoundEffect::CrystalPickup, CRYSTAL_VOLUME);
 }

@@ -132,7 +132,7 @@ std::shared_ptr<ArmorFullDesc> ArmorFullDesc::Roll(
     if (perkDue && armor->Perks.empty()) armor->Perks = {RandomPerk()};
 
     armor->Name = armor->GenName();
-    Log::Info("Created armor {}", armor->DescribeForLog());
+    Log::Debug("Created armor {}", armor->DescribeForLog());
     return armor;
 }
 

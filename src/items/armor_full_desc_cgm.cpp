@@ -62,7 +62,7 @@ std::shared_ptr<ArmorFullDesc> ArmorFullDescCGM::RollCGM(
     for (int i = 0; i < NUM_ARMOR_ATTRIBUTES_CGM; ++i)
         text += fmt::format("{} ({}) {}\n", EnumName(static_cast<Attribute>(i)), armor->RatingCGM[i],
                             armor->ParamsCGM[i]);
-    Log::Info("Created CGM armor {}", text);
+    Log::Debug("Created CGM armor {}", text);
     return armor;
 }
 

@@ -21,7 +21,8 @@ std::string Compact(int exp) {
 }  // namespace
 
 int LevelExp::GetExpForLvl(int lvl) {
-    return lvl < std::ssize(Val) ? Val[std::max(lvl, 0)] : 50 * lvl - 500;
+    lvl = std::clamp(lvl, 0, MAX_LEVEL);
+    return lvl < std::ssize(Val) ? Val[lvl] : 50 * lvl - 500;
 }
 
 std::string LevelExp::GenString(int currentExp, int charLevel) {

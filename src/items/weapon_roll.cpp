@@ -86,7 +86,7 @@ void RaiseWeakPiercing(WeaponRollableParams& stats, const Unlocked& unlocked) {
     const int least = (MIN_PIERCING_PRODUCT + damage - 1) / damage;
     for (const WeaponAttribute piercing : {DmgToArmor, DmgToShields}) {
         if (!IsUnlocked(piercing, unlocked) || stats.Get(piercing) >= least) continue;
-        Log::Info("Boosted from {} to {}", stats.Get(piercing), least);
+        Log::Debug("Boosted from {} to {}", stats.Get(piercing), least);
         stats.Set(piercing, least);
     }
 }
@@ -158,7 +158,7 @@ void Trace(const WeaponFullDesc& weapon) {
     for (const WeaponAttribute fixed : {Reach, BlockSpeed})
         text += fmt::format("{} {}\n", EnumName(fixed), weapon.UnrollableParams->Get(fixed));
     for (const WeaponPerk perk : weapon.Perks) text += fmt::format("perk: {}\n", EnumName(perk));
-    Log::Info("{}", text);
+    Log::Debug("{}", text);
 }
 
 }  // namespace

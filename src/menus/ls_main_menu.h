@@ -10,6 +10,7 @@ public:
     static void Describe(TypeInfo<LS_MainMenu>& type);
 
     void OnAssignedKeyboard(int playerID) override;
+    void OnAssignedTouch(int playerID) override;
     void OnControllersDiscarded() override;
     /// The camera has reached the menu.
     void Event100();

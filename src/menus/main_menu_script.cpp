@@ -204,7 +204,9 @@ void MainMenuScript::UpdateKeys() {
         keys.AbsorbKey(MMKeys::Cross, true);
         return;
     }
-    keys.Read(0);
+    // A stray touch on the start screen gives player 1 the touch controls; the keyboard and the mouse, which
+    // nobody has claimed then, can still go back there.
+    keys.Read(0, MyActionInput::IsPlayerTouch(0) && MyActionInput::IsBackHeldOnUnclaimedKeyboardOrMouse());
     if (player2ControllerReadyForAssign == Player2::Joined) {
         keysP2.Read(1);
     } else if (player2ControllerReadyForAssign == Player2::Awaited && MyActionInput::TryAssignControl(1)) {
@@ -282,7 +284,7 @@ void MainMenuScript::OnTouchInit() {
 
 void MainMenuScript::Redraw() {
     // All that the test with a real window can see of the menu.
-    Log::Info("Main menu: {} {}", EnumName(currentMode), menuPosition);
+    Log::Debug("Main menu: {} {}", EnumName(currentMode), menuPosition);
     const ListMenu list = CurrentList();
     for (int i = 0; i < LineCount(); ++i) {
         Text& line = *(*list.lines)[i];

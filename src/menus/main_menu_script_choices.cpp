@@ -130,7 +130,7 @@ void MainMenuScript::TransitionFromTitle(int line) {
             LevelSettings::Instance->TimeToWaitBeforeNextLevel = 0;
             LevelSettings::FinishLevelG();
             return Persistence::SteamSetAchievment(SteamAchievments::EnterCredits);
-        case TitleLine::Quit: Log::Info("Quitting application"); return World::RequestQuit();
+        case TitleLine::Quit: Log::Debug("Quitting application"); return World::RequestQuit();
     }
 }
 

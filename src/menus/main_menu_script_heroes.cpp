@@ -34,6 +34,15 @@ void ShowHero(CharClass charClass, Image& icon, Text& name, Text& description, T
     className.text = G::Loc(hero.classNameID, hero.className);
 }
 
+/// Player 2 claims what player 1 has left him: any gamepad, and the keyboard unless player 1 holds it.
+std::string JoinPrompt() {
+    if (MyActionInput::IsPlayerKeyboard(0)) {
+        return G::Loc(LocMID::MM_Player_2_JoinByPad, "Player 2: press Start on a gamepad");
+    }
+    return G::Loc(LocMID::MM_Player_2_JoinByAny,
+                  "Player 2: press Start on a gamepad or Enter on the keyboard");
+}
+
 }  // namespace
 
 CharClass MainMenuScript::ClassOf(int player) const {
@@ -103,7 +112,7 @@ void MainMenuScript::UpdateCharSelect() {
     const bool second = player2ControllerReadyForAssign == Player2::Joined;
     const int first = ToInt(ClassOf(0)), other = ToInt(ClassOf(1));
     // The heroes' answer to a key, for the test with a real window.
-    Log::Info("Main menu: heroes {} {}", EnumName(ClassOf(0)), second ? EnumName(ClassOf(1)) : "-");
+    Log::Debug("Main menu: heroes {} {}", EnumName(ClassOf(0)), second ? EnumName(ClassOf(1)) : "-");
     for (int i = 0; i < std::ssize(highlightSprites); ++i) {
         highlightSprites[i]->SetEnabled(i == first || (second && i == other));
     }
@@ -114,4 +123,5 @@ void MainMenuScript::UpdateCharSelect() {
     ShowObject(p2Indicator, second);
     player2Menu->SetActive(second);
     player2PressEnter->SetActive(numOfPlayers == 2 && !second);
+    if (player2PressEnter->ActiveSelf()) player2PressEnter->GetComponent<Text>()->text = JoinPrompt();
 }

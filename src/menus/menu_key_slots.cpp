@@ -2,7 +2,7 @@
 
 #include "players/my_action_input.h"
 
-void MenuKeySlots::Read(int player) {
+void MenuKeySlots::Read(int player, bool alsoBack) {
     const float vertical = MyActionInput::GetVerticalInput(player);
     const float horizontal = MyActionInput::GetHorizontalInput(player);
     AbsorbKey(MMKeys::Enter, MyActionInput::GetKeyDownB(player, MenuKey::Pause));
@@ -11,7 +11,7 @@ void MenuKeySlots::Read(int player) {
     AbsorbKey(MMKeys::Left, horizontal < 0);
     AbsorbKey(MMKeys::Right, horizontal > 0);
     AbsorbKey(MMKeys::Cross, MyActionInput::GetKeyDownB(player, MenuKey::Accept));
-    AbsorbKey(MMKeys::Circle, MyActionInput::GetKeyDownB(player, MenuKey::Back));
+    AbsorbKey(MMKeys::Circle, alsoBack || MyActionInput::GetKeyDownB(player, MenuKey::Back));
 }
 
 void MenuKeySlots::AbsorbKey(MMKeys key, bool held) {

@@ -8,7 +8,8 @@ enum class MMKeys { Enter, Down, Up, Right, Left, Cross, Circle, TOTAL };
 /// One player's keys in the screens that have no character to read them: which went down at the last reading.
 class MenuKeySlots {
 public:
-    void Read(int player);
+    /// `alsoBack` counts as the player's Back key.
+    void Read(int player, bool alsoBack = false);
     void AbsorbKey(MMKeys key, bool held);
     bool IsPressed(MMKeys key) const { return keysPressed.at(static_cast<size_t>(key)); }
 

@@ -44,7 +44,7 @@ constexpr std::string_view RESERVED_KEYS[] = {
 
 std::string BoundKeyName(int player, const Action& action) {
     const std::optional<ElementMap> binding = MyActionInput::GetKeyCurrentMapping(player, action.key);
-    if (!binding) Log::Info("UNMAPPED CONTROL!");
+    if (!binding) Log::Debug("UNMAPPED CONTROL!");
     // Not the text the line had: a line copied from the first would name the first line's key.
     const std::string name = binding ? binding->elementIdentifierName : "-";
     if (!action.mouse || !MyActionInput::IsPlayerKeyboard(player)) return name;
@@ -71,7 +71,7 @@ void UIIngameMenu::OnCreate() {
     inputMapper.OnConflictFound = [this](const ElementMap& pressed,
                                          const std::vector<ElementMap>& conflicts) {
         for (const ElementMap& conflict : conflicts) {
-            Log::Info("Remapping conflicts: {}, {}", pressed.elementIdentifierName, conflict.actionName);
+            Log::Debug("Remapping conflicts: {}, {}", pressed.elementIdentifierName, conflict.actionName);
         }
         return OnConflictFound(conflicts);
     };
@@ -152,7 +152,7 @@ void UIIngameMenu::StartCapture() {
     const Key key = ACTIONS[menuPosition].key;
     const std::optional<ElementMap> binding = MyActionInput::GetKeyCurrentMapping(index, key);
     // The pressed key then becomes a binding of its own.
-    if (!binding) Log::Info("Missing key, trying to add");
+    if (!binding) Log::Debug("Missing key, trying to add");
     inputMapper.Start({index, MyActionInput::GetAction(key), device, binding});
     waitingForRemap = true;
     PlayerSpawnpoint::GetPlayer(index)->GotoReassignMode(true);
@@ -169,13 +169,13 @@ bool UIIngameMenu::OnIsElementAllowed(const ElementMap& pressed) const {
     if (pressed.controllerType == ControllerType::Keyboard) {
         if (std::ranges::find(RESERVED_KEYS, pressed.elementIdentifierName) == std::end(RESERVED_KEYS))
             return true;
-        Log::Info("NOT ALLOWED: {}", pressed.elementIdentifierName);
+        Log::Debug("NOT ALLOWED: {}", pressed.elementIdentifierName);
         return false;
     }
     for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Start}) {
         for (const ElementMap& binding : MyActionInput::GetKeyAllMappings(index, key)) {
             if (binding.elementIndex != pressed.elementIndex) continue;
-            Log::Info("Not allowed duplicate of {}", binding.actionName);
+            Log::Debug("Not allowed duplicate of {}", binding.actionName);
             return false;
         }
     }
@@ -191,7 +191,7 @@ InputMapper::ConflictResponse UIIngameMenu::OnConflictFound(const std::vector<El
             continue;
         other->SetElement(old->elementIndex, old->range);
         if (!Input::Player(index).Map(other->controllerType).ReplaceOrCreateElementMap(*other)) {
-            Log::Info("Couldn't remap!");
+            Log::Debug("Couldn't remap!");
             return InputMapper::ConflictResponse::Ignore;
         }
     }

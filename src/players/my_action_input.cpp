@@ -171,7 +171,7 @@ std::optional<ElementMap> MyActionInput::GetKeyCurrentRemappableMapping(int play
 void MyActionInput::LoadDefaultMaps(int playerID) {
     InputPlayer& player = Input::Player(playerID);
     for (const Controller* controller : player.Controllers()) {
-        Log::Info("Loaded default for {}", ToString(controller->type));
+        Log::Debug("Loaded default for {}", ToString(controller->type));
         player.LoadDefaultMap(controller->type);
         player.LoadDefaultMap(ControllerType::Keyboard);
         player.LoadDefaultMap(ControllerType::Mouse);

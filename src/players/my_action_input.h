@@ -64,6 +64,8 @@ public:
     static void ResetInputControllers();
     /// Gives the player the unclaimed pad or keyboard on which Start is held, if there is one.
     static bool TryAssignControl(int playerID);
+    /// Back is held on the keyboard or the mouse while nobody has claimed them.
+    static bool IsBackHeldOnUnclaimedKeyboardOrMouse();
     static void DiscardControllerForPlayer(int playerID);
     static void AssignGamepadToPlayer(InputPlayer& player, Controller& joystick);
     static void AssignTouchToPlayer(InputPlayer& player);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/level_script.h"
 #include "engine/base/log.h"
 #include "engine/base/phase.h"
@@ -17,23 +19,23 @@ void ForgetControllers() {
 
 void LogControllers(const InputPlayer& player) {
     for (const Controller* controller : player.Controllers()) {
-        Log::Info("has controller {} ({})", controller->name, controller->hardwareName);
+        Log::Debug("has controller {} ({})", controller->name, controller->hardwareName);
     }
 }
 
 void LogConfiguration() {
-    Log::Info("Input controllers were reset. The configuration is:");
+    Log::Debug("Input controllers were reset. The configuration is:");
     for (int playerID = 0; playerID < Input::PLAYER_COUNT; ++playerID) {
         const InputPlayer& player = Input::Player(playerID);
-        Log::Info("Player {}", player.name);
+        Log::Debug("Player {}", player.name);
         LogControllers(player);
     }
     const InputPlayer& system = Input::SystemPlayer();
-    Log::Info("Sys player has: ");
+    Log::Debug("Sys player has: ");
     LogControllers(system);
     for (const Controller* controller : system.Controllers()) {
-        Log::Info("has map Assignment with {} element maps for {}",
-                  system.Map(controller->type).bindings.size(), ToString(controller->type));
+        Log::Debug("has map Assignment with {} element maps for {}",
+                   system.Map(controller->type).bindings.size(), ToString(controller->type));
     }
 }
 
@@ -73,6 +75,13 @@ bool MyActionInput::TryAssignControl(int playerID) {
         }
     }
     return false;
+}
+
+bool MyActionInput::IsBackHeldOnUnclaimedKeyboardOrMouse() {
+    const std::vector<Controller*> sources = Input::SystemPlayer().Sources(GetAction(MenuKey::Back));
+    return std::ranges::any_of(sources, [](const Controller* source) {
+        return source->type == ControllerType::Keyboard || source->type == ControllerType::Mouse;
+    });
 }
 
 void MyActionInput::DiscardControllerForPlayer(int playerID) {

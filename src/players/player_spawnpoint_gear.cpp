@@ -60,6 +60,6 @@ Ref<GameObject> PlayerSpawnpoint::AddArmor(Ref<CharController> cc, const std::st
     // Beside the body, a model's parts follow the body's bones of the same names.
     const Ref<GameObject> armor = World::Instantiate(original, &animator->Object());
     cc->RegisterArmor(armor);
-    Log::Info("Spwn armor {}", armor->name);
+    Log::Debug("Spwn armor {}", armor->name);
     return armor;
 }

@@ -96,7 +96,9 @@ Ref<GameObject> PlayerSpawnpoint::UpdateCharacterPrivate(int index, bool renewHe
     for (int id = 0; id < NUM_PERKS; ++id) {
         if (record->HasPerk(static_cast<Perks>(id))) ProcessTakenPerk(cc, static_cast<Perks>(id));
     }
-    cc.CurrentLife = renewHealth ? cc.MaxLife : oldLife + std::max(0, cc.MaxLife - oldMaxLife);
+    // Mid-level the life perks' bonus, just added again, is kept as well as what the maximum gained; the
+    // recalculation never takes life away.
+    cc.CurrentLife = renewHealth ? cc.MaxLife : std::max(cc.CurrentLife, oldLife + cc.MaxLife - oldMaxLife);
     return weapon;
 }
 

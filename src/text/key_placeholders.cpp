@@ -38,7 +38,6 @@ constexpr std::pair<std::string_view, MenuKey> menuLexemes[] = {
 
 const std::map<std::string_view, std::string_view> immediateRemap = {
     {"Left Shoulder", "LB"},    {"Right Shoulder", "RB"},
-    {"Left Trigger",  "LT"},    {"Right Trigger",  "RT"},
     {"Left Control",  "LCtrl"}, {"Right Control",  "RCtrl"},
     {"Left Shift",    "LShift"},{"Right Shift",    "RShift"},
     {"Left Alt",      "LAlt"},  {"Right Alt",      "RAlt"},

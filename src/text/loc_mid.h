@@ -382,7 +382,9 @@ NAMED_ENUM(LocMID,
     MM_SelectHero, MM_Slot_Level, MM_Slot_AdvMode, MM_Device_Keyboard, MM_Device_Gamepad, MM_Device_Touch,
     MM_Control_Hint, MM_Control_TouchHint, MM_Control_RestoreDefaults, MM_Credits_Game, MM_Credits_Libraries,
     MM_Credits_Type, MM_Credits_Sound, MM_Credits_Thanks, MM_UI_XP, MM_Notification_SaveFailed, MM_Slot_Damaged,
-    MM_Slot_OverwriteQuestion, MM_Slot_OverwriteNo, MM_Slot_OverwriteYes,
+    MM_Slot_OverwriteQuestion, MM_Slot_OverwriteNo, MM_Slot_OverwriteYes, MM_Player_2_JoinByPad,
+    MM_Player_2_JoinByAny, MM_Control_Move, MM_Control_Superstrike, MM_Control_MoveKeys, MM_Control_MovePad,
+    MM_Control_SuperstrikeKeys, MM_Control_SuperstrikePad,
 
     // Journal
     MM_JRN_QuestCompleted = 200000, MM_JRN_TESTENTRY, MM_JRN_Empty, MM_JRN_Entry0, MM_JRN_Entry1,

@@ -197,24 +197,35 @@ void PlayerDisplay::DrawWheel(const CharController& player) {
     }
 }
 
-void PlayerDisplay::DrawStatuses(const CharController& player) {
-    const auto dropIconsFrom = [this](size_t first) {
-        for (size_t i = first; i < statusIcons.size(); ++i) World::Destroy(&statusIcons[i].image->Object());
-        statusIcons.resize(first);
-    };
-    size_t shown = 0;
+PlayerDisplay::StatusSet PlayerDisplay::SummariseStatuses(const CharController& player,
+                                                          std::vector<ShownStatus>& shown) {
+    StatusSet set;
     for (const CharacterEffectParams& effect : player.GetCharacterEffects()) {
-        const int kind =
-            static_cast<int>(std::ranges::find(SHOWN_EFFECTS, effect.effect) - SHOWN_EFFECTS.begin());
-        if (kind == std::ssize(SHOWN_EFFECTS)) continue;
-        if (shown == statusIcons.size() || statusIcons[shown].kind != kind) {
-            dropIconsFrom(shown);
-            AddStatusIcon(kind);
-        }
-        const float elapsed = 1 - InverseLerp(0, effect.timeTotal, effect.timeLeft);
-        statusIcons[shown++].image->material.SetVector("_Params", {elapsed, 0, 0, 0});
+        // Every effect, shown or not, enters the order, so that one without an icon joining or leaving
+        // rebuilds the row.
+        set.order = (set.order | static_cast<uint32_t>(effect.effect)) << 2;
+        const auto kind = std::ranges::find(SHOWN_EFFECTS, effect.effect);
+        if (kind == SHOWN_EFFECTS.end()) continue;
+        set.mask |= 1u << (kind - SHOWN_EFFECTS.begin());
+        shown.push_back({static_cast<int>(kind - SHOWN_EFFECTS.begin()),
+                         InverseLerp(0, effect.timeTotal, effect.timeLeft)});
     }
-    dropIconsFrom(shown);
+    return set;
+}
+
+void PlayerDisplay::DrawStatuses(const CharController& player) {
+    std::vector<ShownStatus> shown;
+    if (const StatusSet set = SummariseStatuses(player, shown); set != shownStatusSet) {
+        Log::Debug("Status icons redraw");
+        shownStatusSet = set;
+        for (const Ref<Image>& icon : statusIcons) World::Destroy(&icon->Object());
+        statusIcons.clear();
+        for (const ShownStatus& status : shown) AddStatusIcon(status.kind);
+    }
+    // The same effect twice in the list would leave the row one icon short, not past its end.
+    for (size_t i = 0; i < std::min(shown.size(), statusIcons.size()); ++i) {
+        statusIcons[i]->material.SetVector("_Params", {1 - shown[i].fractionLeft, 0, 0, 0});
+    }
 }
 
 void PlayerDisplay::AddStatusIcon(int kind) {
@@ -226,5 +237,5 @@ void PlayerDisplay::AddStatusIcon(int kind) {
     }
     const float x = FIRST_STATUS_ICON.x + STATUS_ICON_PITCH * static_cast<float>(statusIcons.size());
     rect.SetLocalPosition({x * Direction(), FIRST_STATUS_ICON.y});
-    statusIcons.push_back({kind, icon});
+    statusIcons.push_back(icon);
 }

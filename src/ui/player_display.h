@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,14 +51,22 @@ private:
     void DrawTarget(const CharController& player);
     void DrawClassPower(const CharController& player);
     void DrawWheel(const CharController& player);
-    void DrawStatuses(const CharController& player);
-    void AddStatusIcon(int kind);
-
-    struct StatusIcon {
+    /// Which effects with an icon a character has, and the order of all its effects, in two numbers.
+    struct StatusSet {
+        /// A bit for each effect with an icon, by its place in `statusPrefabs`.
+        uint32_t mask = 0;
+        /// Two bits a step, so it may repeat itself: a changed list can now and then keep its code.
+        uint32_t order = 0;
+        bool operator==(const StatusSet&) const = default;
+    };
+    struct ShownStatus {
         /// Indexes `statusPrefabs`.
         int kind;
-        Ref<Image> image;
+        float fractionLeft;
     };
+    static StatusSet SummariseStatuses(const CharController& player, std::vector<ShownStatus>& shown);
+    void DrawStatuses(const CharController& player);
+    void AddStatusIcon(int kind);
 
     int index;
     Art art;
@@ -68,7 +77,9 @@ private:
     std::vector<Ref<Image>> staminaSprites;
     /// Up, left, down, right.
     std::vector<Ref<Image>> wheelIcons;
-    std::vector<StatusIcon> statusIcons;
+    /// Built for `shownStatusSet`, in the order of the effects.
+    std::vector<Ref<Image>> statusIcons;
+    StatusSet shownStatusSet;
     std::array<int, 3> shownExperience{-1, -1, -1};
     std::string shownItemIcon;
 };

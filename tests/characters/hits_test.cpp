@@ -336,4 +336,15 @@ TEST(AttackTable, HoldsEveryMoveset) {
     EXPECT_THROW(DataSet::GetAttack(29, DoublestrikeBack), std::out_of_range);
 }
 
+TEST_F(Hits, AFightWritesNothingToTheUsualLog) {
+    Begin();
+    Log::SetThreshold(LogLevel::Info);
+    testing::internal::CaptureStderr();
+    Play("attack 12 attack 12 attack 12 attack 60");
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetThreshold(LogLevel::Error);
+    EXPECT_GT(LifeLost(*dummy), 0);
+    EXPECT_EQ(log, "");
+}
+
 }  // namespace

@@ -43,7 +43,10 @@ TEST_F(MainLoopTest, HooksRunByTypeBeforeTheyRunByPlace) {
 
 TEST_F(MainLoopTest, ASceneThatCannotBeLoadedLeadsToTheMainMenu) {
     AddContent("scenes/Broken.yaml", "Prob: {}");
-    for (const char* scene : {"Broken", "Missing"}) {
+    AddContent("scenes/Empty.yaml", "");
+    AddContent("scenes/Blank.yaml", "# All is yet to come.\n");
+    AddContent("scenes/Bare.yaml", "{}");
+    for (const char* scene : {"Broken", "Missing", "Empty", "Blank", "Bare"}) {
         World::LoadSceneNow("Yard");
         World::LoadScene(scene);
         RunSeconds(1);
@@ -51,6 +54,10 @@ TEST_F(MainLoopTest, ASceneThatCannotBeLoadedLeadsToTheMainMenu) {
         EXPECT_EQ(World::SceneName(), "MainMenuScene");
         EXPECT_GT(Clock::Scale(), 0);
     }
+
+    AddContent("scenes/MainMenuScene.yaml", "");
+    EXPECT_THROW(World::LoadSceneNow("MainMenuScene"), std::runtime_error);
+    EXPECT_TRUE(TookError("scenes/MainMenuScene.yaml:1: the scene is empty"));
 }
 
 TEST_F(MainLoopTest, AFightGoesTheSameWayWhetherOrNotItIsDrawn) {

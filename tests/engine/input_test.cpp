@@ -142,11 +142,23 @@ TEST_F(InputTest, ChangedMapsSurviveARestartAndADamagedFileDoesNoHarm) {
     EXPECT_EQ(Axis(0, "Horizontal"), -1);
     EXPECT_EQ(Axis(1, "Dodge"), 1);
 
-    for (const char* damaged : {"Player 1 Keyboard: {Jump: [Pedal]}", "[1, 2", "just words"}) {
+    // An alias or a large file could take all memory, however well the rest were written.
+    const std::string good = "Player 1 Keyboard: {Jump: [Q]}\n";
+    const std::string damagedFiles[] = {
+        "Player 1 Keyboard: {Jump: [Pedal]}",
+        "[1, 2",
+        "just words",
+        "jump: &jump [Q]\nPlayer 1 Keyboard: {Jump: *jump}",
+        good + std::string(300'000, '#'),
+    };
+    for (const std::string& damaged : damagedFiles) {
         Storage::Write("keymaps.yaml", damaged);
         restart();
-        EXPECT_EQ(KeyOf(0, "Jump"), "Space") << damaged;
+        EXPECT_EQ(KeyOf(0, "Jump"), "Space") << damaged.substr(0, 60);
     }
+    Storage::Write("keymaps.yaml", good);
+    restart();
+    EXPECT_EQ(KeyOf(0, "Jump"), "Q");
 }
 
 TEST_F(InputTest, BadBindingsAreRefused) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "items/level_exp.h"
 #include "items/perks_data.h"
 
@@ -35,6 +37,16 @@ TEST(LevelExp, TheTextShowsWhatTheNextLevelNeeds) {
         {950, 30, "950/1.1k"}, {1000, 40, "1k/1.6k"}, {1001, 89, "1.1k/4k"}, {12345, 59, "12.4k/2.5k"},
     };
     for (const auto& [exp, level, text] : cases) EXPECT_EQ(LevelExp::GenString(exp, level), text);
+}
+
+TEST(LevelExp, WhatEachLevelNeeds) {
+    const std::pair<int, int> cases[] = {
+        {1, 100}, {25, 580}, {26, 700}, {31, 1050}, {32, 1100}, {LevelExp::MAX_LEVEL, 4'999'500},
+    };
+    for (const auto& [level, exp] : cases) EXPECT_EQ(LevelExp::GetExpForLvl(level), exp) << level;
+    // Past the ends of the range, as the level-up of the highest level asks.
+    EXPECT_EQ(LevelExp::GetExpForLvl(INT_MAX), LevelExp::GetExpForLvl(LevelExp::MAX_LEVEL));
+    EXPECT_EQ(LevelExp::GetExpForLvl(INT_MIN), 0);
 }
 
 }  // namespace

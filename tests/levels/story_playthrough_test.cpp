@@ -12,12 +12,13 @@ namespace {
 using enum CharClass;
 using Scenes = std::vector<std::string>;
 
-const Scenes STORY = {"IntroCutscene", "Tutorial",  "VillageAttack",     "Resurrection",
-                      "NightVillage",  "Level2",    "CrystalExplosion",  "Shore",
-                      "FriendlyTown",  "GlobalMap", "ForestEncounter01", "GlobalMap"};
+const Scenes STORY = {
+    "IntroCutscene",    "Tutorial",  "VillageAttack", "Resurrection", "NightVillage",      "Level2",
+    "CrystalExplosion", "Shore",     "FriendlyTown",  "GlobalMap",    "ForestEncounter01", "GlobalMap",
+    "MinesEntrance",    "MinesDark", "MinesShaft",    "MinesBoss",    "GlobalMap"};
 /// The places that the run heads for after the village.
-const Scenes ROAD = {"ForestEncounter01"};
-constexpr int PROGRESS_STEPS = 5;
+const Scenes ROAD = {"ForestEncounter01", "MinesEntrance"};
+constexpr int PROGRESS_STEPS = 8;
 
 class StoryPlaythrough : public GameTest {
 protected:
@@ -65,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), []
 // That loses the duel, and ends the attack on the village before the first weapon is found.
 TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelLeadsOn) {
     Playthrough run({.until = STORY.back(), .via = ROAD, .skip = true});
-    std::set<std::string> yetToFall{"Tutorial", "VillageAttack", "NightVillage", "Level2",
-                                    "ForestEncounter01"};
+    std::set<std::string> yetToFall{"Tutorial",          "VillageAttack", "NightVillage", "Level2",
+                                    "ForestEncounter01", "MinesShaft",    "MinesBoss"};
     run.onFrame = [&] {
         if (!AIGameManager::IsFighting() || LevelSettings::IsScriptActive()) return;
         if (yetToFall.erase(World::SceneName())) StoryScript::KnockOut(StoryScript::Player());
@@ -75,8 +76,9 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
 
     EXPECT_TRUE(yetToFall.empty());
     for (const Playthrough::Visit& visit : run.Visits()) {
-        const bool diesThere =
-            visit.scene == "NightVillage" || visit.scene == "Level2" || visit.scene == "ForestEncounter01";
+        const bool diesThere = visit.scene == "NightVillage" || visit.scene == "Level2" ||
+                               visit.scene == "ForestEncounter01" || visit.scene == "MinesShaft" ||
+                               visit.scene == "MinesBoss";
         EXPECT_EQ(visit.deaths > 0, diesThere) << visit.scene;
         if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection" || visit.scene == "Shore") {
             EXPECT_LT(visit.seconds, 5) << visit.scene;

@@ -40,6 +40,7 @@ protected:
     static MainMenuScript& Menu() { return *World::FindComponent<MainMenuScript>(); }
     static MMMode Mode() { return Menu().currentMode; }
     static PersData& Record(int player = 0) { return *Persistence::GetPData(player); }
+    static Ref<GameObject> Join() { return Menu().Object().FindChild("Heroes/Join"); }
     static std::string SlotLine(int slot) {
         return Menu().Object().FindChild(fmt::format("Slots/Line{}", slot))->GetComponent<Text>()->text;
     }
@@ -481,6 +482,41 @@ TEST_F(MainMenuTest, EveryPanelIsLegibleInBothLanguages) {
     }
 }
 
+TEST_F(MainMenuTest, PlayerTwoIsToldWhatToPressAndWithWhat) {
+    const struct {
+        Device first;
+        int language;
+        const char* prompt;
+    } cases[] = {
+        {Device::Keyboard, 0, "Player 2: press Start on a gamepad"},
+        {Device::Pad, 0, "Player 2: press Start on a gamepad or Enter on the keyboard"},
+        {Device::Pad, 1, "Игрок 2: нажмите Start на геймпаде или Enter на клавиатуре"},
+    };
+    for (const auto& [first, language, prompt] : cases) {
+        SCOPED_TRACE(prompt);
+        device = first;
+        if (Persistence::Instance) {
+            Persistence::GetGameOptions().Language = language;
+            Persistence::Instance->SaveOptions();
+        }
+        BootToTitle(language);
+        Choose({NEW_GAME, 0});
+        GoToHeroes(0, 2);
+        EXPECT_EQ(Join()->GetComponent<Text>()->text, prompt);
+        ExpectLegible(fmt::format("join_{}", prompt));
+        Back();
+        RunSeconds(1.2f);
+        EXPECT_EQ(Mode(), MMMode::CharSelect0) << "Back leaves the heroes while player 2 is awaited";
+    }
+    // The keyboard that player 1 has left is player 2's.
+    Choose({1});
+    RunSeconds(1.2f);
+    VirtualKeyboard::Tap("Return");
+    RunFrames(4);
+    EXPECT_TRUE(MyActionInput::IsPlayerKeyboard(1));
+    EXPECT_FALSE(Join()->ActiveSelf());
+}
+
 TEST_F(MainMenuTest, RandomKeysAndClicksAlwaysLeaveAWayBackToTheTitle) {
     WriteStory(1, [](PersData& record) {
         record.SetNumOfPlayers(2);
@@ -544,6 +580,39 @@ TEST_F(MainMenuTest, TheHeroesStillAnswerOnceAPadComesBackOrThePointerHasPassed)
     EXPECT_EQ(Menu().ClassOf(0), CharClass::Mage) << "a pointer that stays on a hero does not take him back";
     Accept();
     EXPECT_TRUE(Reaches("IntroCutscene"));
+}
+
+/// On a laptop with a touch screen one stray tap gives player 1 the touch controls.
+TEST_F(MainMenuTest, AStrayTouchLeavesTheKeyboardAndTheMouseAWayBackToTheStartScreen) {
+    const std::function<void()> wayBack[] = {
+        [] { VirtualKeyboard::Tap("Escape"); },
+        [] { VirtualKeyboard::Tap("Backspace"); },
+        [this] {
+            VirtualMouse::Set(MouseButton::Right, true);
+            RunFrames(2);
+            VirtualMouse::Set(MouseButton::Right, false);
+        },
+    };
+    for (size_t way = 0; way < std::size(wayBack); ++way) {
+        SCOPED_TRACE(way);
+        device = Device::Touch;
+        BootToTitle();
+        ASSERT_TRUE(MyActionInput::IsPlayerTouch(0));
+        VirtualMouse::Click(PlaceOf(*ShownButton(OPTIONS)));
+        RunFrames(4);
+        ASSERT_EQ(Mode(), MMMode::Options);
+        for (int press = 0; press < 2; ++press) {
+            wayBack[way]();
+            RunSeconds(1.2f);
+        }
+        ASSERT_EQ(Mode(), MMMode::Initial);
+
+        // The start screen is anybody's again.
+        device = way % 2 == 0 ? Device::Keyboard : Device::Touch;
+        PressStart();
+        EXPECT_EQ(Mode(), MMMode::Title);
+        EXPECT_EQ(MyActionInput::IsPlayerKeyboard(0), device == Device::Keyboard);
+    }
 }
 
 TEST_F(MainMenuTest, ButtonsOfNoLineAreIgnored) {

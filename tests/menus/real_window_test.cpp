@@ -25,7 +25,7 @@ protected:
         game.reset();
         game.emplace(
             std::vector<std::string>{"env", x->Display(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-                                     BuiltProgram("greenward"), "--data-dir", Storage::Folder()},
+                                     BuiltProgram("greenward"), "--verbose", "--data-dir", Storage::Folder()},
             "game.log");
         ASSERT_TRUE(Eventually([] { return Logged("Input controllers were reset"); }));
         // Without a window manager the keyboard follows the pointer.

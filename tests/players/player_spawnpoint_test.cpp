@@ -83,19 +83,21 @@ TEST_F(PlayerSpawnpointTest, ChallengesProtectionsArePoints) {
     EXPECT_EQ(Hero().MaxLife, 600);
 }
 
-TEST_F(PlayerSpawnpointTest, ChangingGearInALevelHealsOnlyByWhatTheMaximumGains) {
+TEST_F(PlayerSpawnpointTest, ChangingGearInALevelKeepsTheLifePerksBonusAndNeverTakesLife) {
     Record().AddPerk(Perks::War_HP1);
     Enter();
     Hero().CurrentLife = 150;
     PlayerSpawnpoint::UpdateCharacter(0, false);
-    EXPECT_EQ(Hero().CurrentLife, 150);
+    EXPECT_EQ(Hero().CurrentLife, 250) << "the perk adds its hundred again";
     Wear({{ArmorAttribute::Vitality, 1}});
     PlayerSpawnpoint::UpdateCharacter(0, false);
-    EXPECT_EQ(Hero().CurrentLife, 250);
+    EXPECT_EQ(Hero().CurrentLife, 350);
     Wear({});
     PlayerSpawnpoint::UpdateCharacter(0, false);
-    EXPECT_EQ(Hero().CurrentLife, 250);
+    EXPECT_EQ(Hero().CurrentLife, 450) << "a smaller maximum takes nothing away, and does not cap";
     EXPECT_EQ(Hero().MaxLife, 400);
+    PlayerSpawnpoint::UpdateCharacter(0, true);
+    EXPECT_EQ(Hero().CurrentLife, 400);
 }
 
 TEST_F(PlayerSpawnpointTest, ARebuiltWeaponReplacesTheOldAndItsBladeGrowsWithReach) {

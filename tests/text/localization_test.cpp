@@ -92,7 +92,9 @@ TEST_F(LocalizationTest, PlaceholdersNameThePlayersOwnKeys) {
 
 TEST_F(LocalizationTest, KeyNamesAreShortened) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Return", "Enter"}, {"Space", "Space"}, {"Right Stick Button", "RSButton"}, {"Up  Arrow", "UArrow"}};
+        {"Return", "Enter"},      {"Space", "Space"},      {"Right Stick Button", "RSButton"},
+        {"Up  Arrow", "UArrow"},  {"Left Shoulder", "LB"}, {"Left Trigger", "LTrigger"},
+        {"Right Shift", "RShift"}};
     for (const auto& [name, shown] : cases) EXPECT_EQ(Localization::Shorten(name), shown);
 }
 

@@ -86,6 +86,27 @@ TEST_F(HudTest, StatusIconsFollowTheEffectsThatHaveOne) {
     EXPECT_TRUE(Shown("status_magic_arrows"));
 }
 
+TEST_F(HudTest, StatusIconsAreRebuiltWhenAnyEffectComesGoesOrMoves) {
+    Enter();
+    const auto redrawn = [&](std::vector<CharacterEffect> effects) {
+        const Ref<Image> before = Part("status_fire_arrows")->GetComponent<Image>();
+        Hero().characterEffects.clear();
+        for (const CharacterEffect effect : effects) Hero().characterEffects.push_back({effect, 9, 9});
+        Driver().RedrawForPlayer(0, &Hero());
+        RunFrames(1);
+        return !before;
+    };
+    Hero().characterEffects = {{CharacterEffect::FireArrows, 9, 9}};
+    Driver().RedrawForPlayer(0, &Hero());
+    using enum CharacterEffect;
+    EXPECT_FALSE(redrawn({FireArrows}));
+    EXPECT_TRUE(redrawn({FireArrows, Burning})) << "an effect without an icon joins";
+    EXPECT_FALSE(redrawn({FireArrows, Burning}));
+    EXPECT_TRUE(redrawn({Burning, FireArrows}));
+    EXPECT_TRUE(redrawn({FireArrows}));
+    EXPECT_THAT(EdgesOf("Player1UI", "ui/timer"), ElementsAre(55));
+}
+
 TEST_F(HudTest, HintsAndTipsNameEachPlayersKeysAndStayOnScreen) {
     AddSecondPlayer(CharClass::Rogue);
     GiveKeyboard(1);

@@ -72,4 +72,57 @@ TEST_F(MapGeography, ARoadBlockStopsThePawnUntilItIsWon) {
     }
 }
 
+TEST_F(MapGeography, WhatStandsInTheOpenStopsThePawnUntilItsPlaceIsWon) {
+    constexpr Vec2 NORTH{0, 1}, SOUTH{0, -1}, EAST{1, 0};
+    // Each thing of this kind that the land draws, or a place's own part, and the way the pawn walks into it.
+    const struct {
+        const char* thing;
+        Vec2 heading;
+        const char* place = "";
+        const char* retiredBy = "";
+    } cases[] = {
+        {"blossom", EAST},
+        {"fence", SOUTH},
+        {"palisade", SOUTH},
+        {"broken_wall", NORTH},
+        {"crates", NORTH},
+        {"Tent", NORTH, "Tent1", "tent01"},
+        {"Carts", NORTH, "Second Caravan", "RansackedCaravan2"},
+    };
+    const auto passes = [&](Vec2 thing, Vec2 heading) {
+        const Vec2 start = thing - 1.5f * heading;
+        Pawn().Object().SetPosition({start.x, start.y, Pawn().Object().Position().z});
+        RunSteps(3);
+        pad.Tilt(heading.x, heading.y);
+        // Far enough to pass it by a unit, and no further.
+        RunSeconds(0.5f);
+        pad.ReleaseAll();
+        const Vec2 walked = PawnPlace() - thing;
+        // Stopped, it may slide round the thing instead, but never through it.
+        return glm::dot(walked, heading) > 0.5f &&
+               std::abs(glm::dot(walked, Vec2(heading.y, -heading.x))) < 0.5f;
+    };
+    Persistence::SetVar("Map.Deactivate.outpost1", 1);
+    for (const auto& [thing, heading, place, retiredBy] : cases) {
+        for (const bool won : {false, true}) {
+            if (!*place && won) continue;
+            SCOPED_TRACE(fmt::format("{}{}", thing, won ? ", won" : ""));
+            if (*place) Persistence::SetVar(fmt::format("Map.Deactivate.{}", retiredBy), won ? 1 : 0);
+            EnterMap();
+            if (*place) {
+                EXPECT_EQ(passes(Vec2(Place(place)->FindChild(thing)->Position()), heading), won);
+                continue;
+            }
+            int found = 0;
+            for (const Ref<GameObject>& drawn : World::Find("land")->Children()) {
+                if (drawn->name != thing) continue;
+                ++found;
+                const Vec3 at = drawn->LocalPosition();
+                EXPECT_FALSE(passes({at.x, at.z}, heading)) << "at " << at.x << ", " << at.z;
+            }
+            EXPECT_GT(found, 0);
+        }
+    }
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "items/level_exp.h"
 #include "lab/bot/playthrough.h"
 #include "lab/lab.h"
 
@@ -47,6 +48,8 @@ class AutoplayCommand : public LabCommand {
         if (options.players < 1 || options.players > 2) throw std::runtime_error("--players expects 1 or 2");
         if (options.difficulty < 0 || options.difficulty > 2)
             throw std::runtime_error("--difficulty expects 0 to 2");
+        if (options.level < 0 || options.level > LevelExp::MAX_LEVEL)
+            throw std::runtime_error(fmt::format("--level expects 0 to {}", LevelExp::MAX_LEVEL));
     }
 
     Playthrough::Options options;

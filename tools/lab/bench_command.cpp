@@ -26,26 +26,41 @@ double Percentile(std::vector<double> times, size_t percent) {
     return times.empty() ? 0 : times[times.size() * percent / 100];
 }
 
+/// From the window to the first picture with any light in it, as the game goes: the boot scene passes on to
+/// the title, whose first picture is black; the fade lets light into the second, once the title's looks are
+/// ready.
 void MeasureStart() {
     const double time = MillisecondsOf([] {
         Window::EnsureOffscreen();
         World::LoadSceneNow("LangSelect");
-        World::RunFrame();
-        Rendering::DrawFrame();
+        for (int frame = 0, pictures = 0; pictures < 2 && frame < SECOND; ++frame) {
+            World::RunFrame();
+            if (World::SceneRequested()) continue;
+            Rendering::DrawFrame();
+            Rendering::WarmUp();
+            ++pictures;
+        }
     });
     fmt::print("start_ms: {:.0f}\n", time);
     World::Reset();
 }
 
-/// Two heroes against twelve enemies, with everybody's life kept up so that the fight never thins out.
-void MeasureFight() {
+/// Where the `i`th enemy of a crowd stands: the first twelve in a line across the yard, the next ones
+/// just beside them, so that nobody starts inside another.
+Vec3 CrowdPlace(int i) {
+    constexpr int ROW = 12;
+    return LevelSettings::SPT()->TransformPoint(
+        {-8 + 1.3f * (i % ROW) + 0.43f * (i / ROW), 1.2f, i % 3 - 1.f});
+}
+
+/// Two heroes against a crowd of enemies, with everybody's life kept up so that the fight never thins out.
+/// Returns the mean step in milliseconds.
+double MeasureFight(int enemies) {
     constexpr std::array ENEMIES{"enemies/infant", "enemies/strongman", "enemies/archer", "enemies/sailor"};
     Playthrough run({.from = "Yard", .players = 2, .difficulty = 1, .level = 10});
     World::RunFrame();
-    for (int i = 0; i < 12; ++i) {
-        const Vec3 place = LevelSettings::SPT()->TransformPoint({-8 + 1.3f * i, 1.2f, i % 3 - 1.f});
-        LevelSettings::SpawnAICharacter(Template(ENEMIES[i % ENEMIES.size()]), place);
-    }
+    for (int i = 0; i < enemies; ++i)
+        LevelSettings::SpawnAICharacter(Template(ENEMIES[i % ENEMIES.size()]), CrowdPlace(i));
     std::vector<double> times;
     for (int frame = 0; frame < 60 * SECOND; ++frame) {
         for (const Ref<CharController>& fighter : CharController::All())
@@ -54,9 +69,8 @@ void MeasureFight() {
         times.push_back(MillisecondsOf(World::RunFrame));
         run.Observe();
     }
-    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    fmt::print("step_ms: {:.3f}\nsim_speed: {:.0f}\n", mean, 1000.0 / SECOND / mean);
     World::Reset();
+    return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
 }
 
 struct SceneCost {
@@ -107,11 +121,17 @@ class BenchCommand : public LabCommand {
     void Declare(LabOptions& options) override {
         options.Add("SCENES", scenes, "Only these scenes");
         options.Add("--each", each, "Also a line for each scene");
+        options.Add("--enemies", crowds, "Also the step against so many enemies, for each number given");
     }
 
     void Run() override {
         MeasureStart();
-        MeasureFight();
+        const double step = MeasureFight(12);
+        fmt::print("step_ms: {:.3f}\nsim_speed: {:.0f}\n", step, 1000.0 / SECOND / step);
+        for (const std::string& crowd : crowds) {
+            const int enemies = std::stoi(crowd);
+            fmt::print("step_ms_{}: {:.3f}\n", enemies, enemies == 12 ? step : MeasureFight(enemies));
+        }
         if (scenes.empty()) scenes = Content::List("scenes");
         std::erase_if(scenes, [](const std::string& scene) { return scene.find('/') != scene.npos; });
 
@@ -136,6 +156,7 @@ class BenchCommand : public LabCommand {
     }
 
     std::vector<std::string> scenes;
+    std::vector<std::string> crowds;
     bool each = false;
 };
 

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     CLI11_PARSE(app, argc, argv);
 
-    Log::SetThreshold(verbose ? LogLevel::Info : LogLevel::Warning);
+    Log::SetThreshold(verbose ? LogLevel::Debug : LogLevel::Warning);
     std::optional<Storage::Throwaway> throwaway;
     try {
         Storage::SetFolder(dataFolder);

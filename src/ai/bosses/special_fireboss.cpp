@@ -117,8 +117,8 @@ void Special_Fireboss::OnReceiveDmg(int wasHealth, int newHealth, bool, bool dea
     if (wasHealth == myCC->MaxLife) return;
 
     const int lost = HealthLost();
-    Log::Info(" Health lost {}, was {} now {}, curDis {}, pth {}", lost, wasHealth, newHealth,
-              currentDismantle, partsToHide.size());
+    Log::Debug(" Health lost {}, was {} now {}, curDis {}, pth {}", lost, wasHealth, newHealth,
+               currentDismantle, partsToHide.size());
     const int before = currentDismantle;
     while (PartsRemain() && currentDismantle < lost) ShedPart();
     if (currentDismantle != before && currentDismantle == PARTS_LOST_AT_ENCOUNTER) {

@@ -115,6 +115,6 @@ void Persistence::LoadDebugProfile() {
     Log::Info("loading debug profile");
     currentSlot = 0;
     gameMode = GameMode::Classic;
-    Log::Info("DEBUG: Filling up data!");
+    Log::Debug("DEBUG: Filling up data!");
     FillDebugRecord(*data);
 }

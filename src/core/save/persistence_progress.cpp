@@ -100,11 +100,17 @@ void Persistence::AddExpInternal(int playerID, int expPoints) {
     record.expTimer = EXP_DISPLAY_SECONDS;
     (playerID == 0 ? Instance->CGMExp : Instance->CGMExp2) += expPoints;
 
+    record.charLevel = std::clamp(record.charLevel, 0, LevelExp::MAX_LEVEL);
     const int levelBefore = record.charLevel;
-    while (record.Exp >= LevelExp::GetExpForLvl(record.charLevel + 1)) {
+    while (record.charLevel < LevelExp::MAX_LEVEL &&
+           record.Exp >= LevelExp::GetExpForLvl(record.charLevel + 1)) {
         record.Exp -= LevelExp::GetExpForLvl(++record.charLevel);
         ++record.skillPoints;
         if (LevelScript::Instance) AnnounceLevel(playerID, record.charLevel);
+    }
+    // At the top the bar stays just short of full, rather than growing until the sum overflows.
+    if (record.charLevel >= LevelExp::MAX_LEVEL) {
+        record.Exp = std::min(record.Exp, LevelExp::GetExpForLvl(LevelExp::MAX_LEVEL) - 1);
     }
     if (record.charLevel == levelBefore) return;
 

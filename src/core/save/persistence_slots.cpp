@@ -32,7 +32,7 @@ void Persistence::Init() {
 
 void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
     const std::string path = SlotPath(slotID, flags);
-    Log::Info("reading from {}{}", Storage::Folder(), path);
+    Log::Debug("reading from {}{}", Storage::Folder(), path);
     unreadable.erase(path);
     if (!Storage::Exists(path)) return;
 

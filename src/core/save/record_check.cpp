@@ -4,12 +4,12 @@
 #include "core/save/save_format.h"
 #include "items/armor_full_desc.h"
 #include "items/item_full_desc.h"
+#include "items/level_exp.h"
 #include "items/weapon_full_desc.h"
 
 namespace {
 
 // Far beyond what play reaches, and small enough that the game's sums and products cannot overflow.
-constexpr int MAX_LEVEL = 100'000;
 constexpr int MAX_AMOUNT = 1'000'000'000;
 constexpr float MAX_VARIABLE = 1e6f;
 constexpr int HARDEST_DIFFICULTY = 2;
@@ -37,7 +37,7 @@ void CheckEquipment(const auto& slots, int chosen) {
 void CheckPlayer(const PersData& player, int playerID) {
     Require(player.PlayerID == playerID, "each record to carry its player's number");
     Require(Within(player.charClass, CharClass::Warrior, CharClass::Archer), "a playable class");
-    Require(Within(player.charLevel, 0, MAX_LEVEL), "a level in range");
+    Require(Within(player.charLevel, 0, LevelExp::MAX_LEVEL), "a level in range");
     for (const int amount : {player.Exp, player.skillPoints, player.coins}) {
         Require(Within(amount, -MAX_AMOUNT, MAX_AMOUNT), "experience, skill points and coins in range");
     }

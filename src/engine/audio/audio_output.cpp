@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <future>
 #include <map>
 
 #include "engine/audio/ogg_file.h"
@@ -36,10 +37,14 @@ public:
         if (stream) alDeleteBuffers(STREAM_BUFFERS, buffers.data());
     }
 
-    void Use(ALuint buffer) { alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer)); }
+    void Use(ALuint buffer, float from) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        if (from > 0) alSourcef(source, AL_SEC_OFFSET, from);
+    }
 
-    void Stream(const AudioClip& clip, bool loop) {
+    void Stream(const AudioClip& clip, bool loop, float from) {
         stream = std::make_unique<OggFile>(clip.file);
+        if (from > 0) stream->Seek(from);
         alGenBuffers(STREAM_BUFFERS, buffers.data());
         for (ALuint buffer : buffers) Queue(buffer, loop);
     }
@@ -82,14 +87,54 @@ private:
     std::array<ALuint, STREAM_BUFFERS> buffers{};
 };
 
+/// A device and its context, either of which can be missing.
+struct Opened {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+Opened Open(AudioOutput::Device device) {
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    if (device == AudioOutput::Device::Loopback) {
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, AudioOutput::LOOPBACK_RATE});
+    }
+    attributes.push_back(0);
+    Opened opened;
+    opened.device =
+        device == AudioOutput::Device::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (opened.device) opened.context = alcCreateContext(opened.device, attributes.data());
+    return opened;
+}
+
 }  // namespace
 
 struct AudioOutput::State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    /// Speakers are sought beside the game, which plays in silence until they answer.
+    std::future<Opened> opening;
+    /// The playbacks up to this one began before the device was there, and join in where they are by now.
+    int lastBeforeDevice = 0;
     std::map<int, Voice> voices;
     std::map<const AudioClip*, ALuint> keptClips;
     int lastStarted = 0;
+
+    /// Whether the search for a device is over.
+    bool TakeDevice(bool wait) {
+        if (!opening.valid()) return true;
+        if (!wait && opening.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+        const Opened opened = opening.get();
+        device = opened.device;
+        context = opened.context;
+        if (!context) {
+            Log::Warning("there is no sound device; playing in silence");
+            return true;
+        }
+        alcMakeContextCurrent(context);
+        if (!Playback::All().empty()) lastBeforeDevice = Playback::All().back().id;
+        return true;
+    }
 
     ALuint BufferOf(const AudioClip& clip) {
         ALuint& buffer = keptClips[&clip];
@@ -103,31 +148,28 @@ struct AudioOutput::State {
     }
 
     void Start(const Playback& playback) {
+        const bool late = playback.id <= lastBeforeDevice;
+        if (late && playback.Finished()) return;
         const bool streamed = playback.clip->length > LONGEST_KEPT_CLIP;
         // In a din one more effect is not missed; music and speech would be.
         if (voices.size() >= MAX_VOICES && !streamed) return;
         Voice& voice = voices[playback.id];
-        streamed ? voice.Stream(*playback.clip, playback.Loops()) : voice.Use(BufferOf(*playback.clip));
+        const float from = late ? playback.position : 0;
+        streamed ? voice.Stream(*playback.clip, playback.Loops(), from)
+                 : voice.Use(BufferOf(*playback.clip), from);
     }
 };
 
 AudioOutput::AudioOutput(Device device) : state(std::make_unique<State>()) {
-    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
-    if (device == Device::Loopback) {
-        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE});
-    }
-    attributes.push_back(0);
-    state->device = device == Device::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (state->device) state->context = alcCreateContext(state->device, attributes.data());
-    if (state->context) {
-        alcMakeContextCurrent(state->context);
-    } else {
-        Log::Warning("there is no sound device; playing in silence");
-    }
+    // Probing the system's sound servers can take longer than the whole road to the first picture. A
+    // loopback device is asked for samples at once, and is quickly made.
+    const bool apart = device == Device::Speakers;
+    state->opening = std::async(apart ? std::launch::async : std::launch::deferred, Open, device);
+    if (!apart) state->TakeDevice(true);
 }
 
 AudioOutput::~AudioOutput() {
+    state->TakeDevice(true);
     if (state->context) {
         state->voices.clear();
         for (const auto& kept : state->keptClips) alDeleteBuffers(1, &kept.second);
@@ -138,7 +180,7 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::Update() {
-    if (!state->context) return;
+    if (!state->TakeDevice(false) || !state->context) return;
     alListenerf(AL_GAIN, std::max(AudioListener::Volume(), 0.f));
     const std::vector<Playback>& playbacks = Playback::All();
     std::erase_if(state->voices, [&](const auto& voice) {

@@ -28,6 +28,10 @@ int64_t OggFile::FrameCount() const {
     return ov_pcm_total(file.get(), -1);
 }
 
+void OggFile::Seek(double seconds) {
+    ov_time_seek(file.get(), seconds);
+}
+
 std::span<int16_t> OggFile::Read(std::span<int16_t> samples, bool loop) {
     size_t filled = 0;
     bool justRewound = false;

@@ -18,6 +18,8 @@ public:
     int Rate() const;
     int64_t FrameCount() const;
 
+    /// Goes on from so many seconds into the file.
+    void Seek(double seconds);
     /// Fills `samples` with interleaved channels as far as the file lasts, and returns the filled part.
     std::span<int16_t> Read(std::span<int16_t> samples, bool loop);
 

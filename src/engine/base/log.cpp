@@ -24,7 +24,7 @@ void Log::Write(LogLevel level, std::string_view line) {
         if (errors.size() < MAX_KEPT_ERRORS) errors.emplace_back(line);
     }
     if (level < threshold) return;
-    constexpr std::string_view PREFIXES[] = {"", "warning: ", "error: "};
+    constexpr std::string_view PREFIXES[] = {"", "", "warning: ", "error: "};
     const std::string text = fmt::format("{}{}\n", PREFIXES[static_cast<int>(level)], line);
     std::fputs(text.c_str(), stderr);
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-enum class LogLevel { Info, Warning, Error };
+/// `Debug` is for developers tracing a fault; `Info` for what a player's report of one needs.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 /// The developers' log, on standard error. Nothing reaches the player through it.
 namespace Log {
@@ -14,6 +15,11 @@ namespace Log {
 void Write(LogLevel level, std::string_view line);
 /// Writes `line` unless it has been written through this function before.
 void WriteOnce(LogLevel level, std::string_view line);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Debug, fmt::vformat(format, fmt::make_format_args(args...)));
+}
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr char FILE_NAME[] = "keymaps.yaml";
+// Some hundred times what the game writes, which is a few lines for each changed binding.
+constexpr size_t MAX_FILE_BYTES = 256 * 1024;
 constexpr ControllerType REMAPPABLE_TYPES[] = {ControllerType::Keyboard, ControllerType::Joystick};
 
 std::string KeyOf(const InputPlayer& player, ControllerType type) {
@@ -18,11 +20,15 @@ std::string KeyOf(const InputPlayer& player, ControllerType type) {
 }  // namespace
 
 void UserMaps::Load(std::span<InputPlayer> players) {
-    const std::optional<std::string> text = Storage::Read(FILE_NAME);
+    const std::optional<std::string> text = Storage::Read(FILE_NAME, MAX_FILE_BYTES + 1);
     if (!text) return;
+    if (text->size() > MAX_FILE_BYTES) {
+        return Log::Warning("{} is larger than {} KB; using the default keys", FILE_NAME,
+                            MAX_FILE_BYTES / 1024);
+    }
     std::vector<std::pair<InputPlayer*, ControllerMap>> maps;
     try {
-        const ContentNode stored = ContentNode::Parse(*text, FILE_NAME);
+        const ContentNode stored = ContentNode::Parse(*text, FILE_NAME, ContentNode::Aliases::Refused);
         for (InputPlayer& player : players) {
             for (ControllerType type : REMAPPABLE_TYPES) {
                 const ContentNode& node = stored[KeyOf(player, type)];

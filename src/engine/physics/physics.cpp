@@ -34,10 +34,22 @@ CastHits Physics::BoxCast(const Vec3& center, const Vec3& halfExtents, const Qua
                                     mask);
 }
 
+namespace {
+
+PlacedShape Capsule(const Vec3& a, const Vec3& b, float radius) {
+    return {{{0, 0, Distance(a, b) / 2}, radius}, (a + b) / 2.f, LookRotation(b - a)};
+}
+
+}  // namespace
+
 CastHits Physics::CapsuleCast(const Vec3& a, const Vec3& b, float radius, const Vec3& direction,
                               float distance, LayerMask mask) {
-    const PlacedShape capsule{{{0, 0, Distance(a, b) / 2}, radius}, (a + b) / 2.f, LookRotation(b - a)};
-    return PhysicsWorld::Get().Cast(capsule, direction, distance, mask);
+    return PhysicsWorld::Get().Cast(Capsule(a, b, radius), direction, distance, mask);
+}
+
+CastHits Physics::CapsuleProbe(const Vec3& a, const Vec3& b, float radius, const Vec3& direction,
+                               float distance, LayerMask mask) {
+    return PhysicsWorld::Get().Cast(Capsule(a, b, radius), direction, distance, mask, false);
 }
 
 CastHits Physics::OverlapSphere(const Vec3& center, float radius, LayerMask mask) {

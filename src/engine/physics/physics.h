@@ -46,6 +46,11 @@ CastHits BoxCast(const Vec3& center, const Vec3& halfExtents, const Quat& rotati
 /// `a` and `b` are the centres of the two caps.
 CastHits CapsuleCast(const Vec3& a, const Vec3& b, float radius, const Vec3& direction, float distance,
                      LayerMask mask = ALL_LAYERS);
+/// The same colliders at the same distances, for a caller that needs no more: a capsule or sphere that the
+/// probe plainly overlaps where it starts carries the probe's centre as its point and the way back as its
+/// normal. In a crowd that is much quicker.
+CastHits CapsuleProbe(const Vec3& a, const Vec3& b, float radius, const Vec3& direction, float distance,
+                      LayerMask mask = ALL_LAYERS);
 
 CastHits OverlapSphere(const Vec3& center, float radius, LayerMask mask = ALL_LAYERS);
 CastHits OverlapCapsule(const Vec3& a, const Vec3& b, float radius, LayerMask mask = ALL_LAYERS);

@@ -287,7 +287,8 @@ void PhysicsWorld::FindTriggerContacts() {
     }
 }
 
-CastHits PhysicsWorld::Cast(const PlacedShape& shape, const Vec3& direction, float distance, LayerMask mask) {
+CastHits PhysicsWorld::Cast(const PlacedShape& shape, const Vec3& direction, float distance, LayerMask mask,
+                            bool wantsPoints) {
     constexpr float FARTHEST = 1e5f;
     distance = std::min(distance, FARTHEST);
     Sync();
@@ -299,8 +300,10 @@ CastHits PhysicsWorld::Cast(const PlacedShape& shape, const Vec3& direction, flo
     for (const Entry& entry : entries) {
         if (!(entry.layer & mask) || !entry.bounds.Intersects(reach) || entry.collider->Object().IsDoomed())
             continue;
-        const std::optional<ShapeContact> contact =
-            Sweep(shape, unit, distance, entry.collider->state->placed);
+        const PlacedShape& obstacle = entry.collider->state->placed;
+        const std::optional<ShapeContact> contact = !wantsPoints && SurelyOverlap(shape, obstacle)
+                                                        ? ShapeContact{0, shape.center, -unit}
+                                                        : Sweep(shape, unit, distance, obstacle);
         if (!contact) continue;
         result.hits.insert(std::ranges::upper_bound(result.hits, contact->distance, {}, &CastHit::distance),
                            {entry.collider, contact->point, contact->normal, contact->distance});

@@ -47,7 +47,9 @@ public:
     void Remove(Rigidbody& body);
 
     void Step();
-    CastHits Cast(const PlacedShape& shape, const Vec3& direction, float distance, LayerMask mask);
+    /// Without `wantsPoints`, plain overlaps at the start are told without a point or normal of their own.
+    CastHits Cast(const PlacedShape& shape, const Vec3& direction, float distance, LayerMask mask,
+                  bool wantsPoints = true);
     static PlacedShape Place(const Collider& collider);
 
 private:

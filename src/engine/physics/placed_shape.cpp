@@ -9,6 +9,8 @@ namespace {
 
 constexpr double TOUCHING = 2e-4;
 constexpr int MAX_ADVANCES = 24;
+// Far more than the error of Bullet's distances, far less than any overlap that matters.
+constexpr float SURE_OVERLAP = 1e-3f;
 
 /// The box that a shape is grown from. It may be flat, a line or a point.
 struct Core : btBoxShape {
@@ -17,7 +19,60 @@ struct Core : btBoxShape {
     }
 };
 
+struct Segment {
+    Vec3 start;
+    Vec3 end;
+};
+
+/// The line that a capsule or sphere is grown from; none for a box.
+std::optional<Segment> CoreLine(const PlacedShape& placed) {
+    const Vec3 half = placed.shape.halfExtents;
+    if (placed.shape.radius <= 0 || (half.x != 0) + (half.y != 0) + (half.z != 0) > 1) return std::nullopt;
+    const Vec3 reach = placed.rotation * half;
+    return Segment{placed.center - reach, placed.center + reach};
+}
+
+/// The nearest approach of two segments, either of which may be a point.
+float Gap(const Segment& p, const Segment& q) {
+    constexpr float POINT = 1e-12f;
+    const Vec3 d1 = p.end - p.start;
+    const Vec3 d2 = q.end - q.start;
+    const Vec3 r = p.start - q.start;
+    const float a = glm::dot(d1, d1);
+    const float e = glm::dot(d2, d2);
+    const float f = glm::dot(d2, r);
+    float s = 0;
+    float t = 0;
+    if (a <= POINT) {
+        t = e <= POINT ? 0 : Clamp01(f / e);
+    } else {
+        const float c = glm::dot(d1, r);
+        if (e <= POINT) {
+            s = Clamp01(-c / a);
+        } else {
+            const float b = glm::dot(d1, d2);
+            const float denominator = a * e - b * b;
+            s = denominator > POINT ? Clamp01((b * f - c * e) / denominator) : 0;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = Clamp01(-c / a);
+            } else if (t > 1) {
+                t = 1;
+                s = Clamp01((b - c) / a);
+            }
+        }
+    }
+    return glm::distance(p.start + d1 * s, q.start + d2 * t);
+}
+
 }  // namespace
+
+bool SurelyOverlap(const PlacedShape& a, const PlacedShape& b) {
+    const std::optional<Segment> first = CoreLine(a);
+    const std::optional<Segment> second = first ? CoreLine(b) : std::nullopt;
+    return second && Gap(*first, *second) < a.shape.radius + b.shape.radius - SURE_OVERLAP;
+}
 
 Bounds PlacedShape::WorldBounds() const {
     const Bounds core = Bounds{-shape.halfExtents, shape.halfExtents}.Transformed(glm::mat4_cast(rotation));

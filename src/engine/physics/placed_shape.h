@@ -21,6 +21,10 @@ struct ShapeContact {
     Vec3 normal;
 };
 
+/// Whether two capsules or spheres overlap by more than any rounding could undo; false for boxes. Far
+/// quicker than a Sweep, and wherever it holds a Sweep finds them touching at a distance of 0.
+bool SurelyOverlap(const PlacedShape& a, const PlacedShape& b);
+
 /// Where `moving` first touches `obstacle` on its way along the unit vector `direction`.
 /// With a `distance` of 0 this asks whether they overlap.
 std::optional<ShapeContact> Sweep(const PlacedShape& moving, const Vec3& direction, float distance,

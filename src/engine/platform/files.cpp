@@ -16,6 +16,22 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
+std::optional<std::string> ReadFileStart(const std::string& path, size_t limit) {
+    SDL_RWops* file = IsFile(path) ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
+    if (!file) return std::nullopt;
+    const Sint64 size = SDL_RWsize(file);
+    std::string bytes(size < 0 ? limit : std::min(static_cast<size_t>(size), limit), '\0');
+    size_t count = 0;
+    while (count < bytes.size()) {
+        const size_t read = SDL_RWread(file, bytes.data() + count, 1, bytes.size() - count);
+        if (read == 0) break;
+        count += read;
+    }
+    SDL_RWclose(file);
+    bytes.resize(count);
+    return bytes;
+}
+
 bool IsFile(const std::string& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);

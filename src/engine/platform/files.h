@@ -8,6 +8,8 @@
 
 /// Nothing when there is no such file or it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+/// The same, but no more than the first `limit` bytes.
+std::optional<std::string> ReadFileStart(const std::string& path, size_t limit);
 bool IsFile(const std::string& path);
 
 enum class Descend { No, Yes };

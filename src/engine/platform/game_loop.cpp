@@ -18,6 +18,8 @@ void RunGameLoop(Window& window) {
         if (requests.toggleFullscreen) window.SetFullscreen(!window.IsFullscreen());
         for (int i = 0; i < frames; ++i) World::RunFrame();
         audio.Update();
+        // A scene on its way out would be drawn and readied for a single frame, as the boot scene always is.
+        if (World::SceneRequested()) continue;
         Rendering::DrawFrame();
         window.Present();
         Rendering::WarmUp();

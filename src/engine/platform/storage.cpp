@@ -86,6 +86,10 @@ std::string Storage::WhyUnreadable(std::string_view file) {
     return "it could not be read to the end";
 }
 
+std::optional<std::string> Storage::Read(std::string_view file, size_t limit) {
+    return ReadFileStart(PathOf(file), limit);
+}
+
 bool Storage::Write(std::string_view file, std::string_view bytes) {
     const std::string path = PathOf(file);
     const std::string temporary = path + std::string(TEMPORARY);

@@ -15,6 +15,8 @@ const std::string& Folder();
 bool Exists(std::string_view file);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(std::string_view file);
+/// No more than the first `limit` bytes, for a file that may be of any size.
+std::optional<std::string> Read(std::string_view file, size_t limit);
 /// After a failed read, why the file could not be read, for a message.
 std::string WhyUnreadable(std::string_view file);
 /// Writes "<file>.tmp", flushes it and renames it over the file, making folders as needed, then flushes the

@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 const std::string ContentNode::NO_TEXT;
 
@@ -73,7 +74,8 @@ uint32_t ContentNode::FileNumber(Name file) {
 /// Builds nodes straight from the parser's events, which is much quicker than going through YAML::Node.
 class YamlReader : public YAML::EventHandler {
 public:
-    explicit YamlReader(Name file) : file(ContentNode::FileNumber(file)) {
+    YamlReader(Name file, ContentNode::Aliases aliases)
+        : file(ContentNode::FileNumber(file)), aliases(aliases) {
         document.line = 1;
         document.file = this->file;
     }
@@ -87,12 +89,11 @@ private:
         ContentNode node;
         std::vector<ContentNode> children;
         YAML::anchor_t anchor;
-        /// In a map, the key that waits for its value.
+        /// Tells this map's keys from those of every other map in the file.
+        uint64_t serial = 0;
+        /// In a map, the key that waits for its value, and its number.
         std::optional<ContentNode> key;
-
-        bool Has(const std::string& key) const {
-            return std::ranges::find(children, key, &ContentNode::Key) != children.end();
-        }
+        uint32_t keyNumber = 0;
     };
 
     void OnDocumentStart(const YAML::Mark&) override {}
@@ -101,6 +102,8 @@ private:
         Add(Make(Kind::Null, mark), anchor);
     }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        if (aliases == ContentNode::Aliases::Refused)
+            Make(Kind::Null, mark).Fail("this file may hold no alias");
         if (!anchored.contains(anchor)) Make(Kind::Null, mark).Fail("an alias inside its own anchor");
         Add(anchored[anchor], 0);
     }
@@ -112,11 +115,11 @@ private:
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open.push_back({Make(Kind::List, mark), {}, anchor});
+        open.push_back({Make(Kind::List, mark), {}, anchor, ++opened});
     }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        open.push_back({Make(Kind::Map, mark), {}, anchor});
+        open.push_back({Make(Kind::Map, mark), {}, anchor, ++opened});
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
@@ -138,14 +141,20 @@ private:
         Add(std::move(closed.node), closed.anchor);
     }
 
-    static void ExpandMergeKey(OpenNode& map) {
+    void ExpandMergeKey(OpenNode& map) {
+        if (!HasKey(map, ContentNode::KeyNumber("<<"))) return;
         const auto merge = std::ranges::find(map.children, "<<", &ContentNode::Key);
-        if (merge == map.children.end()) return;
         const ContentNode defaults = std::move(*merge);
         map.children.erase(merge);
         for (const ContentNode& entry : defaults.Entries()) {
-            if (!map.Has(entry.Key())) map.children.push_back(entry);
+            if (!HasKey(map, entry.key)) map.children.push_back(entry);
         }
+    }
+
+    /// Keys are looked up in one table for the whole file, since a map may have hundreds of thousands.
+    static uint64_t KeyInMap(const OpenNode& map, uint32_t keyNumber) { return map.serial << 32 | keyNumber; }
+    bool HasKey(const OpenNode& map, uint32_t keyNumber) const {
+        return keysInMaps.contains(KeyInMap(map, keyNumber));
     }
 
     void Add(ContentNode node, YAML::anchor_t anchor) {
@@ -157,11 +166,13 @@ private:
         OpenNode& parent = open.back();
         if (parent.node.IsMap()) {
             if (!parent.key) {
-                if (parent.Has(node.Text())) node.Fail("the key '" + node.Text() + "' stands twice");
+                parent.keyNumber = ContentNode::KeyNumber(node.Text());
+                if (!keysInMaps.insert(KeyInMap(parent, parent.keyNumber)).second)
+                    node.Fail("the key '" + node.Text() + "' stands twice");
                 parent.key = std::move(node);
                 return;
             }
-            node.key = ContentNode::KeyNumber(*parent.key->text);
+            node.key = parent.keyNumber;
             node.line = parent.key->line;
             parent.key.reset();
         }
@@ -169,13 +180,16 @@ private:
     }
 
     uint32_t file;
+    ContentNode::Aliases aliases;
     std::vector<OpenNode> open;
+    uint64_t opened = 0;
+    std::unordered_set<uint64_t> keysInMaps;
     std::map<YAML::anchor_t, ContentNode> anchored;
 };
 
-ContentNode ContentNode::Parse(const std::string& yaml, Name file) {
+ContentNode ContentNode::Parse(const std::string& yaml, Name file, Aliases aliases) {
     std::istringstream stream(yaml);
-    YamlReader reader(file);
+    YamlReader reader(file, aliases);
     try {
         YAML::Parser(stream).HandleNextDocument(reader);
     } catch (const YAML::Exception& error) {

@@ -16,8 +16,11 @@
 /// texts are kept once for the whole process however often they are written, and the file is a number.
 class ContentNode {
 public:
+    /// A file that comes from outside the game refuses them: a few nested aliases can take all memory.
+    enum class Aliases : uint8_t { Allowed, Refused };
+
     /// `file` is only used in messages.
-    static ContentNode Parse(const std::string& yaml, Name file);
+    static ContentNode Parse(const std::string& yaml, Name file, Aliases aliases = Aliases::Allowed);
     static ContentNode Scalar(std::string_view text, const SourceLocation& where);
 
     ContentNode() = default;

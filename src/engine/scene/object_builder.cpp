@@ -45,8 +45,12 @@ void SetField(Component& component, std::string_view name, const ContentNode& va
 }  // namespace
 
 ObjectBuilder::Trees ObjectBuilder::BuildScene(const std::string& name, SceneKind kind) {
+    const ContentNode& scene = Content::Load("scenes", name);
+    // It would load as one bare object, which shows nothing but black.
+    if (scene.Entries().empty())
+        scene.Fail("the scene is empty; expected a map of its base, components and objects");
     ObjectBuilder builder(kind);
-    builder.MakeTop(name, Content::Load("scenes", name));
+    builder.MakeTop(name, scene);
     builder.AssignFields();
     return std::move(builder.tops);
 }

@@ -142,6 +142,10 @@ void World::LoadScene(std::string name) {
     requestedScene = std::move(name);
 }
 
+bool World::SceneRequested() {
+    return requestedScene.has_value();
+}
+
 void World::LoadSceneNow(std::string name) {
     DestroyRoots([](const GameObject* root) { return root->Scene() != SceneKind::Kept; });
     requestedScene.reset();
@@ -150,7 +154,10 @@ void World::LoadSceneNow(std::string name) {
     if (Open(name, SceneKind::Main)) {
         RunPhase(Phase::SceneLoaded);
         ReturnFreedMemory();
-    } else if (!FallbackScene().empty() && name != FallbackScene()) {
+    } else if (name == FallbackScene()) {
+        // A black window would only hide the fault.
+        throw std::runtime_error("the game cannot go on without the scene " + name);
+    } else if (!FallbackScene().empty()) {
         LoadScene(FallbackScene());
     }
 }

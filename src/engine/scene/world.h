@@ -18,13 +18,15 @@ public:
 
     /// Replaces the main and background scenes at the start of the next frame. The last request counts.
     static void LoadScene(std::string name);
+    /// Whether a scene is waiting to replace this one at the start of the next frame.
+    static bool SceneRequested();
     /// The same at once, starts included; for programs and tests, never from inside a frame.
     static void LoadSceneNow(std::string name);
     /// Adds a scene behind the main one, in place of any earlier one. Its objects are created inside the
     /// call and start later.
     static void LoadBackgroundScene(const std::string& name);
     static void UnloadBackgroundScene();
-    /// Where a scene that cannot be loaded leads.
+    /// Where a scene that cannot be loaded leads. When this one cannot be loaded either, the load throws.
     static void SetFallbackScene(std::string name);
     static bool SceneExists(const std::string& name);
     /// The main scene; already the new one while its objects are being created.

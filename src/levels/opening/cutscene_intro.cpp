@@ -75,7 +75,7 @@ void Cutscene_Intro::CustomEvent(int i) {
 void Cutscene_Intro::Event0() {
     overlaySpeed = FADE_SPEED;
     HoldSlide(0);
-    Log::Info("EVENT0");
+    Log::Debug("EVENT0");
     PlayLine(LocMID::MM_INTRO_00);
     PlayLine(LocMID::MM_INTRO_01, 0.4f);
     PlayLine(LocMID::MM_INTRO_02, 0.8f);

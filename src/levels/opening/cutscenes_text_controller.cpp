@@ -15,7 +15,7 @@ void Cutscenes_TextController::OnStart() {
 }
 
 void Cutscenes_TextController::Event1() {
-    Log::Info("BADUM_TSSS");
+    Log::Debug("BADUM_TSSS");
     PlayLine(LocMID::MM_LVLTUT_014, 0.1f);
     PlayLine(LocMID::MM_LVLTUT_014, 0.1f, 2);
 }

@@ -240,7 +240,7 @@ void LS_Level1_Script::WatchVererud() {
 
 void LS_Level1_Script::OnVererudDie() {
     if (ended) return;
-    Log::Info("VererudDied");
+    Log::Debug("VererudDied");
     TimeEvent(2, 100);
     Persistence::SteamSetAchievment(SteamAchievments::DefeatZuzodiLevel1);
     Persistence::AddExpAll(VERERUD_EXP);

@@ -91,7 +91,7 @@ void LS_Level2_1_Script::StepStorm() {
         QarnResources::PlaySound(LibSoundEffect::CrystalHit, 0.03f);
         const auto players = Players();
         const int chosen = Random::Range(0, static_cast<int>(players.size()));
-        Log::Info("rnd spawning {}", chosen);
+        Log::Debug("rnd spawning {}", chosen);
         SpawnShield(players.at(chosen));
     }
 }

@@ -48,11 +48,11 @@ void LS_SampleScene::Event000() {
 
 // The two answers, for trying out a popup.
 void LS_SampleScene::Event10() {
-    Log::Info("ACCEPT!");
+    Log::Debug("ACCEPT!");
 }
 
 void LS_SampleScene::Event11() {
-    Log::Info("DECLINE!");
+    Log::Debug("DECLINE!");
 }
 
 void LS_SampleScene::TestArenaRotation() {
@@ -63,15 +63,15 @@ void LS_SampleScene::TestArenaRotation() {
             dump += fmt::format("{}\n", enemy->name);
         }
     }
-    Log::Info("{}", dump);
+    Log::Debug("{}", dump);
 }
 
 void LS_SampleScene::TestArmorGeneration() {
     for (int tier = FIRST_ARMOR_TIER; tier <= LAST_ARMOR_TIER; ++tier) {
         const auto armor = std::static_pointer_cast<ArmorFullDescCGM>(
             ArmorFullDescCGM::RollCGM(Player()->CharacterClass, tier, 0, MAX_RARITY));
-        Log::Info("armor for {}:\nArmor: {}Vitality: {}", tier, armor->GetCGMParam(ArmorAttributeCGM::Armor),
-                  armor->RollableParams->Get(ArmorAttribute::Vitality));
+        Log::Debug("armor for {}:\nArmor: {}Vitality: {}", tier, armor->GetCGMParam(ArmorAttributeCGM::Armor),
+                   armor->RollableParams->Get(ArmorAttribute::Vitality));
     }
 }
 

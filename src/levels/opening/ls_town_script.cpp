@@ -64,7 +64,7 @@ void LS_Town_Script::SetStage(WitchStage stage) {
 
 void LS_Town_Script::OnStart() {
     StoryScript::OnStart();
-    Log::Info("TownStage == {}", Persistence::GetVar(sTownStage));
+    Log::Debug("TownStage == {}", Persistence::GetVar(sTownStage));
     TimeEvent(0.1f, 0);
 }
 

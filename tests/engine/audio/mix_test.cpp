@@ -38,9 +38,9 @@ protected:
         for (int frame = 0; frame < frames; ++frame) {
             if (play) play(frame);
             RunFrames(1);
-            output.Update();
+            output->Update();
             float framePeak = 0;
-            for (const float sample : output.Render(RoundToInt(AudioOutput::LOOPBACK_RATE * Clock::FRAME))) {
+            for (const float sample : output->Render(RoundToInt(AudioOutput::LOOPBACK_RATE * Clock::FRAME))) {
                 energy += sample * sample;
                 framePeak = std::max(framePeak, std::abs(sample));
                 ++count;
@@ -71,7 +71,8 @@ protected:
         return line->length;
     }
 
-    AudioOutput output{AudioOutput::Device::Loopback};
+    /// Reset and emplaced again for a device that comes late.
+    std::optional<AudioOutput> output{std::in_place, AudioOutput::Device::Loopback};
 };
 
 TEST_F(Mix, TunesEffectsAndLinesAreHeardAndVoicesStandAboveTheMusic) {
@@ -94,6 +95,25 @@ TEST_F(Mix, TunesEffectsAndLinesAreHeardAndVoicesStandAboveTheMusic) {
 
     PlayTune("Music/boss");
     EXPECT_EQ(Noted("music_and_line", Listen(Speak("EN"))).limited, 0);
+}
+
+TEST_F(Mix, WhatBeganBeforeTheDeviceCameIsHeardOnlyForWhatIsLeftOfIt) {
+    output.reset();
+    const Asset<AudioClip> blow("Sounds/Fight/metsword_hit");
+    Hero().PlaySound(blow);
+    // Over, but still lingering for a device that lags.
+    RunSeconds(blow->length + 0.1f);
+    output.emplace(AudioOutput::Device::Loopback);
+    EXPECT_LT(Listen(0.3f).peak, -80) << "a blow that was over";
+
+    output.reset();
+    const float line = Speak("EN");
+    RunSeconds(line / 2);
+    output.emplace(AudioOutput::Device::Loopback);
+    RecordProperty("line_seconds", fmt::format("{:.1f}", line));
+    EXPECT_GT(Listen(line / 2 - 0.3f).rms, -40) << "the rest of the line";
+    Listen(0.5f);
+    EXPECT_LT(Listen(line / 2).peak, -80) << "the line from its start";
 }
 
 TEST_F(Mix, ABusyFightNeitherClipsNorLeansOnTheLimiter) {

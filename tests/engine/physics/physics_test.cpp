@@ -186,4 +186,37 @@ children:
     EXPECT_EQ(seen(Physics::OverlapSphere({5, 3.5f, 0}, 0.1f)), "Far@0.00 Near@0.00 ");
 }
 
+TEST_F(PhysicsTest, AProbeMeetsTheSameCollidersAtTheSameDistancesAsACast) {
+    RandomGenerator dice(5);
+    std::string crowd = "turn: [-22, 0, 0]\nchildren:\n";
+    for (int i = 0; i < 60; ++i) {
+        const char* shape = i % 6 == 5   ? "BoxCollider: {Size: [0.6, 1, 0.8]}"
+                            : i % 6 == 4 ? "SphereCollider: {Radius: 0.4}"
+                                         : "CapsuleCollider: {Radius: 0.35, Height: 2.3}";
+        crowd += fmt::format("  - {{at: [{}, {}, {}], turn: [0, 0, {}], {}}}\n", dice.Range(-4.f, 4.f),
+                             dice.Range(0.f, 2.f), dice.Range(-1.5f, 1.5f), dice.Range(-30.f, 30.f), shape);
+    }
+    LoadSceneText(crowd);
+
+    int overlaps = 0;
+    for (int probe = 0; probe < 300; ++probe) {
+        const Vec3 center{dice.Range(-4.f, 4.f), dice.Range(0.f, 2.f), dice.Range(-1.5f, 1.5f)};
+        const Vec3 span{0, dice.Range(0.f, 0.6f), dice.Range(-0.2f, 0.2f)};
+        const float radius = dice.Range(0.f, 0.4f);
+        const Vec3 direction = dice.InsideUnitSphere() + 0.01f * Axis::Right;
+        const float distance = probe % 4 == 0 ? 0 : dice.Range(0.f, 1.5f);
+        const CastHits cast = Physics::CapsuleCast(center + span, center - span, radius, direction, distance);
+        const CastHits probed =
+            Physics::CapsuleProbe(center + span, center - span, radius, direction, distance);
+        ASSERT_EQ(probed.size(), cast.size()) << "probe " << probe;
+        for (size_t i = 0; i < cast.size(); ++i) {
+            EXPECT_EQ(probed[i].collider, cast[i].collider) << "probe " << probe;
+            EXPECT_EQ(probed[i].distance, cast[i].distance) << "probe " << probe;
+            overlaps += cast[i].distance == 0;
+        }
+    }
+    // Or the quick way would not have been tried.
+    EXPECT_GT(overlaps, 200);
+}
+
 }  // namespace

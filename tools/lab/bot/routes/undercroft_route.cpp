@@ -5,10 +5,12 @@
 namespace {
 
 /// Room kept between a hero's middle and a plate's edge.
-constexpr float MARGIN = 0.55f;
+constexpr float MARGIN = 1;
 /// How far ahead it looks for the next row of plates.
-constexpr float LOOKAHEAD = 2;
+constexpr float LOOKAHEAD = 2.5f;
 constexpr float LANE_STEP = 0.1f;
+constexpr float OVERSTEP = 0.3f;
+constexpr float BRAKING = 0.5f;
 constexpr float FARTHEST_LANE = 2.8f;
 
 /// Threads the hall of deadly plates by the free lanes between them: it steps aside before a row, then runs
@@ -23,10 +25,13 @@ class UndercroftRoute : public Route {
         const std::vector<Area> plates = DeadlyPlates();
         const Vec2 place = bot.Place();
         if (!Blocked(plates, place.x, place.x + LOOKAHEAD, place.y)) return Route::Play(bot);
-        if (const std::optional<float> lane = NearestLane(plates, place))
-            bot.WalkTo({place.x, *lane}, LANE_STEP);
-        else
-            Route::Play(bot);
+        const std::optional<float> lane = NearestLane(plates, place);
+        if (!lane) return Route::Play(bot);
+        // The lane's edge is as close as it may come, so it heads a little beyond; and it brakes, for a run
+        // carries a hero on while he steps aside.
+        const float beyond = *lane + (*lane > place.y ? OVERSTEP : -OVERSTEP);
+        const float depth = Blocked(plates, place.x, place.x + LOOKAHEAD, beyond) ? *lane : beyond;
+        bot.WalkTo({place.x - BRAKING, depth}, LANE_STEP / 2);
     }
 
     static std::vector<Area> DeadlyPlates() {
