@@ -54,6 +54,13 @@ void FXLightningEffect::OnStep() {
     if (lifetime < 0) World::Destroy(&Object());
     if (hips && head)
         segments.front() = {LevelPositionOf(*hips), LevelPositionOf(*head), segments.front().numSteps};
+    // A chain follows its links, which may ride on something that moves.
+    if (usePoints) {
+        for (size_t i = 1; i < points.size() && i <= segments.size(); ++i) {
+            segments[i - 1].start = LevelPositionOf(*points[i - 1]);
+            segments[i - 1].target = LevelPositionOf(*points[i]);
+        }
+    }
     Redraw();
 }
 

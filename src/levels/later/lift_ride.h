@@ -16,6 +16,8 @@ public:
 
     /// For the level script's step. Does nothing before Start.
     void Step(float dt);
+    /// Leaves the platform where it is; a later Start sets off from there.
+    void Stop() { clock = -1; }
 
     bool IsRunning() const { return clock >= 0; }
     /// Whether the whole time has passed.

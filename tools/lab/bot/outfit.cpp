@@ -12,6 +12,8 @@ namespace {
 // The levels at which the story has usually given weapons their two piercing properties.
 constexpr int PIERCES_ARMOUR_FROM = 11;
 constexpr int PIERCES_SHIELDS_FROM = 16;
+/// Above this they have taken in Dov'Ireziz at the temple.
+constexpr int HOLDS_DOV_IREZIZ_ABOVE = 20;
 
 /// The main road's places on the map, with the level above which heroes have usually passed them.
 struct PassedPlace {
@@ -19,7 +21,7 @@ struct PassedPlace {
     int level;
 };
 constexpr PassedPlace MAIN_ROAD[] = {
-    {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}};
+    {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}, {"Ruins02", 20}};
 /// Above these the ore has been brought, and the smith's and the healer's errands are run.
 constexpr int ORE_BROUGHT_ABOVE = 8;
 constexpr int ERRANDS_RUN_ABOVE = 10;
@@ -71,6 +73,7 @@ void OutfitForLevel(PersData& record, int level) {
     }
     if (level >= PIERCES_ARMOUR_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Armor);
     if (level >= PIERCES_SHIELDS_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Shields);
+    if (level > HOLDS_DOV_IREZIZ_ABOVE) record.WeaponRollAttributes.push_back(WeaponRollAttribute::DovIreziz);
     for (const auto& [location, passedAbove] : MAIN_ROAD) {
         if (level > passedAbove) record.SetVar(fmt::format("Map.Deactivate.{}", location), 1);
     }

@@ -40,7 +40,9 @@ std::string_view NextOnTheMainRoad() {
         return VILLAGE;
     }
     if (!IsRetired("outpost1")) return "ForestEncounter02";
-    return "LevelBridge";
+    if (!IsRetired("BridgeLevel")) return "LevelBridge";
+    if (!IsRetired("Ruins02")) return "LevelTemple";
+    return "ZeruEntrance";
 }
 
 bool Leads(const MapTrigger& zone, std::string_view goal) {
