@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
 #include "levels/later/lift_ride.h"
+#include "levels/later/ls_old_dude.h"
 #include "levels/story_script.h"
 
 class AIController;
@@ -15,7 +16,7 @@ class Waypoint;
 class LS_LevelTemple03 : public StoryScript {
 public:
     /// The old hunter's side story reads it: the First Hunter's name is known.
-    static constexpr std::string_view sOldHunterAnswer = "OldDudeAnswer";
+    static constexpr std::string_view sOldHunterAnswer = LS_OldDude::sAnswer;
     static constexpr float LIFT_DROP = 5.33f;
 
     Ref<GameObject> liftMover;
