@@ -60,7 +60,8 @@ void UserMaps::Load(std::span<InputPlayer> players) {
 
 void UserMaps::Save(std::span<const InputPlayer> players) {
     // A file that was refused may have been written by hand, and is not the game's to lose.
-    if (Storage::Exists(FILE_NAME) && !ReadStored(players)) Storage::KeepAside(FILE_NAME, ".unreadable");
+    if (Storage::Exists(FILE_NAME) && !ReadStored(players) && !Storage::KeepAside(FILE_NAME, ".unreadable"))
+        return;
     const InputConfig& config = InputConfig::Get();
     std::string text;
     for (const InputPlayer& player : players) {
