@@ -161,6 +161,26 @@ TEST_F(InputTest, ChangedMapsSurviveARestartAndADamagedFileDoesNoHarm) {
     EXPECT_EQ(KeyOf(0, "Jump"), "Q");
 }
 
+/// The player may have written it by hand, and would lose the lot for one wrong letter.
+TEST_F(InputTest, AFileThatWasRefusedIsKeptAsideBeforeChangedMapsReplaceIt) {
+    const std::string damaged = "Player 1 Keyboard: {Jump: [Pedal], Attack: [K]}\n";
+    Storage::Write("keymaps.yaml", damaged);
+    World::Reset();
+    Input::Assign(Input::Keyboard(), Input::Player(0));
+    ASSERT_EQ(KeyOf(0, "Jump"), "Space");
+    Capture(0, "Jump", ControllerType::Keyboard);
+    VirtualKeyboard::Tap("Q");
+    RunSteps(2);
+    Input::SaveUserMaps();
+    Input::SaveUserMaps();
+
+    EXPECT_EQ(Storage::Read("keymaps.yaml.unreadable"), damaged);
+    EXPECT_FALSE(Storage::Exists("keymaps.yaml.2.unreadable")) << "the game's own file is simply replaced";
+    World::Reset();
+    Input::Assign(Input::Keyboard(), Input::Player(0));
+    EXPECT_EQ(KeyOf(0, "Jump"), "Q");
+}
+
 TEST_F(InputTest, BadBindingsAreRefused) {
     for (const char* map :
          {"Fly: [A]", "Jump: [Pedal]", "Jump: [A +]", "Jump: [{element: A, deadZone: 1}]"}) {

@@ -178,8 +178,16 @@ private:
     PersDataPtr& SlotEntry(int slotID, SaveFlags flags);
     void LoadFrom(int slotID, SaveFlags flags);
     bool CanReload();
+    /// Nothing when the file is missing, or, refused, when it cannot be read.
+    std::optional<std::string> ReadOwnFile(const std::string& path);
+    /// An options file that cannot be read is refused, and counts as missing.
+    template <class T>
+    std::optional<T> ReadOptionsFile(const std::string& path, T (*read)(std::string_view));
     void Refuse(const std::string& path, std::string_view reason);
+    /// Writes `data`.
     bool Write(const std::string& path);
+    /// Keeps a file that could not be read aside before writing over it.
+    bool Replace(const std::string& path, std::string_view bytes);
     void TellOfFailedSave();
 
     /// Files that could not be read, which no save may replace before they are kept aside.

@@ -10,24 +10,23 @@ namespace {
 
 constexpr float FULL_LISTENER_GAIN = 5;
 
-/// An unreadable file counts as missing.
-template <class T>
-std::optional<T> ReadFile(const std::string& path, T (*read)(std::string_view)) {
-    const std::optional<std::string> stream = Storage::Read(path);
-    if (!stream) return std::nullopt;
-    try {
-        return read(*stream);
-    } catch (const nrbf::FormatError& error) {
-        Log::Warning("{} is unreadable: {}", path, error.what());
-        return std::nullopt;
-    }
-}
-
 float Share(int volume) {
     return static_cast<float>(volume) / GameOptions::MAX_VOLUME;
 }
 
 }  // namespace
+
+template <class T>
+std::optional<T> Persistence::ReadOptionsFile(const std::string& path, T (*read)(std::string_view)) {
+    const std::optional<std::string> stream = ReadOwnFile(path);
+    if (!stream) return std::nullopt;
+    try {
+        return read(*stream);
+    } catch (const nrbf::FormatError& error) {
+        Refuse(path, fmt::format("is unreadable: {}", error.what()));
+        return std::nullopt;
+    }
+}
 
 std::string Persistence::GetOptionsSavePath() {
     return fmt::format("/options{}.bin", GameOptions::OPTIONS_VERSION);
@@ -38,19 +37,21 @@ std::string Persistence::GetOptionsExtSavePath(std::string_view prefix) {
 }
 
 void Persistence::LoadOptions() {
-    const std::optional<GameOptions> options = ReadFile(GetOptionsSavePath(), SaveFormat::ReadOptions);
+    const std::optional<GameOptions> options = ReadOptionsFile(GetOptionsSavePath(), SaveFormat::ReadOptions);
     newFileWasCreated = !options;
     gameOptions = options.value_or(GameOptions());
-    gameOptionsS = ReadFile(GetOptionsExtSavePath("s"), SaveFormat::ReadStrings).value_or(gameOptionsS);
-    gameOptionsF = ReadFile(GetOptionsExtSavePath("f"), SaveFormat::ReadNumbers).value_or(gameOptionsF);
+    gameOptionsS =
+        ReadOptionsFile(GetOptionsExtSavePath("s"), SaveFormat::ReadStrings).value_or(gameOptionsS);
+    gameOptionsF =
+        ReadOptionsFile(GetOptionsExtSavePath("f"), SaveFormat::ReadNumbers).value_or(gameOptionsF);
     gameOptionsExt = GameOptionsExt::From(gameOptionsF);
 }
 
 void Persistence::SaveOptions() {
     gameOptionsExt.StoreIn(gameOptionsF);
-    Storage::Write(GetOptionsSavePath(), SaveFormat::Write(gameOptions));
-    Storage::Write(GetOptionsExtSavePath("s"), SaveFormat::Write(gameOptionsS));
-    Storage::Write(GetOptionsExtSavePath("f"), SaveFormat::Write(gameOptionsF));
+    Replace(GetOptionsSavePath(), SaveFormat::Write(gameOptions));
+    Replace(GetOptionsExtSavePath("s"), SaveFormat::Write(gameOptionsS));
+    Replace(GetOptionsExtSavePath("f"), SaveFormat::Write(gameOptionsF));
 }
 
 void Persistence::ApplyOptions() {

@@ -33,11 +33,8 @@ void Persistence::Init() {
 void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
     const std::string path = SlotPath(slotID, flags);
     Log::Debug("reading from {}{}", Storage::Folder(), path);
-    unreadable.erase(path);
-    if (!Storage::Exists(path)) return;
-
-    const std::optional<std::string> stream = Storage::Read(path);
-    if (!stream) return Refuse(path, fmt::format("cannot be opened: {}", Storage::WhyUnreadable(path)));
+    const std::optional<std::string> stream = ReadOwnFile(path);
+    if (!stream) return;
     if (stream->empty())
         return Refuse(path, "is empty: This should never happen! It is trying to load empty data");
     try {
@@ -48,6 +45,14 @@ void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
     } catch (const nrbf::FormatError& error) {
         Refuse(path, fmt::format("is unreadable: {}", error.what()));
     }
+}
+
+std::optional<std::string> Persistence::ReadOwnFile(const std::string& path) {
+    unreadable.erase(path);
+    if (!Storage::Exists(path)) return std::nullopt;
+    std::optional<std::string> bytes = Storage::Read(path);
+    if (!bytes) Refuse(path, fmt::format("cannot be opened: {}", Storage::WhyUnreadable(path)));
+    return bytes;
 }
 
 void Persistence::Refuse(const std::string& path, std::string_view reason) {
@@ -79,13 +84,17 @@ bool Persistence::Write(const std::string& path) {
                    error.what());
         return false;
     }
+    return Replace(path, stream);
+}
+
+bool Persistence::Replace(const std::string& path, std::string_view bytes) {
     if (unreadable.contains(path)) {
         const std::optional<std::string> kept = Storage::KeepAside(path, ".unreadable");
         if (!kept) return false;
         Log::Warning("{0}{1} could not be read, and is kept as {0}{2}", Storage::Folder(), path, *kept);
         unreadable.erase(path);
     }
-    return Storage::Write(path, stream);
+    return Storage::Write(path, bytes);
 }
 
 void Persistence::TellOfFailedSave() {

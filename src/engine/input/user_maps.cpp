@@ -17,32 +17,51 @@ std::string KeyOf(const InputPlayer& player, ControllerType type) {
     return fmt::format("{} {}", player.name, ToString(type));
 }
 
-}  // namespace
+using StoredMaps = std::vector<std::pair<size_t, ControllerMap>>;
 
-void UserMaps::Load(std::span<InputPlayer> players) {
+/// The maps of the stored file by player; nothing, with a warning that names the file and why, for a file
+/// that is refused.
+std::optional<StoredMaps> ReadStored(std::span<const InputPlayer> players) {
+    const std::string path = fmt::format("{}/{}", Storage::Folder(), FILE_NAME);
     const std::optional<std::string> text = Storage::Read(FILE_NAME, MAX_FILE_BYTES + 1);
-    if (!text) return;
-    if (text->size() > MAX_FILE_BYTES) {
-        return Log::Warning("{} is larger than {} KB; using the default keys", FILE_NAME,
-                            MAX_FILE_BYTES / 1024);
+    if (!text) {
+        Log::Warning("{} cannot be opened: {}; using the default keys", path,
+                     Storage::WhyUnreadable(FILE_NAME));
+        return std::nullopt;
     }
-    std::vector<std::pair<InputPlayer*, ControllerMap>> maps;
+    if (text->size() > MAX_FILE_BYTES) {
+        Log::Warning("{} is larger than {} KB; using the default keys", path, MAX_FILE_BYTES / 1024);
+        return std::nullopt;
+    }
+    StoredMaps maps;
     try {
-        const ContentNode stored = ContentNode::Parse(*text, FILE_NAME, ContentNode::Aliases::Refused);
-        for (InputPlayer& player : players) {
+        const ContentNode stored = ContentNode::Parse(*text, path, ContentNode::Aliases::Refused);
+        for (size_t player = 0; player < players.size(); ++player) {
             for (ControllerType type : REMAPPABLE_TYPES) {
-                const ContentNode& node = stored[KeyOf(player, type)];
-                if (node) maps.emplace_back(&player, InputConfig::Get().ReadMap(node, type));
+                const ContentNode& node = stored[KeyOf(players[player], type)];
+                if (node) maps.emplace_back(player, InputConfig::Get().ReadMap(node, type));
             }
         }
     } catch (const ContentError& error) {
         Log::Warning("{}; using the default keys", error.what());
-        return;
+        return std::nullopt;
     }
-    for (auto& [player, map] : maps) player->Map(map.controllerType) = map;
+    return maps;
+}
+
+}  // namespace
+
+void UserMaps::Load(std::span<InputPlayer> players) {
+    if (!Storage::Exists(FILE_NAME)) return;
+    const std::optional<StoredMaps> maps = ReadStored(players);
+    if (!maps) return;
+    for (const auto& [player, map] : *maps) players[player].Map(map.controllerType) = map;
 }
 
 void UserMaps::Save(std::span<const InputPlayer> players) {
+    // A file that was refused may have been written by hand, and is not the game's to lose.
+    if (Storage::Exists(FILE_NAME) && !ReadStored(players) && !Storage::KeepAside(FILE_NAME, ".unreadable"))
+        return;
     const InputConfig& config = InputConfig::Get();
     std::string text;
     for (const InputPlayer& player : players) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -44,6 +45,24 @@ bool SyncFolder(const std::string& folder) {
 bool Failed(const std::string& path) {
     Log::Error("cannot write {}: {}", path, std::strerror(errno));
     return false;
+}
+
+/// `stem` and `suffix`, or, while that is taken, `stem`, a number from 2 and `suffix`.
+std::string FreeName(std::string_view stem, std::string_view suffix,
+                     const std::function<bool(const std::string&)>& taken) {
+    std::string name = fmt::format("{}{}", stem, suffix);
+    for (int number = 2; taken(name); ++number) name = fmt::format("{}.{}{}", stem, number, suffix);
+    return name;
+}
+
+/// Where a write goes before it is renamed over the file. Whatever else holds the usual name, such as a
+/// folder, is not the game's to remove, and must not stop the file from being saved.
+std::string TemporaryFor(const std::string& path) {
+    return FreeName(path, TEMPORARY, [](const std::string& name) {
+        std::error_code ignored;
+        const fs::file_status status = fs::symlink_status(name, ignored);
+        return fs::exists(status) && !fs::is_regular_file(status);
+    });
 }
 
 }  // namespace
@@ -92,13 +111,13 @@ std::optional<std::string> Storage::Read(std::string_view file, size_t limit) {
 
 bool Storage::Write(std::string_view file, std::string_view bytes) {
     const std::string path = PathOf(file);
-    const std::string temporary = path + std::string(TEMPORARY);
+    const std::string temporary = TemporaryFor(path);
     const std::string folder = fs::path(path).parent_path().string();
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     if (!WriteToDisk(temporary, bytes)) {
         Failed(temporary);
-        // Only what this write made: a folder of that name is the player's, and is named in the error.
+        // Only what this write made.
         if (IsFile(temporary)) fs::remove(temporary, ignored);
         return false;
     }
@@ -118,11 +137,10 @@ void Storage::Delete(std::string_view file) {
 }
 
 std::optional<std::string> Storage::KeepAside(std::string_view file, std::string_view suffix) {
-    std::string name = fmt::format("{}{}", file, suffix);
-    std::error_code ignored;
-    for (int number = 2; fs::exists(fs::symlink_status(PathOf(name), ignored)); ++number) {
-        name = fmt::format("{}.{}{}", file, number, suffix);
-    }
+    const std::string name = FreeName(file, suffix, [](const std::string& taken) {
+        std::error_code ignored;
+        return fs::exists(fs::symlink_status(PathOf(taken), ignored));
+    });
     if (std::rename(PathOf(file).c_str(), PathOf(name).c_str()) != 0) {
         Log::Error("cannot keep {} aside as {}: {}", PathOf(file), PathOf(name), std::strerror(errno));
         return std::nullopt;

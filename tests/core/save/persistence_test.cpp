@@ -76,6 +76,26 @@ protected:
     }
 };
 
+/// Every write fails as on a full disk while this lives.
+class FullDisk {
+public:
+    FullDisk() : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit usual{};
+    void (*usualHandler)(int);
+};
+
 /// A save whose name differs in one bit from a member's: the record would read as an empty slot.
 std::string WithRenamedMember(std::string stream, const std::string& member) {
     const size_t at = stream.find(member);
@@ -250,14 +270,13 @@ TEST_F(PersistenceTest, AWriteCutShortLeavesTheOldSave) {
 TEST_F(PersistenceTest, AFailedSaveIsToldOnceInEachSceneInThePlayersLanguage) {
     BootWithSampleIn(0);
     (void)NoticeAndAnother();
-    // A folder in the way of the temporary file makes every save of the slot fail.
-    fs::create_directories(PathOf("saveslot0.dat.tmp/inside"));
     const std::optional<std::string> before = Storage::Read("saveslot0.dat");
 
     World::LoadSceneNow("Hall");
+    std::optional<FullDisk> full(std::in_place);
     Hub().Save();
     Hub().Save();
-    EXPECT_TRUE(TookError(PathOf("saveslot0.dat.tmp").string() + ": Is a directory"));
+    EXPECT_TRUE(TookError(PathOf("saveslot0.dat.tmp").string() + ": File too large"));
     EXPECT_EQ(
         NoticeAndAnother(),
         std::pair(std::string("The game could not be saved: the disk is full or closed to writing."), false));
@@ -267,15 +286,58 @@ TEST_F(PersistenceTest, AFailedSaveIsToldOnceInEachSceneInThePlayersLanguage) {
     EXPECT_TRUE(TookError("saveslot0.dat.tmp"));
     EXPECT_EQ(NoticeAndAnother().first, "") << "once in a scene";
 
+    full.reset();
     Persistence::GetGameOptions().Language = 1;
     Hub().ApplyOptions();
+    full.emplace();
     World::LoadSceneNow("Hall");
     Hub().Save();
     EXPECT_TRUE(TookError("saveslot0.dat.tmp"));
     EXPECT_EQ(NoticeAndAnother().first, "Игру не удалось сохранить: диск заполнен или закрыт для записи.");
 
     Hub().Save(SaveFlags::MapSave);
-    EXPECT_EQ(NoticeAndAnother().first, "") << "another file of the slot is written";
+    EXPECT_TRUE(TookError("saveslot0_map.dat.tmp"));
+    EXPECT_EQ(NoticeAndAnother().first, "") << "once in a scene, whichever file failed";
+}
+
+/// Only a file of that name is the game's own, to write and to remove.
+TEST_F(PersistenceTest, WhatStandsInTheWayOfTheTemporaryFileStopsNoSave) {
+    Storage::Write("elsewhere", "the player's");
+    BootWithSampleIn(0);
+    fs::create_directories(PathOf("saveslot0.dat.tmp/inside"));
+    fs::create_symlink(PathOf("elsewhere"), PathOf("saveslot1.dat.tmp"));
+    for (const int slot : {0, 1}) {
+        Hub().currentSlot = slot;
+        Hub().data->coins = 70 + slot;
+        Hub().Save(SaveFlags::DontSaveScene);
+    }
+
+    Boot();
+    EXPECT_EQ(std::pair(Hub().GetSlot(0)->coins, Hub().GetSlot(1)->coins), std::pair(70, 71));
+    EXPECT_TRUE(fs::exists(PathOf("saveslot0.dat.tmp/inside")));
+    EXPECT_EQ(Storage::Read("elsewhere"), "the player's");
+    EXPECT_THAT(FilesEndingIn(".2.tmp"), testing::IsEmpty());
+}
+
+TEST_F(PersistenceTest, AnOptionsFileThatCannotBeReadIsNamedAndKeptAside) {
+    const std::pair<std::string, std::string> damaged[] = {
+        {"options6.bin", SaveFormat::Write(GameOptions{.MasterVolume = 40}).substr(0, 40)},
+        {"options_ext_f.bin", ""},
+        {"options_ext_s.bin", "rubbish"},
+    };
+    for (const auto& [file, bytes] : damaged) Storage::Write(file, bytes);
+
+    Boot();
+    const std::vector<std::string> errors = Log::TakeErrors();
+    for (const auto& [file, bytes] : damaged) {
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(PathOf(file).string() + " is unreadable")));
+        EXPECT_EQ(Storage::Read(file + ".unreadable"), bytes);
+    }
+    EXPECT_EQ(Persistence::GetGameOptions().MasterVolume, 100);
+
+    Boot();
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty()) << "the defaults were written in their place";
+    EXPECT_THAT(FilesEndingIn(".unreadable"), testing::SizeIs(3));
 }
 
 /// Another process plays on and saves every frame, and is killed at a random moment, a few hundred times
@@ -401,6 +463,7 @@ TEST_F(PersistenceTest, AnOptionOutOfRangeTakesItsDefault) {
                        {"VideoFilter", 2.6f}, {"Scale", NAN}, {"Haptics", 9}, {"Other", 4}}));
     Storage::Write("options_ext_s.bin", "rubbish");
     Boot();
+    EXPECT_TRUE(TookError("options_ext_s.bin is unreadable"));
 
     const GameOptions& options = Persistence::GetGameOptions();
     EXPECT_EQ(std::tuple(options.VoiceVolume, options.Language, options.GameSpeed), std::tuple(30, 0, 120));
