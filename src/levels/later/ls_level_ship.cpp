@@ -7,6 +7,7 @@
 #include "core/level_settings.h"
 #include "core/objects/waypoint.h"
 #include "core/save/persistence.h"
+#include "engine/audio/audio_source.h"
 #include "ui/gui_driver.h"
 
 namespace {
@@ -121,8 +122,7 @@ void LS_LevelShip::ChallengeEvent() {
 // The crystal calls him up from below, and he comes to see who rang.
 void LS_LevelShip::OnUpperCrystalHit() {
     if (std::exchange(evtTriggered, true)) return;
-    if (const Ref<AudioSource> effects = LevelSettings::GetSfxAudioSource())
-        effects->PlayOneShot(crystalHit, 0.4f);
+    LevelSettings::PlaySound(crystalHit, 0.4f);
     LevelSettings::BeginScript(true);
     TimeEvent(FACE_THEM_AFTER, [this] {
         for (const Ref<CharController>& hero : Players()) hero->TurnedRight = false;
@@ -154,8 +154,7 @@ void LS_LevelShip::Event500() {
     TimeEvent(BREAK_AFTER, [this] { lastBoss->ForcePlayAnimation(bersAnimationCinematicBreakFloor); });
     TimeEvent(LAND_AFTER, [this] {
         lastBoss->ForcePlayAnimation(bersAnimationCinematicLand);
-        if (const Ref<AudioSource> effects = LevelSettings::GetSfxAudioSource())
-            effects->PlayOneShot(landSound, 0.6f);
+        LevelSettings::PlaySound(landSound, 0.6f);
     });
     TimeEvent(RAGE_OFF_AFTER, [this] { Rage()->SetRage(false); });
 }
