@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/saved_string.h"
 #include "items/char_class.h"
 #include "items/equipment.h"
 
@@ -23,7 +24,7 @@ struct ArmorRollableParams {
 /// An armour that a player owns. Every field is part of the save format.
 struct ArmorFullDesc : AbstractFullDesc {
     /// In the language that was active when the armour was made.
-    std::string Name;
+    SavedString Name;
     /// Rarity, 0 to 3.
     int Rating = 0;
     ArmorSkin Skin = ArmorSkin::Belt;

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/save/saved_string.h"
 #include "items/char_class.h"
 #include "items/equipment.h"
 
 /// A potion or a charm that a player owns. Every field is part of the save format.
 struct ItemFullDesc : AbstractFullDesc {
     /// In the language that was active when the item was made.
-    std::string Name;
+    SavedString Name;
     /// Rarity, 0 to 2.
     int Rating = 0;
     /// An `ItemSubtypes` value.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/saved_string.h"
 #include "items/char_class.h"
 #include "items/equipment.h"
 
@@ -41,7 +42,7 @@ struct WeaponUnrollableParams {
 /// A weapon that a player owns. Every field is part of the save format.
 struct WeaponFullDesc : AbstractFullDesc {
     /// In the language that was active when the weapon was made.
-    std::string Name;
+    SavedString Name;
     /// Rarity, 0 to 3.
     int Rating = 0;
     WeaponSkin Skin = WeaponSkin::Sword;

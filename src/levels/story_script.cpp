@@ -6,6 +6,7 @@
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
+#include "core/save/persistence.h"
 #include "players/my_action_input.h"
 #include "players/player_spawnpoint.h"
 
@@ -93,6 +94,14 @@ void StoryScript::SpawnLightning(const Vec3& from, const Vec3& to, float seconds
 void StoryScript::PlayLines(std::initializer_list<LocMID> lines, float delay, int evtID) {
     for (const LocMID& line : lines)
         PlayLine(line, delay, &line == std::prev(lines.end()) ? evtID : NO_EVENT);
+}
+
+void StoryScript::GrantWeaponProperty(WeaponRollAttribute property) {
+    for (const int player : PlayerList().Indices()) {
+        std::vector<WeaponRollAttribute>& properties = Persistence::GetPData(player)->WeaponRollAttributes;
+        if (std::ranges::count(properties, property) == 0) properties.push_back(property);
+    }
+    RollNewWeapon({}, false);
 }
 
 void StoryScript::PlayMusic(const Asset<AudioClip>& tune) {

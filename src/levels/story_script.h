@@ -4,6 +4,7 @@
 #include "core/level_script.h"
 #include "core/objects/script_controller.h"
 #include "engine/scene/template.h"
+#include "items/equipment_types.h"
 
 class AIController;
 
@@ -43,6 +44,10 @@ public:
 
     /// Queues the lines, each after the same delay. The last one ends in the event.
     void PlayLines(std::initializer_list<LocMID> lines, float delay, int evtID = NO_EVENT);
+
+    /// Weapons rolled from now on may have the property: each player who plays keeps it in the record, and
+    /// gets one new weapon that has it, in the new-item dialog.
+    static void GrantWeaponProperty(WeaponRollAttribute property);
 
     /// Replaces the tune at once, at its own pitch.
     static void PlayMusic(const Asset<AudioClip>& tune);

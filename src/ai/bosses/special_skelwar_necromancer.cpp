@@ -51,13 +51,17 @@ void Special_SkelwarNecromancer::SetSummoned(const std::vector<Ref<GameObject>>&
         summoned.push_back(skeleton->GetComponent<CharController>());
 }
 
+Ref<ScriptController> Special_SkelwarNecromancer::sc() const {
+    return GetComponent<ScriptController>();
+}
+
 void Special_SkelwarNecromancer::SetStage(int istage) {
     stage = istage;
     if (stage != CHANTING && stage != FIGHTING) return;
     stageTimer = 0;
     if (stage == CHANTING) numChants = 0;
     myAI->SetEnabled(stage == FIGHTING);
-    GetComponent<ScriptController>()->SetEnabled(stage == CHANTING);
+    sc()->SetEnabled(stage == CHANTING);
 }
 
 void Special_SkelwarNecromancer::SpawnShield() {

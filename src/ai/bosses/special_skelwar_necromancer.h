@@ -2,6 +2,8 @@
 
 #include "ai/bosses/enemy_behaviour.h"
 
+class ScriptController;
+
 /// The runesinger. He is open to blows while he chants, then fights behind a shield for as long as the
 /// skeletons he has raised last.
 class Special_SkelwarNecromancer : public EnemyBehaviour {
@@ -17,6 +19,12 @@ public:
     void SetSummoned(const std::vector<Ref<GameObject>>& skeletons);
     void SetStage(int istage);
     void SpawnShield();
+
+    /// The parts of him that the library's script drives: his body, his brain (whose lineguardTarget is his
+    /// post) and his puppet.
+    const Ref<CharController>& cc() const { return myCC; }
+    const Ref<AIController>& ai() const { return myAI; }
+    Ref<ScriptController> sc() const;
 
     void OnCreate() override;
     void OnStart() override;

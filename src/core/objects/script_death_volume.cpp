@@ -17,12 +17,16 @@ void Script_DeathVolume::Describe(TypeInfo<Script_DeathVolume>& type) {
 }
 REGISTER_COMPONENT(Script_DeathVolume);
 
-void Script_DeathVolume::InstantDeathEvent(Ref<CharController> owner) {
-    owner->CurrentMagicLife = 0;
-    owner->TempShields = 0;
-    owner->CurrentLife = 1;
+void DeathBlow(Ref<CharController> victim) {
+    victim->CurrentMagicLife = 0;
+    victim->TempShields = 0;
+    victim->CurrentLife = 1;
     HitReaction reaction = HitReaction::Hit;
-    owner->ReceiveHit(nullptr, DEATH_BLOW_WEAPON, DEATH_BLOW_ATTACK, UNNUMBERED_HIT, 1, HitFlags::None,
-                      reaction);
-    owner->CurrentLife = 0;
+    victim->ReceiveHit(nullptr, DEATH_BLOW_WEAPON, DEATH_BLOW_ATTACK, UNNUMBERED_HIT, 1, HitFlags::None,
+                       reaction);
+    victim->CurrentLife = 0;
+}
+
+void Script_DeathVolume::InstantDeathEvent(Ref<CharController> owner) {
+    DeathBlow(owner);
 }

@@ -22,7 +22,7 @@ const TypeName& Parsed(std::map<Key, TypeName>& known, const Key& key, std::stri
                        std::string_view library) {
     auto found = known.find(key);
     if (found == known.end()) {
-        found = known.emplace(key, TypeName::Parse(fmt::format("{}, {}", name, library))).first;
+        found = known.emplace(key, TypeName::Parse(name, library)).first;
     }
     return found->second;
 }
@@ -74,6 +74,10 @@ Value Encoder::Encode(const std::string& text) {
 
 Value Encoder::Encode(const NullableString& text) {
     return text ? Encode(*text) : Value{};
+}
+
+Value Encoder::Encode(const SavedString& text) {
+    return text.IsNull() ? Value{} : Encode(static_cast<const std::string&>(text));
 }
 
 Value Encoder::EncodeDictionary(Type type, const Type& key, const Type& pair, std::vector<Value> pairs) {
@@ -129,6 +133,11 @@ void Decoder::Spend(size_t work) {
 void Decoder::Decode(const Value& value, NullableString& text) {
     text.reset();
     if (!std::holds_alternative<std::monostate>(value)) Decode(value, text.emplace());
+}
+
+void Decoder::Decode(const Value& value, SavedString& text) {
+    text = std::holds_alternative<std::monostate>(value) ? SavedString::Null() : SavedString();
+    Decode(value, static_cast<std::string&>(text));
 }
 
 void Decoder::Decode(const Value& value, std::string& text) {

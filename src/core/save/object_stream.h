@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "core/save/nrbf.h"
+#include "core/save/saved_string.h"
 #include "core/save/type_name.h"
 
 /// Turns plain structs into MS-NRBF streams and back. A struct or an enum takes part by specialising
 /// `Stored`; numbers, strings, `std::vector` (a list), `std::map` (a dictionary) and `std::shared_ptr` work
-/// as they are. A string that may be null is a `NullableString`.
+/// as they are. A string that may be null is a `NullableString`, or a `SavedString` where the game itself
+/// never makes one null.
 namespace nrbf {
 
 /// Has `NAME`, the class name in the stream. For a struct also `Members(auto& member, auto& value)`, which
@@ -53,7 +55,8 @@ template <class T>
 Type TypeOf() {
     if constexpr (PRIMITIVE<T> != Primitive::None) {
         return {Kind::Primitive, PRIMITIVE<T>, {}};
-    } else if constexpr (std::same_as<T, std::string> || std::same_as<T, NullableString>) {
+    } else if constexpr (std::same_as<T, std::string> || std::same_as<T, NullableString> ||
+                         std::same_as<T, SavedString>) {
         return {Kind::String, Primitive::None, {}};
     } else if constexpr (Pointer<T>) {
         return TypeOf<typename T::element_type>();
@@ -108,6 +111,7 @@ private:
 
     Value Encode(const std::string& text);
     Value Encode(const NullableString& text);
+    Value Encode(const SavedString& text);
     Value EncodeDictionary(Type type, const Type& key, const Type& pair, std::vector<Value> pairs);
 
     template <class T>
@@ -232,6 +236,7 @@ private:
 
     void Decode(const Value& value, std::string& text);
     void Decode(const Value& value, NullableString& text);
+    void Decode(const Value& value, SavedString& text);
 
     template <class T>
     void Decode(const Value& value, T& out) {

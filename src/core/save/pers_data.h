@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save/saved_string.h"
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
 #include "items/char_class.h"
@@ -89,7 +90,7 @@ struct PersData {
     std::map<std::string, float, std::less<>> vars;
     /// Nothing sets them, but they are kept as a file holds them, nulls included.
     std::map<std::string, std::optional<std::string>> varsS;
-    std::string currentScene = FIRST_SCENE;  ///< Where a continued game resumes.
+    SavedString currentScene = FIRST_SCENE;  ///< Where a continued game resumes.
     V3S globalMapPos;
     int chosenWpn = 0;
     int chosenArmor = 0;

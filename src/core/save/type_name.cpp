@@ -81,14 +81,21 @@ public:
     }
 
     /// The simple name of an assembly, up to its first comma. Version, culture and key may follow in any
-    /// form.
+    /// form. A backslash keeps a comma or a bracket within the assembly's name.
     std::string_view Assembly(Ending ending) {
         SkipSpaces();
-        const size_t end = ending == Ending::Bracketed ? text.find(']', position) : text.size();
-        if (end == std::string_view::npos) Fail("a type argument does not end");
-        std::string_view assembly = text.substr(position, end - position);
-        position = end;
-        assembly = assembly.substr(0, assembly.find(','));
+        const size_t start = position;
+        size_t nameEnd = std::string_view::npos;
+        for (; position < text.size() && !(ending == Ending::Bracketed && text[position] == ']');
+             ++position) {
+            if (text[position] == '\\' && position + 1 < text.size()) {
+                ++position;
+            } else if (text[position] == ',' && nameEnd == std::string_view::npos) {
+                nameEnd = position;
+            }
+        }
+        if (ending == Ending::Bracketed && position == text.size()) Fail("a type argument does not end");
+        std::string_view assembly = text.substr(start, std::min(nameEnd, position) - start);
         while (!assembly.empty() && assembly.back() == ' ') assembly.remove_suffix(1);
         if (assembly.empty()) Fail("an assembly without a name");
         return assembly;
@@ -115,13 +122,24 @@ private:
 }  // namespace
 
 TypeName TypeName::Parse(std::string_view qualified) {
+    return ParseNamed(qualified, true);
+}
+
+TypeName TypeName::Parse(std::string_view name, std::string_view assembly) {
+    TypeName result = ParseNamed(name, false);
+    result.parts.front().library = LibraryOf(Parser(assembly).Assembly(Ending::Whole));
+    return result;
+}
+
+/// `named` when the whole name may end in its assembly's.
+TypeName TypeName::ParseNamed(std::string_view text, bool named) {
     TypeName result;
     std::vector<Part>& parts = result.parts;
-    Parser in(qualified);
+    Parser in(text);
 
     // The types whose arguments are being read, innermost last.
     std::vector<std::pair<size_t, Ending>> open;
-    Ending ending = Ending::Whole;
+    Ending ending = named ? Ending::Whole : Ending::Bare;
     bool atStart = true;
     size_t part = 0;
     while (true) {
@@ -137,10 +155,7 @@ TypeName TypeName::Parse(std::string_view qualified) {
         }
         // The type at `part` has all its arguments.
         in.ArrayMarks(parts[part].fullName);
-        if (ending != Ending::Bare && in.Take(',')) {
-            parts[part].library =
-                SameLetters(in.Assembly(ending), CORE_LIBRARY) ? Part::Library::Core : Part::Library::Other;
-        }
+        if (ending != Ending::Bare && in.Take(',')) parts[part].library = LibraryOf(in.Assembly(ending));
         if (ending == Ending::Bracketed) in.Expect(']');
         if (open.empty()) break;
 
@@ -156,6 +171,10 @@ TypeName TypeName::Parse(std::string_view qualified) {
     }
     in.ExpectEnd();
     return result;
+}
+
+TypeName::Part::Library TypeName::LibraryOf(std::string_view assembly) {
+    return SameLetters(assembly, CORE_LIBRARY) ? Part::Library::Core : Part::Library::Other;
 }
 
 bool TypeName::Matches(const TypeName& other) const {

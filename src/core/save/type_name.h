@@ -16,6 +16,8 @@ class TypeName {
 public:
     /// Throws `FormatError` for a name that does not parse. Type arguments may nest to any depth.
     static TypeName Parse(std::string_view qualified);
+    /// A class record keeps its assembly apart, so its name must not name one.
+    static TypeName Parse(std::string_view name, std::string_view assembly);
 
     /// The same full names, arguments and arrays, and the same side of the line between the core library's
     /// types and everyone else's. An argument that names no assembly is taken to be of the right one.
@@ -29,6 +31,9 @@ private:
         size_t arguments = 0;
         enum class Library { Unnamed, Core, Other } library = Library::Unnamed;
     };
+
+    static TypeName ParseNamed(std::string_view text, bool named);
+    static Part::Library LibraryOf(std::string_view assembly);
 
     std::vector<Part> parts;
 };

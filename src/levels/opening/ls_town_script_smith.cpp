@@ -119,11 +119,8 @@ void LS_Town_Script::Event101() {
     SetJournalEntry(MM_JRN_Entry12);
     AnnounceNewItem();
     EndSmithDlg();
-    for (const int player : PlayerList().Indices()) {
-        Persistence::GetPData(player)->WeaponRollAttributes.push_back(WeaponRollAttribute::Armor);
-    }
     const int tier = std::exchange(LevelSettings::Instance->LevelTier, EBEREN_TIER);
-    RollNewWeapon({}, false);
+    GrantWeaponProperty(WeaponRollAttribute::Armor);
     LevelSettings::Instance->LevelTier = tier;
 
     NextFrameEvent([this] {

@@ -20,6 +20,11 @@ struct Note {
     nrbf::NullableString text;
 };
 
+/// The same class, as the game keeps a string that only a file can make null.
+struct Label {
+    SavedString text;
+};
+
 }  // namespace
 
 template <>
@@ -43,6 +48,12 @@ template <>
 struct nrbf::Stored<Note> {
     static constexpr const char* NAME = "Note";
     static void Members(auto& member, auto& note) { member("t", note.text); }
+};
+
+template <>
+struct nrbf::Stored<Label> {
+    static constexpr const char* NAME = "Note";
+    static void Members(auto& member, auto& label) { member("t", label.text); }
 };
 
 namespace {
@@ -127,6 +138,21 @@ TEST(ObjectStream, AStringMayBeNullOrEmpty) {
     EXPECT_EQ(nrbf::Serialize(Note{""}), empty);
     EXPECT_EQ(nrbf::Deserialize<Note>(null).text, std::nullopt);
     EXPECT_EQ(nrbf::Deserialize<Note>(empty).text, "");
+
+    EXPECT_EQ(nrbf::Serialize(Label{}), empty);
+    Label label = nrbf::Deserialize<Label>(null);
+    EXPECT_TRUE(label.text.IsNull());
+    EXPECT_EQ(label.text, "");
+    EXPECT_EQ(nrbf::Serialize(label), null);
+    EXPECT_FALSE(nrbf::Deserialize<Label>(empty).text.IsNull());
+    EXPECT_EQ(nrbf::Serialize(nrbf::Deserialize<Label>(empty)), empty);
+
+    // Whatever the game gives it afterwards is text.
+    label.text = std::string();
+    EXPECT_EQ(nrbf::Serialize(label), empty);
+    label = nrbf::Deserialize<Label>(null);
+    label.text += "x";
+    EXPECT_EQ(nrbf::Deserialize<Label>(nrbf::Serialize(label)).text, "x");
 }
 
 /// A standard writer names assemblies in full, may put our classes in an assembly of another name, and may
@@ -170,6 +196,11 @@ TEST(ObjectStream, RefusesHostileStreams) {
         {"a class of ours from the core library",
          "\x0C" + Int(6) + Text("mscorlib") + "\x05" + Int(1) + Text("Node") + Int(0) + Int(6)},
         {"a damaged name", "\x05" + Int(1) + Text("Node[[") + Int(0) + Int(2)},
+        // A class record's assembly is its library record's, never part of its name.
+        {"a system class that names our assembly",
+         "\x04" + Int(1) + Text("Node, Greenward") + Int(1) + Text("x") + "\x02"s + NONE},
+        {"a class of the core library that names ours",
+         "\x0C" + Int(6) + Text("mscorlib") + "\x05" + Int(1) + Text("Node, Greenward") + Int(0) + Int(6)},
     };
     for (const auto& [what, records] : cases) {
         EXPECT_THROW(nrbf::Deserialize<Node>(Stream(records)), nrbf::FormatError) << what;

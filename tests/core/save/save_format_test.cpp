@@ -141,6 +141,40 @@ TEST_F(SaveFormatTest, NullStringsStayNull) {
               std::nullopt);
 }
 
+/// A standard writer writes a null string member as a null record in place of the string's own.
+std::string WithNullFor(std::string stream, const std::string& text) {
+    const size_t at = stream.find(static_cast<char>(text.size()) + text);
+    if (text.size() >= 0x80 || at == std::string::npos || at < 5 || stream[at - 5] != '\x06') {
+        ADD_FAILURE() << "no string object of " << text;
+        return stream;
+    }
+    return stream.replace(at - 5, 6 + text.size(), "\x0A");
+}
+
+TEST_F(SaveFormatTest, NullStringMembersStayNull) {
+    std::string stream = StreamFile("standard/saveslot0.dat");
+    for (const char* text :
+         {"FriendlyTown", "Быстрый ржавый меч кислоты", "Роковой деревянный бумеранг искр"}) {
+        stream = WithNullFor(stream, text);
+    }
+    const PersDataPtr read = SaveFormat::ReadRecord(stream);
+    ASSERT_TRUE(read->currentScene.IsNull());
+    ASSERT_TRUE(read->weapons[2]->Name.IsNull());
+    ASSERT_TRUE(read->player2Data->weapons[2]->Name.IsNull());
+    EXPECT_FALSE(read->weapons[1]->Name.IsNull());
+
+    const PersDataPtr again = SaveFormat::ReadRecord(SaveFormat::Write(*read));
+    EXPECT_TRUE(again->currentScene.IsNull());
+    EXPECT_TRUE(again->weapons[2]->Name.IsNull());
+    EXPECT_TRUE(again->player2Data->weapons[2]->Name.IsNull());
+    EXPECT_EQ(again->weapons[1]->Name, read->weapons[1]->Name);
+    EXPECT_EQ(PlainFields(*again), PlainFields(*read));
+
+    // Saving sets the scene to resume.
+    read->currentScene = std::string("FriendlyTown");
+    EXPECT_EQ(SaveFormat::ReadRecord(SaveFormat::Write(*read))->currentScene, "FriendlyTown");
+}
+
 TEST_F(SaveFormatTest, RefusesRecordsThatTheGameWouldTripOver) {
     const std::pair<const char*, void (*)(PersData&)> faults[] = {
         {"chosen slot", [](PersData& r) { r.chosenItm = 3; }},
@@ -205,14 +239,28 @@ void ExpectRefusedOrPlayable(const std::string& save) {
     }
 
     constexpr int ROUNDS = 5000;
+    // A third of the rounds put the marks of type names into generic ones, to reach far into their parser.
+    constexpr std::string_view NAME_MARKS = "[],\\ *&`";
+    std::vector<int> generics;
+    for (size_t at = save.find('`'); at != std::string::npos; at = save.find('`', at + 1)) {
+        generics.push_back(static_cast<int>(at));
+    }
+    ASSERT_FALSE(generics.empty());
+
     RandomGenerator random(7);
     int accepted = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         std::string damaged = save;
         for (int changes = random.Range(1, 4); changes > 0; --changes) {
+            const int size = static_cast<int>(save.size());
+            if (round % 3 == 2) {
+                const int near = generics[random.Range(0, std::ssize(generics))] + random.Range(-40, 120);
+                damaged[std::clamp(near, 0, size - 1)] = NAME_MARKS[random.Range(0, std::ssize(NAME_MARKS))];
+                continue;
+            }
             // Small values are record tags and ids, and so get further than random ones.
-            const int value = random.Range(0, round % 2 == 0 ? 18 : 256);
-            damaged[random.Range(0, static_cast<int>(save.size()))] = static_cast<char>(value);
+            const int value = random.Range(0, round % 3 == 0 ? 18 : 256);
+            damaged[random.Range(0, size)] = static_cast<char>(value);
         }
         try {
             const PersDataPtr record = SaveFormat::ReadRecord(damaged);

@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using nrbf::TypeName;
 
 const std::string OURS = "Greenward, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -30,6 +31,7 @@ TEST(TypeName, MatchesTheSameTypeInAnySpelling) {
         {LIST + "[[System.Int32, mscorlib]]", LIST + "[System.Int32]"},
         {"KeyValuePair`2[[A, G],[B, G]][], mscorlib", "KeyValuePair`2[[A, X],[B, Y]][]"},
         {"Outer+In\\,ner, Greenward", "Outer+In\\,ner, Greenward, PublicKeyToken=whatever"},
+        {LIST + "[[ItemFullDesc, Greenward]]", LIST + "[[ItemFullDesc, Odd\\]Name\\,, Version=1.0]]"},
     };
     for (const auto& [a, b] : same) {
         EXPECT_TRUE(Match(a, b)) << a << " and " << b;
@@ -72,6 +74,18 @@ TEST(TypeName, RefusesNamesThatDoNotParse) {
     for (const std::string& name : broken) {
         EXPECT_THROW(TypeName::Parse(name), nrbf::FormatError) << name;
     }
+}
+
+/// A class record gives its assembly by a library record, apart from its name.
+TEST(TypeName, AClassRecordsAssemblyIsItsLibrarys) {
+    const std::string list = LIST + "[[ItemFullDesc, " + OURS + "]]";
+    EXPECT_TRUE(TypeName::Parse(list, CORE).Matches(TypeName::Parse(list + ", mscorlib")));
+    EXPECT_TRUE(TypeName::Parse("PersData", OURS).Matches(TypeName::Parse("PersData, SaveModel")));
+    EXPECT_FALSE(TypeName::Parse("PersData", CORE).Matches(TypeName::Parse("PersData, Greenward")));
+    for (const std::string& name : {"PersData, Greenward"s, list + ", mscorlib"}) {
+        EXPECT_THROW(TypeName::Parse(name, "Greenward"), nrbf::FormatError) << name;
+    }
+    EXPECT_THROW(TypeName::Parse("PersData", ", Version=1.0"), nrbf::FormatError);
 }
 
 /// Each level would be a frame of the stack, were the parser recursive.

@@ -5,6 +5,7 @@
 #include "items/armor_full_desc.h"
 #include "items/weapon_full_desc.h"
 #include "lab/bot/playthrough.h"
+#include "levels/later/ls_old_dude.h"
 #include "levels/opening/ls_town_script.h"
 #include "levels/story_script.h"
 #include "support/game_test.h"
@@ -18,10 +19,12 @@ using Scenes = std::vector<std::string>;
 class RoadPlaythrough : public GameTest {
 protected:
     /// From the map to the place and back, with heroes of that level.
-    static Playthrough::Options Trip(const char* place, int level, int players = 1) {
+    static Playthrough::Options Trip(const char* place, int level, int players = 1,
+                                     CharClass charClass = CharClass::Warrior) {
         return {.from = "GlobalMap",
                 .until = "GlobalMap",
                 .via = {place},
+                .charClass = charClass,
                 .players = players,
                 .difficulty = 1,
                 .level = level};
@@ -44,6 +47,7 @@ protected:
     }
 
     static float Var(std::string_view name) { return Persistence::GetVar(name); }
+    static PersData& Record(int player = 0) { return *Persistence::GetPData(player); }
     static float Progress() { return Persistence::GetPData(0)->gameDonePercentage; }
 };
 
@@ -127,6 +131,7 @@ TEST_F(RoadPlaythrough, FallingInTheFirstFightOfEachPlaceAndTryingAgainLeadsOn) 
                                        {"ForestEncounter02", 11},
                                        {"ForestEncounter03", 13},
                                        {"AltarLevel", 20},
+                                       {"Library", 18},
                                        {"LevelBridge", 17}}) {
         World::Reset();
         Playthrough run(Trip(place, level));
@@ -155,6 +160,54 @@ TEST_F(RoadPlaythrough, TheMainRoadLeadsFromTheMinesToTheBridgeAndBack) {
     EXPECT_EQ(Town::GetSmithStage(), Town::SmithStage::Trading);
     EXPECT_EQ(Town::GetWitchStage(), Town::WitchStage::Trading);
     EXPECT_EQ(Var(Town::sRovadodoKnows), 1);
+}
+
+// The mage takes up his book at the chest and has a spell written into it; the book on the lectern is read,
+// and the reward is found.
+TEST_F(RoadPlaythrough, TheLibraryTriesTheHeroesAndGivesWhatItHas) {
+    Playthrough run(Trip("Library", 20, 2, CharClass::Mage));
+    Record().SetWeapon(1, WeaponFullDesc::Roll(CharClass::Mage, {}, 20, 0, 1, {{WeaponSkin::Book, 0}}));
+    Record().SetWeapon(0, WeaponFullDesc::Roll(CharClass::Mage, {}, 20, 0, 1, {{WeaponSkin::Staff, 0}}));
+    Record().chosenWpn = 0;
+    const int coins = Record().coins;
+    Play(run, {"GlobalMap", "Library", "GlobalMap"});
+    ASSERT_TRUE(Persistence::Instance->LoadCurrent());
+    // The last spell offered at that level.
+    EXPECT_EQ(Record().weapons.at(1)->Perks, std::vector{WeaponPerk::BookSpell_MagicTrap});
+    EXPECT_TRUE(Persistence::HasQuest(LocMID::MM_QUEST_ARMORIMPROVE));
+    EXPECT_GE(Record().coins, coins + 100);
+}
+
+TEST_F(RoadPlaythrough, TheOldHunterAsksHisRiddleAndGivesHisGarmentForTheTemplesAnswer) {
+    {
+        Playthrough run(Trip("OldDude", 14));
+        Play(run, {"GlobalMap", "OldDude", "GlobalMap"});
+        ASSERT_TRUE(Persistence::Instance->LoadCurrent());
+        EXPECT_EQ(Var(LS_OldDude::sQuestion), 1);
+        EXPECT_EQ(Var(LS_OldDude::sQuestFinished), 0);
+        EXPECT_TRUE(Persistence::HasQuest(LocMID::MM_QUEST_OLDDUDE));
+    }
+    World::Reset();
+    Playthrough run(Trip("OldDude", 24, 2, CharClass::Archer));
+    // What the riddle and the temple's end have written by now.
+    Persistence::SetVar(LS_OldDude::sQuestion, 1);
+    Persistence::AddJournalEntry(LocMID::MM_Q_OldDude0, LocMID::MM_QUEST_OLDDUDE);
+    Persistence::SetVar(LS_OldDude::sAnswer, 1);
+    Persistence::AddJournalEntry(LocMID::MM_Q_OldDude1, LocMID::MM_QUEST_OLDDUDE);
+    const auto hunters = [](int player) {
+        return std::ranges::count_if(Record(player).GetArmors(), [](const auto& armour) {
+            return armour && armour->Skin == ArmorSkin::Hunter;
+        });
+    };
+    const std::array before{hunters(0), hunters(1)};
+    Play(run, {"GlobalMap", "OldDude", "GlobalMap"});
+    RunFrames(2);
+    EXPECT_FALSE(IsOnTheMap("OldDude"));
+    ASSERT_TRUE(Persistence::Instance->LoadCurrent());
+    EXPECT_EQ(Var(LS_OldDude::sQuestFinished), 1);
+    EXPECT_EQ(Var("Map.Deactivate.OldDude"), 1);
+    EXPECT_EQ(Persistence::GetQuestEntries(LocMID::MM_QUEST_OLDDUDE).back(), LocMID::MM_JRN_QuestCompleted);
+    for (const int player : {0, 1}) EXPECT_EQ(hunters(player), before.at(player) + 1) << player;
 }
 
 }  // namespace

@@ -76,6 +76,11 @@ void OutfitForLevel(PersData& record, int level) {
     }
     RunTheVillagesErrands(record, level);
     record.SetWeapon(0, WeaponFullDesc::Roll(record.charClass, record.WeaponRollAttributes, level, 0, 1));
+    // A magus that far along has found a spell book, whatever he fights with.
+    if (record.charClass == CharClass::Mage && record.weapons[0]->Skin != WeaponSkin::Book) {
+        record.SetWeapon(1, WeaponFullDesc::Roll(record.charClass, record.WeaponRollAttributes, level, 0, 1,
+                                                 {{WeaponSkin::Book, 0}}));
+    }
     record.SetArmor(0, ArmorFullDesc::Roll(record.charClass, {}, level, 0, 1));
     record.SetHealing(0, ItemFullDesc::Roll(record.charClass, {}, level, 0, 1, {ItemSubtypes::HealingDraft}));
 }

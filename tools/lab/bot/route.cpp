@@ -47,9 +47,24 @@ int Route::Choose(const std::vector<DialogueOptionData>& options) {
     return static_cast<int>(options.size()) - 1;
 }
 
+bool Route::Offers(const std::vector<DialogueOptionData>& options, int evtCallback) {
+    return std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback) != options.end();
+}
+
 int Route::ChooseAnswer(const std::vector<DialogueOptionData>& options, int evtCallback) {
     const auto answer = std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback);
     return answer == options.end() ? Route::Choose(options) : static_cast<int>(answer - options.begin());
+}
+
+int Route::Once(const std::vector<DialogueOptionData>& options, const std::function<int()>& decide) {
+    // Between two menus there is at least a line to be heard.
+    constexpr int SAME_MENU_WITHIN = 10;
+    std::vector<int> menu;
+    for (const DialogueOptionData& option : options) menu.push_back(option.evtCallback);
+    if (menu != lastMenu || Clock::FrameCount() - lastMenuAskedAt > SAME_MENU_WITHIN) lastAnswer = decide();
+    lastMenu = std::move(menu);
+    lastMenuAskedAt = Clock::FrameCount();
+    return lastAnswer;
 }
 
 const std::vector<Ref<ActiveObject>>& Route::Objects() {

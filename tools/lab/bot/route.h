@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -29,8 +30,12 @@ public:
     std::string destination;
 
 protected:
+    static bool Offers(const std::vector<DialogueOptionData>& options, int evtCallback);
     /// The index of the answer that sends this event, or else the plain choice.
     int ChooseAnswer(const std::vector<DialogueOptionData>& options, int evtCallback);
+    /// Choose is asked again in every frame while a menu is open: this keeps to the first answer given to it,
+    /// so that `decide` may move a talk's own plan on.
+    int Once(const std::vector<DialogueOptionData>& options, const std::function<int()>& decide);
     /// Each returns whether it has found something to do.
     bool CollectHealth(Bot& bot);
     bool UseWhatIsThere(Bot& bot);
@@ -45,6 +50,9 @@ private:
     std::vector<Ref<ActiveObject>> objects;
     int objectsFoundAt = -1000;
     std::unordered_map<EntityId, int> framesSpent;
+    std::vector<int> lastMenu;
+    int lastMenuAskedAt = -1000;
+    int lastAnswer = 0;
     float farthestCameraX = -1e9f;
     int cameraMovedAt = 0;
 };
