@@ -12,6 +12,7 @@ namespace {
 // The levels at which the story has usually given weapons their two piercing properties.
 constexpr int PIERCES_ARMOUR_FROM = 11;
 constexpr int PIERCES_SHIELDS_FROM = 16;
+constexpr int HOLDS_DOV_IREZIZ_FROM = 19;
 
 /// The main road's places on the map, with the level above which heroes have usually passed them.
 struct PassedPlace {
@@ -19,10 +20,12 @@ struct PassedPlace {
     int level;
 };
 constexpr PassedPlace MAIN_ROAD[] = {
-    {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}};
+    {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}, {"Ruins02", 18}};
 /// Above these the ore has been brought, and the smith's and the healer's errands are run.
 constexpr int ORE_BROUGHT_ABOVE = 8;
 constexpr int ERRANDS_RUN_ABOVE = 10;
+/// Above this the temple has been won and Zeveda has left the village for Zeru.
+constexpr int TEMPLE_WON_ABOVE = 18;
 
 void RunTheVillagesErrands(PersData& record, int level) {
     using Town = LS_Town_Script;
@@ -34,6 +37,9 @@ void RunTheVillagesErrands(PersData& record, int level) {
     if (level > ERRANDS_RUN_ABOVE) {
         set(Town::sSmithStage, Town::SmithStage::Trading);
         set(Town::sWitchStage, Town::WitchStage::Trading);
+    }
+    if (level > TEMPLE_WON_ABOVE) {
+        set(Town::sTownStage, Town::TownStage::ZevedaGone);
     }
 }
 
@@ -71,6 +77,7 @@ void OutfitForLevel(PersData& record, int level) {
     }
     if (level >= PIERCES_ARMOUR_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Armor);
     if (level >= PIERCES_SHIELDS_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Shields);
+    if (level >= HOLDS_DOV_IREZIZ_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::DovIreziz);
     for (const auto& [location, passedAbove] : MAIN_ROAD) {
         if (level > passedAbove) record.SetVar(fmt::format("Map.Deactivate.{}", location), 1);
     }
