@@ -152,7 +152,8 @@ void LS_Zeru01::OnColumnReach() {
     LevelSettings::BeginScript(true);
     vererudColumn->Object().SetActive(true);
     TakeControl(vererudColumn);
-    TeleportMage(MAGE_FIRST_X);
+    // He takes his range from the scene as he starts, which would undo the landing given now.
+    NextFrameEvent([this] { TeleportMage(MAGE_FIRST_X); });
     TimeEvent(4, 2);
 }
 
