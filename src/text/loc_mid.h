@@ -359,6 +359,9 @@ NAMED_ENUM(LocMID,
     MM_GLOBALMAP_HIDDEN_TREE_DESC,
     MM_GLOBALMAP_OLD_DUDE_DESC, MM_GLOBALMAP_SHORE_BATTLE_DESC, MM_GLOBALMAP_ALTAR, MM_GLOBALMAP_ALTAR_DESC,
 
+    // The camp before Zeru
+    MM_ZERU_TALK,
+
     // Menus
     MM_NewGame = 100000, MM_ContinueAdventure, MM_ContinueGame, MM_AcceptOrBack, MM_Accept, MM_Decline,
     MM_Discard, MM_For, MM_Continue, MM_ContinueQM, MM_AreYouSureChangeDifficulty, MM_ChangeDifficultyTo,

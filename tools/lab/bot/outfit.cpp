@@ -13,7 +13,7 @@ namespace {
 constexpr int PIERCES_ARMOUR_FROM = 11;
 constexpr int PIERCES_SHIELDS_FROM = 16;
 /// Above this they have taken in Dov'Ireziz at the temple.
-constexpr int HOLDS_DOV_IREZIZ_ABOVE = 20;
+constexpr int HOLDS_DOV_IREZIZ_ABOVE = 18;
 
 /// The main road's places on the map, with the level above which heroes have usually passed them.
 struct PassedPlace {
@@ -21,10 +21,12 @@ struct PassedPlace {
     int level;
 };
 constexpr PassedPlace MAIN_ROAD[] = {
-    {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}, {"Ruins02", 20}};
+    {"RansackedCaravan", 6}, {"MinesEntrance", 8}, {"outpost1", 11}, {"BridgeLevel", 17}, {"Ruins02", 18}};
 /// Above these the ore has been brought, and the smith's and the healer's errands are run.
 constexpr int ORE_BROUGHT_ABOVE = 8;
 constexpr int ERRANDS_RUN_ABOVE = 10;
+/// Above this the temple has been won and Zeveda has left the village for Zeru.
+constexpr int TEMPLE_WON_ABOVE = 18;
 
 void RunTheVillagesErrands(PersData& record, int level) {
     using Town = LS_Town_Script;
@@ -36,6 +38,9 @@ void RunTheVillagesErrands(PersData& record, int level) {
     if (level > ERRANDS_RUN_ABOVE) {
         set(Town::sSmithStage, Town::SmithStage::Trading);
         set(Town::sWitchStage, Town::WitchStage::Trading);
+    }
+    if (level > TEMPLE_WON_ABOVE) {
+        set(Town::sTownStage, Town::TownStage::ZevedaGone);
     }
 }
 

@@ -1,0 +1,29 @@
+#include "core/save/persistence.h"
+#include "lab/bot/playthrough.h"
+#include "support/game_test.h"
+
+namespace {
+
+class ZeruPlaythrough : public GameTest {};
+
+// Heroes who have won Dov'Ireziz go from the map to the camp, hear Zeveda out and take the road to the gate.
+TEST_F(ZeruPlaythrough, FromTheMapThroughTheBriefingAndTheAssault) {
+    for (const int players : {1, 2}) {
+        World::Reset();
+        Playthrough run({.from = "GlobalMap",
+                         .until = "GlobalMap",
+                         .via = {"ZeruEntrance"},
+                         .players = players,
+                         .difficulty = 1,
+                         .level = 19});
+        const float progress = Persistence::GetPData(0)->gameDonePercentage;
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        std::vector<std::string> visited;
+        for (const Playthrough::Visit& visit : run.Visits()) visited.push_back(visit.scene);
+        EXPECT_EQ(visited, (std::vector<std::string>{"GlobalMap", "ZeruEntrance", "Zeru01", "GlobalMap"}));
+        ASSERT_TRUE(Persistence::Instance->LoadCurrent());
+        EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, progress + 1) << players;
+    }
+}
+
+}  // namespace
