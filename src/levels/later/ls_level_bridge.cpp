@@ -114,7 +114,9 @@ void LS_LevelBridge::EventArmorPickup() {
     RollNewArmor();
 }
 
+// The line at the far end may be crossed again while the picture fades.
 void LS_LevelBridge::EventEnd() {
+    if (LevelSettings::IsFinishing()) return;
     CompleteLevel(COMPLETION_EXP);
     Persistence::SetVar("Map.Deactivate.BridgeLevel", 1);
     Persistence::IncGameProgress();

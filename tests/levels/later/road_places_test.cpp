@@ -120,6 +120,18 @@ TEST_F(BridgeTest, TheWardensGolemFallsWithHimUnlessItHasFallenFirst) {
     }
 }
 
+// The picture takes a few seconds to fade, and the hero may step back over the line meanwhile.
+TEST_F(BridgeTest, CrossingTheFarLineAgainWhileThePictureFadesCountsTheWinOnce) {
+    Arrive("LevelBridge");
+    const float progress = Record().gameDonePercentage;
+    for (const float x : {101.f, 98.f, 101.f}) {
+        Hero().Object().SetLocalPosition({x, 1.2f, 0});
+        RunSteps(5);
+    }
+    EXPECT_TRUE(LevelSettings::IsFinishing());
+    EXPECT_EQ(Record().gameDonePercentage, progress + 1);
+}
+
 using AltarTest = RoadPlaceTest<LS_Altar>;
 
 std::vector<int> Choices() {
