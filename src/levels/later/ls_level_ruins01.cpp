@@ -13,8 +13,9 @@ void LS_LevelRuins01::Event000() {
     STANDARD_DIE_HANDLING();
 }
 
-// The heroes go down the stair.
+// The heroes go down the stair. The stair's line can be crossed again while the picture fades.
 void LS_LevelRuins01::EventEndLevel() {
+    if (LevelSettings::IsFinishing()) return;
     Persistence::IncGameProgress();
     LevelSettings::FinishLevelG();
 }
