@@ -184,7 +184,8 @@ TEST_F(LibraryTest, HeRaisesTwoDeadForOneHeroAndThreeForTwo) {
 }
 
 // He walks to his post, speaks and chants his first runes while the heroes watch; then his dead rise and
-// shield him. Once they are down he chants again and can be beaten; he steps aside and waits to talk.
+// shield him. Once they are down he chants again and can be beaten; he steps aside, out of the way, and waits
+// to talk.
 TEST_F(LibraryTest, BeatenWhileChantingHeLetsTheHeroesPassAndWaitsToTalk) {
     Arrive("Library");
     Special_SkelwarNecromancer& boss = *Level().boss;
@@ -198,7 +199,9 @@ TEST_F(LibraryTest, BeatenWhileChantingHeLetsTheHeroesPassAndWaitsToTalk) {
     }
     ASSERT_TRUE(RunUntil([&] { return boss.cc()->ShieldPoints == 0; }, 10));
     boss.cc()->DoDmg(boss.cc()->MaxLife);
+    const float post = boss.ai()->lineguardTarget->LocalPosition().x;
     ASSERT_TRUE(RunUntil([&] { return !boss.Object().ActiveSelf(); }, 40));
+    EXPECT_NEAR(boss.Object().LocalPosition().x, post + 5, 0.6f);
     EXPECT_FALSE(LevelSettings::IsScriptActive());
     EXPECT_FALSE(Level().blockingWaypoint->ScriptBlocked);
     EXPECT_TRUE(Level().runereader->ActiveSelf());
