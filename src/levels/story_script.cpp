@@ -96,12 +96,12 @@ void StoryScript::PlayLines(std::initializer_list<LocMID> lines, float delay, in
         PlayLine(line, delay, &line == std::prev(lines.end()) ? evtID : NO_EVENT);
 }
 
-void StoryScript::GrantWeaponProperty(WeaponRollAttribute property) {
+void StoryScript::GrantWeaponProperty(WeaponRollAttribute property, bool discardAllowed) {
     for (const int player : PlayerList().Indices()) {
         std::vector<WeaponRollAttribute>& properties = Persistence::GetPData(player)->WeaponRollAttributes;
         if (std::ranges::count(properties, property) == 0) properties.push_back(property);
     }
-    RollNewWeapon({}, false);
+    RollNewWeapon({}, discardAllowed);
 }
 
 void StoryScript::PlayMusic(const Asset<AudioClip>& tune) {

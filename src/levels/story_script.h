@@ -46,8 +46,8 @@ public:
     void PlayLines(std::initializer_list<LocMID> lines, float delay, int evtID = NO_EVENT);
 
     /// Weapons rolled from now on may have the property: each player who plays keeps it in the record, and
-    /// gets one new weapon that has it, in the new-item dialog.
-    static void GrantWeaponProperty(WeaponRollAttribute property);
+    /// gets one new weapon that has it, in the new-item dialog, which may let him sell it at once.
+    static void GrantWeaponProperty(WeaponRollAttribute property, bool discardAllowed = false);
 
     /// Replaces the tune at once, at its own pitch.
     static void PlayMusic(const Asset<AudioClip>& tune);

@@ -152,7 +152,8 @@ void LS_LevelTemple03::Event100() {
 void LS_LevelTemple03::Absorb() {
     dozadiruzuzTrigger->SetActive(false);
     PlayNewWeaponAnimations();
-    GrantWeaponProperty(WeaponRollAttribute::DovIreziz);
+    // What Dov'Ireziz gives is a weapon like any other: a player who likes his own better may sell it.
+    GrantWeaponProperty(WeaponRollAttribute::DovIreziz, true);
     TimeEvent(2.5f, 1);
 }
 

@@ -48,7 +48,13 @@ protected:
             if ((GUIDriver::IsDialogueActive() || GUIDriver::IsPopupActive()) && frame % 4 == 0)
                 pad.Tap(PadElement::A);
             for (const auto& dialog : World::FindComponents<UIEquipmentSelectWithReplace>()) {
-                if (GUIDriver::IsEquipmentActive() && !dialog->IsReady()) dialog->UserInput(MenuKey::Accept);
+                if (!GUIDriver::IsEquipmentActive() || dialog->IsReady()) continue;
+                // The spirit's weapon cannot be turned down.
+                if (dialog->status == UIEquipmentSelectWithReplace::Status::ChooseSlot) {
+                    dialog->UserInput(MenuKey::Back);
+                    EXPECT_NE(dialog->status, UIEquipmentSelectWithReplace::Status::AskDiscard);
+                }
+                dialog->UserInput(MenuKey::Accept);
             }
             RunFrames(1);
             if (LevelSettings::IsFinishing()) return RunSeconds(0.3f);

@@ -9,6 +9,7 @@
 #include "levels/later/ls_level_temple02.h"
 #include "levels/later/ls_level_temple03.h"
 #include "levels/opening/ls_town_script.h"
+#include "menus/ui_equipment_select_with_replace.h"
 #include "players/keys.h"
 #include "support/scene_visit_test.h"
 #include "ui/gui_driver.h"
@@ -201,6 +202,11 @@ TEST_F(TempleEndTest, EveryHeroTakesInDovIrezizTheSecondFromBehindTheFirst) {
             EXPECT_EQ(std::ranges::count(Record(player).WeaponRollAttributes, WeaponRollAttribute::DovIreziz),
                       1)
                 << player;
+            // The new weapon may be sold on the spot, as any found one may.
+            const Ref<UIEquipmentSelectWithReplace> dialog =
+                player == 0 ? GUIDriver::Instance->p1Equipment : GUIDriver::Instance->p2Equipment;
+            dialog->UserInput(MenuKey::Back);
+            EXPECT_EQ(dialog->status, UIEquipmentSelectWithReplace::Status::AskDiscard) << player;
         }
         GUIDriver::KillNewItemDialog();
     }
