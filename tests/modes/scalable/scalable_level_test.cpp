@@ -95,3 +95,39 @@ TEST_F(ScalableLevelTest, TheMissionPaysOnceAfterItsRewardsScreenCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScalableLevelTest, AGateSpawnsItsPackAndOpensWhenThePackIsDead) {
+    Persistence::SetVar("CGM.Level", 30);
+    Enter(R"(
+base: kits/yard
+LevelSettings: {DontSaveOnLevelEnter: true}
+ScalableLevelScript: {blockedWaypoints: ["@Gate", ~]}
+children:
+  - {name: P1, base: markers/spawn_right, at: [6, 1.2, 0]}
+  - {name: P2, base: markers/spawn_right, at: [7, 1.2, 0]}
+  - {name: P3, base: markers/spawn_right, at: [8, 1.2, 0]}
+  - {name: P4, base: markers/spawn_right, at: [9, 1.2, 0]}
+  - {name: Gate, base: markers/waypoint, at: [4, 3, 0],
+     Waypoint: {Index: 1, Difficulty: 2, Elite: true, SpawnPoints: ["@P1", "@P2", "@P3", "@P4"]}}
+  - {base: markers/waypoint, at: [20, 3, 0], Waypoint: {Index: 2}}
+)");
+    const Ref<Waypoint> gate = Find<Waypoint>("Gate");
+    EXPECT_TRUE(gate->ScriptBlocked && gate->Blocker);
+    EXPECT_EQ(gate->EventOnReach, "EventScalableWP");
+    RunSteps(5);
+    EXPECT_TRUE(gate->ScriptBlocked);
+
+    gate->OnReach();
+    RunSteps(1);
+    ASSERT_EQ(Mission().spawnedEnemies.size(), 1u);
+    const auto pack = Mission().spawnedEnemies[0].members;
+    ASSERT_GE(pack.size(), 2u);
+    EXPECT_TRUE(gate->ScriptBlocked);
+    for (const Ref<CharController>& enemy : pack) enemy->DoDmg(enemy->CurrentLife + 1000);
+    ASSERT_TRUE(RunUntil([&] { return !gate->ScriptBlocked; }, 5));
+    EXPECT_TRUE(Mission().spawnedEnemies.empty());
+}
+
+}  // namespace
