@@ -128,6 +128,12 @@ children:
     for (const Ref<CharController>& enemy : pack) enemy->DoDmg(enemy->CurrentLife + 1000);
     ASSERT_TRUE(RunUntil([&] { return !gate->ScriptBlocked; }, 5));
     EXPECT_TRUE(Mission().spawnedEnemies.empty());
+
+    Mission().Validate();
+    EXPECT_FALSE(TookError("spawn points"));
+    gate->SpawnPoints.pop_back();
+    Mission().Validate();
+    EXPECT_TRUE(TookError("Gate has fewer spawn points"));
 }
 
 }  // namespace
