@@ -54,6 +54,8 @@ public:
     static constexpr int NUM_GROUPS = 3;
     /// Added to the kind of an elite pack's leader.
     static constexpr int ELITE_MARK = 1000;
+    /// No roll gives a pack of more fighters.
+    static constexpr size_t LARGEST_PACK = 4;
 
     static const std::vector<ScalableEnemyPackRoll> All;
     static const std::map<ScalableNPC, LocString> AllNames;

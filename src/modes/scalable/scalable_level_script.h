@@ -3,17 +3,72 @@
 #include "core/level_script.h"
 #include "modes/challenges/cgm_challenges.h"
 
-/// The base of every mission level of the Challenges mode.
+class Waypoint;
+enum class LocMID : int;
+
+/// The base of every mission level of the Challenges mode. Scene data names the gates: each spawns a pack
+/// scaled to the mission's level when the camera reaches it, and holds the camera until that pack is dead.
+/// A mission decides when it is won and then calls EndMission.
 class ScalableLevelScript : public LevelScript {
 public:
+    /// Confusion swaps left and right for this long.
+    static constexpr float SWAP_ON_SECONDS = 40;
+    /// Then the controls stay normal for a time drawn between these.
+    static constexpr float SWAP_OFF_LONGEST = 180;
+    static constexpr float SWAP_OFF_SHORTEST = 40;
+    static constexpr int MISSION_COINS = 30;
+    /// The reward after the rewards screen closes, and the way out a little later.
+    static constexpr float REWARD_DELAY = 0.3f;
+    static constexpr float LEAVE_DELAY = 0.5f;
+
+    /// The gates. Each needs as many spawn points as its largest pack, four.
+    std::vector<Ref<Waypoint>> blockedWaypoints;
+    struct Pack {
+        Ref<Waypoint> gate;
+        std::vector<Ref<CharController>> members;
+    };
+    /// The packs of the reached gates that may still live, in the order the gates were reached.
+    std::vector<Pack> spawnedEnemies;
+    int Level = 0;
     /// The mission's modifiers.
     CGMChallenges Challenges = CGMChallenges::None;
     /// The Confusion clock: left and right are swapped while it is above 0.
     float swaptimer = -15;
+    /// The confusion effects over the heroes' heads while the swap lasts.
+    std::vector<Ref<GameObject>> spawnedPS;
 
     static void Describe(TypeInfo<ScalableLevelScript>& type);
 
-    bool IsChallenge(CGMChallenges chl) const { return HasFlag(Challenges, chl); }
-
     void OnStart() override;
+    void OnStep() override;
+
+    /// Every bit of `chl` is set; None always is.
+    bool IsChallenge(CGMChallenges chl) const { return HasFlag(Challenges, chl); }
+    CGMChallenges GetActiveChallenges() const { return Challenges; }
+    bool IsSwapmode() const { return swaptimer > 0; }
+
+    /// The rewards screen, the reward once it has closed, then the scene after the mission. Only the first
+    /// call of a mission counts, so a second goal met on the way out pays nothing.
+    void EndMission(LocMID text, const std::string& txt);
+    bool IsMissionEnding() const { return ending; }
+
+    void ShowRewardsScreen(LocMID text, const std::string& txt);
+    void ProcessRewards();
+    void AddConfusionParticles(Ref<CharController> cc);
+
+    void EventScalableWP(Ref<Waypoint> wp);
+    void ScalableRewardChestEvent();
+
+    /// The wave that a gate's pack is rolled from at this mission level.
+    static int GateWave(int level, const Waypoint& gate);
+
+    void Validate() const override;
+
+private:
+    void ArmGates();
+    void ReleaseDeadPacks();
+    void StepConfusion();
+    static float DrawSwapOff();
+
+    bool ending = false;
 };
