@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), []
 // That loses the duel, and ends the attack on the village before the first weapon is found.
 TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelLeadsOn) {
     Playthrough run({.until = STORY.back(), .via = ROAD, .skip = true});
-    std::set<std::string> yetToFall{"Tutorial",  "VillageAttack",     "NightVillage",
-                                    "Level2",    "ForestEncounter01", "MinesShaft",
-                                    "MinesBoss", "ForestEncounter02", "LevelBridge"};
+    std::set<std::string> yetToFall{"Tutorial",          "VillageAttack", "NightVillage", "Level2",
+                                    "ForestEncounter01", "MinesDark",     "MinesShaft",   "MinesBoss",
+                                    "ForestEncounter02", "LevelBridge"};
     run.onFrame = [&] {
         if (!AIGameManager::IsFighting() || LevelSettings::IsScriptActive()) return;
         if (yetToFall.erase(World::SceneName())) StoryScript::KnockOut(StoryScript::Player());
@@ -89,9 +89,9 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
     EXPECT_TRUE(yetToFall.empty());
     for (const Playthrough::Visit& visit : run.Visits()) {
         const bool diesThere = visit.scene == "NightVillage" || visit.scene == "Level2" ||
-                               visit.scene == "ForestEncounter01" || visit.scene == "MinesShaft" ||
-                               visit.scene == "MinesBoss" || visit.scene == "ForestEncounter02" ||
-                               visit.scene == "LevelBridge";
+                               visit.scene == "ForestEncounter01" || visit.scene == "MinesDark" ||
+                               visit.scene == "MinesShaft" || visit.scene == "MinesBoss" ||
+                               visit.scene == "ForestEncounter02" || visit.scene == "LevelBridge";
         EXPECT_EQ(visit.deaths > 0, diesThere) << visit.scene;
         if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection" || visit.scene == "Shore") {
             EXPECT_LT(visit.seconds, 5) << visit.scene;
