@@ -12,13 +12,22 @@ namespace {
 using enum CharClass;
 using Scenes = std::vector<std::string>;
 
-const Scenes STORY = {
-    "IntroCutscene",    "Tutorial",  "VillageAttack", "Resurrection", "NightVillage",      "Level2",
-    "CrystalExplosion", "Shore",     "FriendlyTown",  "GlobalMap",    "ForestEncounter01", "GlobalMap",
-    "MinesEntrance",    "MinesDark", "MinesShaft",    "MinesBoss",    "GlobalMap"};
+const Scenes STORY = {"IntroCutscene",     "Tutorial",
+                      "VillageAttack",     "Resurrection",
+                      "NightVillage",      "Level2",
+                      "CrystalExplosion",  "Shore",
+                      "FriendlyTown",      "GlobalMap",
+                      "ForestEncounter01", "GlobalMap",
+                      "MinesEntrance",     "MinesDark",
+                      "MinesShaft",        "MinesBoss",
+                      "GlobalMap",         "FriendlyTown",
+                      "GlobalMap",         "FriendlyTown",
+                      "GlobalMap",         "ForestEncounter02",
+                      "GlobalMap",         "LevelBridge",
+                      "GlobalMap"};
 /// The places that the run heads for after the village.
-const Scenes ROAD = {"ForestEncounter01", "MinesEntrance"};
-constexpr int PROGRESS_STEPS = 8;
+const Scenes ROAD = {"ForestEncounter01", "MinesEntrance", "LevelBridge"};
+constexpr int PROGRESS_STEPS = 9;
 
 class StoryPlaythrough : public GameTest {
 protected:
@@ -35,6 +44,8 @@ protected:
         ASSERT_TRUE(run.Run()) << run.Failure();
         EXPECT_EQ(ScenesOf(run), STORY);
         EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);
+        // The bridge has turned the heroes back with a name for the healer to hear.
+        EXPECT_EQ(Persistence::GetVar(LS_Town_Script::sRovadodoKnows), 1);
     }
 };
 
@@ -67,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), []
 TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelLeadsOn) {
     Playthrough run({.until = STORY.back(), .via = ROAD, .skip = true});
     std::set<std::string> yetToFall{"Tutorial",          "VillageAttack", "NightVillage", "Level2",
-                                    "ForestEncounter01", "MinesShaft",    "MinesBoss"};
+                                    "ForestEncounter01", "MinesDark",     "MinesShaft",   "MinesBoss",
+                                    "ForestEncounter02", "LevelBridge"};
     run.onFrame = [&] {
         if (!AIGameManager::IsFighting() || LevelSettings::IsScriptActive()) return;
         if (yetToFall.erase(World::SceneName())) StoryScript::KnockOut(StoryScript::Player());
@@ -77,8 +89,9 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
     EXPECT_TRUE(yetToFall.empty());
     for (const Playthrough::Visit& visit : run.Visits()) {
         const bool diesThere = visit.scene == "NightVillage" || visit.scene == "Level2" ||
-                               visit.scene == "ForestEncounter01" || visit.scene == "MinesShaft" ||
-                               visit.scene == "MinesBoss";
+                               visit.scene == "ForestEncounter01" || visit.scene == "MinesDark" ||
+                               visit.scene == "MinesShaft" || visit.scene == "MinesBoss" ||
+                               visit.scene == "ForestEncounter02" || visit.scene == "LevelBridge";
         EXPECT_EQ(visit.deaths > 0, diesThere) << visit.scene;
         if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection" || visit.scene == "Shore") {
             EXPECT_LT(visit.seconds, 5) << visit.scene;

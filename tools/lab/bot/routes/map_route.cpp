@@ -72,6 +72,8 @@ class MapRoute : public Route {
 
     void Plan(Vec2 start) {
         const MapSurvey survey(start, CLEARANCE, CELL);
+        // The healer waits for the roots: going back to the village without them runs no errand.
+        if (roadAtPlanning == DIDAVU_TREE && destination == VILLAGE && WayTo(survey, DIDAVU_TREE)) return;
         if (WayTo(survey, destination) || WayTo(survey, roadAtPlanning)) return;
         Log::Error("the map has no open way to {} or {}", destination, roadAtPlanning);
     }
