@@ -362,6 +362,9 @@ NAMED_ENUM(LocMID,
     // The camp before Zeru
     MM_ZERU_TALK,
 
+    // Later notices
+    MM_Popup_ArmorNotImproved, MM_Notification_SaveRefused,
+
     // Menus
     MM_NewGame = 100000, MM_ContinueAdventure, MM_ContinueGame, MM_AcceptOrBack, MM_Accept, MM_Decline,
     MM_Discard, MM_For, MM_Continue, MM_ContinueQM, MM_AreYouSureChangeDifficulty, MM_ChangeDifficultyTo,

@@ -184,11 +184,13 @@ private:
     template <class T>
     std::optional<T> ReadOptionsFile(const std::string& path, T (*read)(std::string_view));
     void Refuse(const std::string& path, std::string_view reason);
+    /// What stopped a save, if anything did.
+    enum class SaveRefusal { None, Record, Storage };
     /// Writes `data`.
-    bool Write(const std::string& path);
+    SaveRefusal Write(const std::string& path);
     /// Keeps a file that could not be read aside before writing over it.
     bool Replace(const std::string& path, std::string_view bytes);
-    void TellOfFailedSave();
+    void TellOfFailedSave(SaveRefusal why);
 
     /// Files that could not be read, which no save may replace before they are kept aside.
     std::set<std::string> unreadable;

@@ -72,19 +72,20 @@ void Persistence::Save(SaveFlags flags) {
 
     data->OnBeforeSavegame();
     SlotEntry(currentSlot, flags) = data;
-    if (!Write(SlotPath(currentSlot, flags))) TellOfFailedSave();
+    const SaveRefusal refusal = Write(SlotPath(currentSlot, flags));
+    if (refusal != SaveRefusal::None) TellOfFailedSave(refusal);
 }
 
-bool Persistence::Write(const std::string& path) {
+Persistence::SaveRefusal Persistence::Write(const std::string& path) {
     std::string stream;
     try {
         stream = SaveFormat::Write(*data);
     } catch (const nrbf::FormatError& error) {
         Log::Error("{} is kept as it was, since this record could not be loaded again: {}", path,
                    error.what());
-        return false;
+        return SaveRefusal::Record;
     }
-    return Replace(path, stream);
+    return Replace(path, stream) ? SaveRefusal::None : SaveRefusal::Storage;
 }
 
 bool Persistence::Replace(const std::string& path, std::string_view bytes) {
@@ -97,11 +98,15 @@ bool Persistence::Replace(const std::string& path, std::string_view bytes) {
     return Storage::Write(path, bytes);
 }
 
-void Persistence::TellOfFailedSave() {
+// A record that failed its check is no fault of the disk, and the player should not look for one there.
+void Persistence::TellOfFailedSave(SaveRefusal why) {
     if (std::exchange(failureToldInScene, World::SceneLoadCount()) == World::SceneLoadCount()) return;
-    PersistentUI::ShowNotification(LocMID::MM_Notification_SaveFailed,
-                                   "The game could not be saved: the disk is full or closed to writing.",
-                                   FAILED_SAVE_NOTICE_SECONDS);
+    const bool recordRefused = why == SaveRefusal::Record;
+    PersistentUI::ShowNotification(
+        recordRefused ? LocMID::MM_Notification_SaveRefused : LocMID::MM_Notification_SaveFailed,
+        recordRefused ? "The game could not be saved: the game's record did not pass its check."
+                      : "The game could not be saved: the disk is full or closed to writing.",
+        FAILED_SAVE_NOTICE_SECONDS);
 }
 
 void Persistence::LoadFrom(int slotID, SaveFlags flags) {

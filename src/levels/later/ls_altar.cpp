@@ -71,15 +71,24 @@ void LS_Altar::Event5() {
 }
 
 // A hero who wears no armour gets nothing, and the chant still works for the other.
-void LS_Altar::Event10() {
-    GUIDriver::OpenPopup(LocMID::MM_Popup_ArmorImproved, "Your armor has been imbued with magic!",
-                         PopupType::AcceptOnly, &Object(), POPUP_CLOSED, NO_EVENT);
+bool LS_Altar::ImbueWornArmour() const {
+    bool imbued = false;
     for (const Ref<CharController>& hero : Players()) {
         const std::shared_ptr<ArmorFullDesc> armour = hero->GetPersData()->GetCurrentArmorDesc();
         if (!armour || !armour->RollableParams) continue;
         armour->RollableParams->Set(ArmorAttribute::MagicLife, MAGIC_LIFE);
         PlayerSpawnpoint::UpdateCharacter(hero->GetPlayerID(), true);
+        imbued = true;
     }
+    return imbued;
+}
+
+void LS_Altar::Event10() {
+    const bool imbued = ImbueWornArmour();
+    GUIDriver::OpenPopup(
+        imbued ? LocMID::MM_Popup_ArmorImproved : LocMID::MM_Popup_ArmorNotImproved,
+        imbued ? "Your armor has been imbued with magic!" : "The magic found no armor to imbue.",
+        PopupType::AcceptOnly, &Object(), POPUP_CLOSED, NO_EVENT);
 }
 
 // The journal learns of it once, however often the words are spoken.

@@ -28,4 +28,6 @@ public:
 
 private:
     void Bolt(int from, int to) const;
+    /// Whether anyone's armour took the magic.
+    bool ImbueWornArmour() const;
 };

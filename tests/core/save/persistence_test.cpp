@@ -393,6 +393,19 @@ TEST_F(PersistenceTest, ARecordThatCouldNotBeLoadedNeverReplacesASave) {
 
     EXPECT_TRUE(TookError("saveslot0.dat"));
     EXPECT_EQ(Storage::Read("saveslot0.dat"), before);
+    (void)NoticeAndAnother();
+
+    // No fault of the disk, and told as such in each language.
+    for (const auto& [language, notice] :
+         {std::pair(0, "The game could not be saved: the game's record did not pass its check."),
+          std::pair(1, "Игру не удалось сохранить: запись игры не прошла проверку.")}) {
+        Persistence::GetGameOptions().Language = language;
+        Hub().ApplyOptions();
+        World::LoadSceneNow("Hall");
+        Hub().Save();
+        EXPECT_TRUE(TookError("saveslot0.dat")) << language;
+        EXPECT_EQ(NoticeAndAnother(), std::pair(std::string(notice), false)) << language;
+    }
 }
 
 TEST_F(PersistenceTest, TheTestProfileLeavesThePlayersSlotAlone) {

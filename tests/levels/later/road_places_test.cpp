@@ -1,6 +1,7 @@
 #include "combat_data/attack_id.h"
 #include "core/level_settings.h"
 #include "core/objects/waypoint.h"
+#include "engine/ui/text.h"
 #include "items/armor_full_desc.h"
 #include "items/weapon_full_desc.h"
 #include "levels/later/ls_altar.h"
@@ -24,6 +25,13 @@ protected:
         this->RunSeconds(1.1f);
         GUIDriver::UserInputStatic(0, MenuKey::Accept);
         this->RunFrames(2);
+    }
+    static std::string PopupMessage() {
+        return GUIDriver::Instance->Object()
+            .FindDescendant("Popup")
+            ->FindChild("Message")
+            ->GetComponent<Text>()
+            ->text;
     }
 };
 
@@ -174,6 +182,32 @@ TEST_F(AltarTest, TheChantImbuesWhatIsWornSkipsTheUnarmouredAndIsJournalledOnce)
     EXPECT_GT(Hero(0).MagicLife, 0);
     EXPECT_EQ(Hero(1).MagicLife, 0);
     EXPECT_EQ(Persistence::GetQuestEntries(LocMID::MM_QUEST_ARMORIMPROVE).size(), 2);
+}
+
+// Only armour that is worn takes the magic, and the popup must not promise it to a party that wears none.
+TEST_F(AltarTest, ThePopupSaysWhetherAnyArmourTookTheMagic) {
+    struct Case {
+        bool armoured;
+        int language;
+        const char* popup;
+    };
+    for (const Case& c : {Case{true, 0, "Your armor has been imbued with magic!"},
+                          Case{false, 0, "The magic found no armor to imbue."},
+                          Case{false, 1, "Магия не нашла брони, которую могла бы наделить."}}) {
+        Persistence::GetGameOptions().Language = c.language;
+        Persistence::Instance->ApplyOptions();
+        Record().SetArmor(0, c.armoured ? ArmorFullDesc::Roll(CharClass::Warrior, {}, 20, 0, 1) : nullptr);
+        Persistence::AddQuest(LocMID::MM_QUEST_ARMORIMPROVE);
+        Arrive("AltarLevel");
+        Level().OnAltarActivated();
+        RunSteps(2);
+        GUIDriver::UserInputStatic(0, MenuKey::Accept);
+        ASSERT_TRUE(RunUntil(GUIDriver::IsPopupActive, 6)) << c.popup;
+        EXPECT_EQ(PopupMessage(), c.popup);
+        ClosePopup();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(LevelSettings::IsScriptActive()) << c.popup;
+    }
 }
 
 using GroveTest = RoadPlaceTest<LS_HiddenTree>;
