@@ -111,6 +111,27 @@ TEST_F(StoryPlaythrough, TwoWhoQuitInEverySceneContinueFromIt) {
     EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);
 }
 
+// Places off the main road are continued from as well, and each leads back to the map.
+TEST_F(StoryPlaythrough, ThoseWhoQuitInSidePlacesContinueFromThem) {
+    const Scenes sidePlaces = {"HiddenTree", "ForestEncounter03", "Library"};
+    for (size_t next = 0; next <= sidePlaces.size(); ++next) {
+        const bool resume = next > 0;
+        World::Reset();
+        Playthrough run({.until = next < sidePlaces.size() ? sidePlaces[next] : "GlobalMap",
+                         .charClass = Mage,
+                         .resume = resume,
+                         .skip = true});
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        const Scenes scenes = ScenesOf(run);
+        if (resume) {
+            ASSERT_GE(scenes.size(), 2u);
+            EXPECT_EQ(scenes[0], sidePlaces[next - 1]);
+            EXPECT_EQ(scenes[1], "GlobalMap");
+        }
+        RunSeconds(2);
+    }
+}
+
 // The end of the mines, from the lift shaft to the map, falling in the first fight of each scene.
 TEST_F(StoryPlaythrough, TheMinesEndOnTheMapWithTheOreAfterAFallInEachScene) {
     const Scenes mines = {"MinesShaft", "MinesBoss", "GlobalMap"};
