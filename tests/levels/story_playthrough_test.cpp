@@ -111,6 +111,35 @@ TEST_F(StoryPlaythrough, TwoWhoQuitInEverySceneContinueFromIt) {
     EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);
 }
 
+// Places off the main road are continued from as well, and each leads on to where it would have.
+TEST_F(StoryPlaythrough, ThoseWhoQuitInSidePlacesContinueFromThem) {
+    struct Stop {
+        std::string scene;
+        std::string leadsTo;
+    };
+    const Stop stops[] = {{"HiddenTree", "GlobalMap"},
+                          {"ForestEncounter03", "GlobalMap"},
+                          {"Library", "GlobalMap"},
+                          {"LevelRuins01", "LevelRuins01Undercroft"},
+                          {"LevelRuins01Undercroft", "GlobalMap"}};
+    for (size_t next = 0; next <= std::size(stops); ++next) {
+        const bool resume = next > 0;
+        World::Reset();
+        Playthrough run({.until = next < std::size(stops) ? stops[next].scene : stops[next - 1].leadsTo,
+                         .charClass = Mage,
+                         .resume = resume,
+                         .skip = true});
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        const Scenes scenes = ScenesOf(run);
+        if (resume) {
+            ASSERT_GE(scenes.size(), 2u);
+            EXPECT_EQ(scenes[0], stops[next - 1].scene);
+            EXPECT_EQ(scenes[1], stops[next - 1].leadsTo);
+        }
+        RunSeconds(2);
+    }
+}
+
 // The end of the mines, from the lift shaft to the map, falling in the first fight of each scene.
 TEST_F(StoryPlaythrough, TheMinesEndOnTheMapWithTheOreAfterAFallInEachScene) {
     const Scenes mines = {"MinesShaft", "MinesBoss", "GlobalMap"};
