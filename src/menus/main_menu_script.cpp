@@ -204,9 +204,14 @@ void MainMenuScript::UpdateKeys() {
         keys.AbsorbKey(MMKeys::Cross, true);
         return;
     }
+    // Escape pauses the play; here there is nothing to pause, and a keyboard player reaches for it to go
+    // back.
+    const bool escape = MyActionInput::GetKeyDownB(0, MenuKey::Quit);
     // A stray touch on the start screen gives player 1 the touch controls; the keyboard and the mouse, which
     // nobody has claimed then, can still go back there.
-    keys.Read(0, MyActionInput::IsPlayerTouch(0) && MyActionInput::IsBackHeldOnUnclaimedKeyboardOrMouse());
+    const bool strayTouch =
+        MyActionInput::IsPlayerTouch(0) && MyActionInput::IsBackHeldOnUnclaimedKeyboardOrMouse();
+    keys.Read(0, escape || strayTouch);
     if (player2ControllerReadyForAssign == Player2::Joined) {
         keysP2.Read(1);
     } else if (player2ControllerReadyForAssign == Player2::Awaited && MyActionInput::TryAssignControl(1)) {

@@ -582,6 +582,42 @@ TEST_F(MainMenuTest, TheHeroesStillAnswerOnceAPadComesBackOrThePointerHasPassed)
     EXPECT_TRUE(Reaches("IntroCutscene"));
 }
 
+/// Held for a while, each key is one press: one page back, and nothing where Back has nothing to do.
+TEST_F(MainMenuTest, EscapeLeadsAKeyboardPlayerBackAsBackspaceDoes) {
+    for (const char* const key : {"Backspace", "Escape"}) {
+        SCOPED_TRACE(key);
+        const auto back = [&](MMMode expected) {
+            VirtualKeyboard::Press(key);
+            RunSeconds(0.5f);
+            VirtualKeyboard::Release(key);
+            RunSeconds(1.2f);
+            EXPECT_EQ(Mode(), expected);
+        };
+        Storage::Delete(Persistence::GetOptionsSavePath());
+        Boot();
+        PressStart();
+        ASSERT_EQ(Mode(), MMMode::LangSelect);
+        back(MMMode::LangSelect);
+        Accept();
+        for (const auto& [line, page] : {std::pair{CONTINUE, MMMode::Load},
+                                         {NEW_GAME, MMMode::NewGame},
+                                         {ADVENTURE, MMMode::AdventureModeSelect},
+                                         {FUN, MMMode::FunModes},
+                                         {ARENA, MMMode::ArenaModeSelect},
+                                         {OPTIONS, MMMode::Options}}) {
+            Choose({line});
+            ASSERT_EQ(Mode(), page);
+            back(MMMode::Title);
+        }
+        Choose({NEW_GAME, 0});
+        ASSERT_EQ(Mode(), MMMode::CharSelectDifficulty);
+        back(MMMode::NewGame);
+        back(MMMode::Title);
+        back(MMMode::Initial);
+        back(MMMode::Initial);
+    }
+}
+
 /// On a laptop with a touch screen one stray tap gives player 1 the touch controls.
 TEST_F(MainMenuTest, AStrayTouchLeavesTheKeyboardAndTheMouseAWayBackToTheStartScreen) {
     const std::function<void()> wayBack[] = {
