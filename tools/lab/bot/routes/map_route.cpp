@@ -27,6 +27,15 @@ bool IsRetired(std::string_view location) {
     return Persistence::GetVar(fmt::format("Map.Deactivate.{}", location)) > 0;
 }
 
+/// Turned back by the bridge's golem, they ask the healer, who sends them under the ruins for a way through.
+std::string_view TowardsTheBridge() {
+    if (IsRetired("Ruins01")) return "LevelBridge";
+    const float heard = Persistence::GetVar(LS_Town_Script::sRovadodoKnows);
+    if (heard == 1) return VILLAGE;
+    if (heard == 2) return "LevelRuins01";
+    return "LevelBridge";
+}
+
 /// Where the story goes on from the map: a scene, or the zone of the healer's roots.
 std::string_view NextOnTheMainRoad() {
     using Town = LS_Town_Script;
@@ -40,7 +49,7 @@ std::string_view NextOnTheMainRoad() {
         return VILLAGE;
     }
     if (!IsRetired("outpost1")) return "ForestEncounter02";
-    if (!IsRetired("BridgeLevel")) return "LevelBridge";
+    if (!IsRetired("BridgeLevel")) return TowardsTheBridge();
     if (!IsRetired("Ruins02")) return "LevelTemple";
     return "ZeruEntrance";
 }

@@ -1,4 +1,5 @@
 #include "core/objects/active_object.h"
+#include "core/save/persistence.h"
 #include "lab/bot/route.h"
 #include "levels/opening/ls_town_script.h"
 
@@ -8,6 +9,13 @@ using Town = LS_Town_Script;
 
 /// "How can I help Zeveda?", the one choice that the story waits for.
 constexpr int OFFER_HELP = 506;
+/// "I'm looking for a way to penetrate magic shields", once the bridge's golem has turned them back.
+constexpr int ASK_ABOUT_SHIELDS = 508;
+
+bool SeeksWayThroughShields() {
+    return Persistence::GetVar(Town::sRovadodoKnows) == 1 &&
+           Persistence::GetVar("Map.Deactivate.Ruins01") == 0;
+}
 
 /// Picks up the rugs, talks to whoever the story is waiting on, and leaves by the nearer road.
 class TownRoute : public Route {
@@ -22,7 +30,9 @@ class TownRoute : public Route {
     }
 
     int Choose(const std::vector<DialogueOptionData>& options) override {
-        return ChooseAnswer(options, OFFER_HELP);
+        const bool canOfferHelp =
+            std::ranges::find(options, OFFER_HELP, &DialogueOptionData::evtCallback) != options.end();
+        return ChooseAnswer(options, canOfferHelp ? OFFER_HELP : ASK_ABOUT_SHIELDS);
     }
 
     static Ref<ActiveObject> NextGoal(const Town& town, const Bot& bot) {
@@ -33,7 +43,8 @@ class TownRoute : public Route {
             return town.talkToSmithObject;
         }
         const Town::WitchStage healer = Town::GetWitchStage();
-        if (healer == Town::WitchStage::NeedsHelp || healer == Town::WitchStage::RootsFound) {
+        if (healer == Town::WitchStage::NeedsHelp || healer == Town::WitchStage::RootsFound ||
+            SeeksWayThroughShields()) {
             return town.talkToWitchObject;
         }
         return std::ranges::min(town.leaveTownObjects, {}, [&](const Ref<ActiveObject>& exit) {
