@@ -24,6 +24,8 @@ public:
     static TownStage GetTownStage();
     static SmithStage GetSmithStage();
     static WitchStage GetWitchStage();
+    /// The bridge's golem has turned the heroes back, and the ruins that hold the answer are not yet done.
+    static bool SeeksWayThroughShields();
     static void SetStage(TownStage stage);
     static void SetStage(SmithStage stage);
     static void SetStage(WitchStage stage);

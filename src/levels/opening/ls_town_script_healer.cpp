@@ -12,12 +12,11 @@ namespace {
 constexpr float BREATH = 0.1f;
 constexpr float BREWING_SECONDS = 4.1f;
 
-bool SeeksWayThroughShields() {
-    return Persistence::GetVar(LS_Town_Script::sRovadodoKnows) == 1 &&
-           Persistence::GetVar("Map.Deactivate.Ruins01") == 0;
-}
-
 }  // namespace
+
+bool LS_Town_Script::SeeksWayThroughShields() {
+    return Persistence::GetVar(sRovadodoKnows) == 1 && Persistence::GetVar("Map.Deactivate.Ruins01") == 0;
+}
 
 void LS_Town_Script::OnTalkToWitch() {
     LevelSettings::BeginScript(true);

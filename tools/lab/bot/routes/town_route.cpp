@@ -1,5 +1,4 @@
 #include "core/objects/active_object.h"
-#include "core/save/persistence.h"
 #include "lab/bot/route.h"
 #include "levels/opening/ls_town_script.h"
 
@@ -11,11 +10,6 @@ using Town = LS_Town_Script;
 constexpr int OFFER_HELP = 506;
 /// "I'm looking for a way to penetrate magic shields", once the bridge's golem has turned them back.
 constexpr int ASK_ABOUT_SHIELDS = 508;
-
-bool SeeksWayThroughShields() {
-    return Persistence::GetVar(Town::sRovadodoKnows) == 1 &&
-           Persistence::GetVar("Map.Deactivate.Ruins01") == 0;
-}
 
 /// Picks up the rugs, talks to whoever the story is waiting on, and leaves by the nearer road.
 class TownRoute : public Route {
@@ -44,7 +38,7 @@ class TownRoute : public Route {
         }
         const Town::WitchStage healer = Town::GetWitchStage();
         if (healer == Town::WitchStage::NeedsHelp || healer == Town::WitchStage::RootsFound ||
-            SeeksWayThroughShields()) {
+            Town::SeeksWayThroughShields()) {
             return town.talkToWitchObject;
         }
         return std::ranges::min(town.leaveTownObjects, {}, [&](const Ref<ActiveObject>& exit) {
