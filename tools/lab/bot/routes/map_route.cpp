@@ -14,6 +14,7 @@ constexpr float CELL = 0.5f;
 constexpr float ARRIVED = 0.2f;
 constexpr float DEAD_ZONE = 0.1f;
 constexpr std::string_view VILLAGE = "FriendlyTown";
+constexpr std::string_view ZERU = "ZeruEntrance";
 /// The zone where the healer's roots are dug, which leads to no scene.
 constexpr std::string_view DIDAVU_TREE = "didavutree";
 
@@ -51,11 +52,16 @@ std::string_view NextOnTheMainRoad() {
     if (!IsRetired("outpost1")) return "ForestEncounter02";
     if (!IsRetired("BridgeLevel")) return TowardsTheBridge();
     if (!IsRetired("Ruins02")) return "LevelTemple";
-    return "ZeruEntrance";
+    return ZERU;
 }
 
 bool Leads(const MapTrigger& zone, std::string_view goal) {
     return goal == DIDAVU_TREE ? zone.objID == goal : SceneBehind(zone) == goal;
+}
+
+/// The road to Zeru is open long before its gates are: they let the heroes in only with Dov'Ireziz.
+bool Shut(const MapTrigger& zone) {
+    return SceneBehind(zone) == ZERU && !zone.LevelEntrance;
 }
 
 float Push(float offset) {
@@ -89,7 +95,7 @@ class MapRoute : public Route {
 
     bool WayTo(const MapSurvey& survey, std::string_view goal) {
         for (const Ref<MapTrigger>& zone : World::FindComponents<MapTrigger>()) {
-            if (!Leads(*zone, goal) || !zone->GetComponent<Collider>()->Enabled()) continue;
+            if (!Leads(*zone, goal) || Shut(*zone) || !zone->GetComponent<Collider>()->Enabled()) continue;
             entrance = zone;
             way = survey.WayTo(Vec2(zone->Object().Position()), CELL);
             if (!way.empty()) return true;
