@@ -32,6 +32,8 @@ public:
     /// What a gem is called in the save, by the rarity that it lifts: "CGM.blue" for 0, "CGM.yellow",
     /// "CGM.red".
     static std::string_view GemOf(int rarity);
+    /// The rarity of a weapon, an armour or an item.
+    static int RatingOf(const AbstractFullDesc& piece);
     /// The highest rarity that may still be improved.
     static int HighestImprovable(Gear gear);
 

@@ -73,12 +73,6 @@ int& ChosenSlot(PersData& record, Gear gear) {
     }
 }
 
-int RatingOf(const AbstractFullDesc& piece) {
-    if (const auto* weapon = dynamic_cast<const WeaponFullDesc*>(&piece)) return weapon->Rating;
-    if (const auto* armor = dynamic_cast<const ArmorFullDesc*>(&piece)) return armor->Rating;
-    return dynamic_cast<const ItemFullDesc&>(piece).Rating;
-}
-
 std::string NameOf(const AbstractFullDesc& piece) {
     if (const auto* weapon = dynamic_cast<const WeaponFullDesc*>(&piece)) return weapon->Name;
     if (const auto* armor = dynamic_cast<const ArmorFullDesc*>(&piece)) return armor->Name;
@@ -90,9 +84,10 @@ std::string LabelOf(const CampTraders::Candidates& list, int index) {
     const AbstractFullDesc& piece = *list.entries[index].piece;
     const std::string owner =
         index < list.firstOfPlayer2 ? G::Loc(MM_Player_1, "Player 1") : G::Loc(MM_Player_2, "Player 2");
-    return fmt::format("  -=> {} :  {} {}    1      ", owner,
-                       Colored(NameOf(piece), UIItemDescription::GetColorForRating(RatingOf(piece))),
-                       G::Loc(MM_CGM_FOR, "for"));
+    return fmt::format(
+        "  -=> {} :  {} {}    1      ", owner,
+        Colored(NameOf(piece), UIItemDescription::GetColorForRating(CampTraders::RatingOf(piece))),
+        G::Loc(MM_CGM_FOR, "for"));
 }
 
 int Gems(std::string_view gem) {
@@ -112,6 +107,12 @@ bool WearsTheBest(const PersData& record) {
 }
 
 }  // namespace
+
+int CampTraders::RatingOf(const AbstractFullDesc& piece) {
+    if (const auto* weapon = dynamic_cast<const WeaponFullDesc*>(&piece)) return weapon->Rating;
+    if (const auto* armor = dynamic_cast<const ArmorFullDesc*>(&piece)) return armor->Rating;
+    return dynamic_cast<const ItemFullDesc&>(piece).Rating;
+}
 
 std::string_view CampTraders::GemOf(int rarity) {
     static constexpr std::string_view gems[] = {"CGM.blue", "CGM.yellow", "CGM.red"};
