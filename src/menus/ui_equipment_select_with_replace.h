@@ -29,6 +29,7 @@ public:
     void DirectSelect(int sel);
     void UpdateEverything();
     bool IsReady() const { return status == Status::Ready; }
+    bool AllowsDiscard() const { return discardAllowed; }
 
 private:
     static constexpr int NO_SLOT = -1;

@@ -57,7 +57,8 @@ void GUIDriver::AddDialogueRow(const DialogueOptionData& option) {
     const Ref<GameObject> row = World::Instantiate(DialogueOptionTextPrefab, dialogueOptions);
     const Ref<Text> text = row->GetComponent<Text>();
     text->text = option.mid == LocMID::MM_Override ? option.txt : Localization::GLS(option.mid, option.txt);
-    text->Transform().SetWidth(text->PreferredWidth());
+    // A row keeps the room of its trailing blanks, where a menu may put a picture after the words.
+    text->Transform().SetWidth(text->PreferredWidthWithBlanks());
     const Ref<ZubButton> button = row->GetComponent<ZubButton>();
     button->buttonNumber = Buttons::DIALOGUE_OPTIONS.first + static_cast<int>(dialogueOptionsTexts.size());
     button->objToReceiveEvent = &Object();
@@ -66,7 +67,8 @@ void GUIDriver::AddDialogueRow(const DialogueOptionData& option) {
 
 void GUIDriver::LayOutDialogue(const std::string& introtext) {
     float width = MIN_ROW_WIDTH;
-    for (const Ref<Text>& row : dialogueOptionsTexts) width = std::max(width, row->PreferredWidth());
+    for (const Ref<Text>& row : dialogueOptionsTexts)
+        width = std::max(width, row->PreferredWidthWithBlanks());
     // The intro wraps at the window's width, so that comes before the height.
     const Ref<RectTransform> window = RectTransform::Of(*dialogueOptions);
     window->SetWidth(width + WINDOW_MARGINS.x);

@@ -1,6 +1,10 @@
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
+#include "core/save/persistence.h"
+#include "items/item_full_desc.h"
+#include "items/weapon_full_desc.h"
 #include "lab/bot/playthrough.h"
+#include "modes/challenges/camp_traders.h"
 #include "modes/challenges/scalable_npc.h"
 #include "support/game_test.h"
 
@@ -34,5 +38,30 @@ TEST_P(RosterPlaythrough, AHeroOfLevel25BeatsEveryEnemyOnNormal) {
 INSTANTIATE_TEST_SUITE_P(Classes, RosterPlaythrough,
                          testing::Values(CharClass::Warrior, CharClass::Rogue, CharClass::Mage,
                                          CharClass::Archer));
+
+class TradersPlaythrough : public GameTest {};
+
+TEST_F(TradersPlaythrough, TheBotImprovesAPieceWithAGemAtEachTrader) {
+    Playthrough run({.from = "TradersYard", .level = 30});
+    RunFrames(1);
+    PersData& record = *Persistence::GetPData(0);
+    record.chosenWpn = record.chosenItm = 0;
+    record.GetWeapons()[0] = WeaponFullDesc::Roll(record.charClass, {}, 30, 0, 0);
+    record.GetItems()[0] = ItemFullDesc::Roll(record.charClass, {}, 30, 0, 0, {ItemSubtypes::LuckyCharm});
+    Persistence::SetVar("CGM.blue", 2);
+    ASSERT_EQ(World::SceneName(), "TradersYard");
+    int frames = 0;
+    const bool done = RunUntil(
+        [&] {
+            run.Observe();
+            run.PressButtons();
+            ++frames;
+            return Persistence::GetVar("CGM.blue") == 0 && !LevelSettings::IsPaused() &&
+                   record.GetCurrentWeaponDesc()->Rating == 1 && record.GetCurrentItemDesc()->Rating == 1;
+        },
+        120);
+    EXPECT_TRUE(done) << run.Failure();
+    EXPECT_GT(frames, 100);
+}
 
 }  // namespace

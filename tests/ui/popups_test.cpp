@@ -1,4 +1,6 @@
 #include "core/dialogue.h"
+#include "engine/ui/font.h"
+#include "menus/screen_checks.h"
 #include "ui/generic_custom_popup.h"
 #include "ui/interface_test.h"
 #include "ui/persistent_ui.h"
@@ -129,6 +131,23 @@ TEST_F(PopupTest, ChoicesAreLaidOutAndAnsweredByTheirHandler) {
     // Player 1's stray keys have not worked the hidden pause menu.
     LevelSettings::SetPause(true);
     EXPECT_EQ(TextOf("LeftPane/Title").text, "MENU");
+}
+
+// A row keeps the room of its trailing blanks on its right, so that a picture can stand there; a row
+// without any is as wide as its words, as ever.
+TEST_F(PopupTest, AChoiceKeepsTheRoomOfItsTrailingBlanks) {
+    EnterListening();
+    GUIDriver::ShowDialogue(
+        {{1, LocMID::MM_Override, "Improve for 1"}, {2, LocMID::MM_Override, "Improve for 1    "}}, "");
+    const auto rows = Driver().GetDialogueWindow()->GetComponentsInChildren<Text>();
+    ASSERT_EQ(rows.size(), 3u);
+    const Text &plain = *rows[1], &padded = *rows[2];
+    const float blanks = 4.f * plain.font->GlyphOf(U' ', plain.font->Size()).advance;
+    EXPECT_EQ(plain.Transform().Size().x, plain.PreferredWidth());
+    EXPECT_EQ(padded.Transform().Size().x, plain.PreferredWidth() + blanks);
+    EXPECT_EQ(RectOf("DialogueOptions").Size().x, std::max(160.f, padded.PreferredWidthWithBlanks()) + 40);
+    // Both rows stand in the middle, the room of the blanks on the right of the words.
+    EXPECT_NEAR(DrawnBounds(plain).min.x - DrawnBounds(padded).min.x, blanks / 2, 1);
 }
 
 TEST_F(PopupTest, AChoiceCanBeTapped) {

@@ -53,6 +53,10 @@ float Text::PreferredWidth() const {
     return TextLayout::Of(text, *font, SizeOf(*this), lineSpacing, 0).size.x;
 }
 
+float Text::PreferredWidthWithBlanks() const {
+    return static_cast<float>(TextLayout::Of(text, *font, SizeOf(*this), lineSpacing, 0).advance);
+}
+
 float Text::PreferredHeight() const {
     const float width = wrap ? LocalRectOf(Object()).Size().x : 0;
     return TextLayout::Of(text, *font, SizeOf(*this), lineSpacing, width).size.y;

@@ -39,6 +39,8 @@ public:
     // Measuring is immediate, and works on hidden objects and without a display.
     /// Of the longest line, unwrapped.
     float PreferredWidth() const;
+    /// The same with the room of trailing blanks, for something placed after the text.
+    float PreferredWidthWithBlanks() const;
     /// When wrapped at the rectangle's width.
     float PreferredHeight() const;
     /// Whether the text, as drawn, is larger than a side of its rectangle that is not 0.

@@ -42,6 +42,7 @@ TextLayout::Line MakeLine(Characters characters, const Font& font, int fontSize)
         }
         x += glyph.advance;
     }
+    line.advance = x;
     return line;
 }
 
@@ -61,6 +62,7 @@ TextLayout TextLayout::Of(std::string_view text, const Font& font, int fontSize,
         Line& line = layout.lines.emplace_back(MakeLine(rest.first(length), font, fontSize));
         line.baseline = top + font.Ascent(fontSize);
         layout.size = glm::max(layout.size, Vec2(line.width, top + lineHeight));
+        layout.advance = std::max(layout.advance, line.advance);
         rest = rest.subspan(length);
         if (rest.empty()) return layout;
 

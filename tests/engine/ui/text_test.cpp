@@ -53,6 +53,34 @@ TEST_F(TextTest, LinesBreakAtBlanksOrInsideOverlongWords) {
     EXPECT_EQ(LayOut("abc", 1).lines.size(), 3u);
 }
 
+// The advance lets a picture follow a text's trailing blanks; the layout itself does not see them.
+TEST_F(TextTest, OnlyTheAdvanceCountsTrailingBlanks) {
+    const int blank = Asset<Font>("body")->GlyphOf(U' ', 11).advance;
+    const float wrap = LayOut("один").size.x;
+    struct Case {
+        std::string_view text, trimmed;
+        int blanks;
+        float width;
+    };
+    const Case cases[] = {
+        {"for    1      ", "for    1", 6, 0},
+        {"<color=#ffd868>Axe</color>  ", "Axe", 2, 0},
+        {"a   \nlonger line", "a\nlonger line", 0, 0},
+        {"один два  ", "один два", 0, wrap},
+        {"plain", "plain", 0, 0},
+    };
+    for (const auto& [text, trimmed, blanks, width] : cases) {
+        const TextLayout laidOut = LayOut(text, width), reference = LayOut(trimmed, width);
+        EXPECT_EQ(laidOut.size, reference.size) << text;
+        ASSERT_EQ(laidOut.lines.size(), reference.lines.size()) << text;
+        for (size_t i = 0; i < laidOut.lines.size(); ++i) {
+            EXPECT_EQ(laidOut.lines[i].width, reference.lines[i].width) << text;
+            EXPECT_EQ(laidOut.lines[i].letters.size(), reference.lines[i].letters.size()) << text;
+        }
+        EXPECT_EQ(laidOut.advance, static_cast<int>(reference.size.x) + blanks * blank) << text;
+    }
+}
+
 TEST_F(TextTest, EveryFontHasTheSignsOfKeyNames) {
     for (const char* name : {"small", "body", "bold", "heading", "title"}) {
         const Font& font = *Asset<Font>(name);
