@@ -224,7 +224,7 @@ void LS_Zeru01_5::Event104() {
     LevelSettings::EndScript();
 }
 
-// The bridge over the chasm is sealed behind its last guards.
+// Crystals close the road behind the heroes, and the bridge's last guards must be faced.
 void LS_Zeru01_5::FinalWPEvent() {
     TimeEvent(BLOCKER_DELAY, [this] {
         finalEvent = true;

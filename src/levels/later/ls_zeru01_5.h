@@ -15,6 +15,7 @@ public:
     std::vector<Ref<ScriptController>> ourFighters;
     /// Holds the camera while the duels are fought, and places the heroes who watch them.
     Ref<Waypoint> encounterWP;
+    /// Shown as the heroes reach the chasm's edge.
     Ref<GameObject> chasmBlocker;
 
     /// Only four pairs have handlers for their fighters' return.

@@ -21,7 +21,8 @@ TEST_F(ZeruPlaythrough, FromTheMapThroughTheBriefingTheAssaultAndTheDuels) {
         ASSERT_TRUE(run.Run()) << run.Failure();
         std::vector<std::string> visited;
         for (const Playthrough::Visit& visit : run.Visits()) visited.push_back(visit.scene);
-        EXPECT_EQ(visited, (std::vector<std::string>{"GlobalMap", "ZeruEntrance", "Zeru01", "Zeru01_5", "GlobalMap"}));
+        EXPECT_EQ(visited,
+                  (std::vector<std::string>{"GlobalMap", "ZeruEntrance", "Zeru01", "Zeru01_5", "GlobalMap"}));
         ASSERT_TRUE(Persistence::Instance->LoadCurrent());
         EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, progress + 2) << players;
     }
