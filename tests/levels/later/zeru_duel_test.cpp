@@ -137,6 +137,43 @@ TEST_F(ZeruDuelTest, TheFinalWaypointEndsTheLevelOnlyOnceTheLastGuardFalls) {
     EXPECT_EQ(Record().gameDonePercentage, progress + 1);
 }
 
+// Every soldier needs his warrior, and the pairs' return has handlers for four of them.
+class ZeruDuelSceneTest : public GameTest {};
+
+TEST_F(ZeruDuelSceneTest, PairsThatDoNotMatchOrAreTooManyAreReported) {
+    struct Case {
+        int soldiers;
+        int warriors;
+        const char* complaint;
+    };
+    for (const auto& [soldiers, warriors, complaint] :
+         {Case{1, 2, "pairs 1 soldiers with 2 warriors"}, Case{5, 5, "more than 4 duel pairs"}}) {
+        std::string fighters;
+        std::vector<std::string> soldierNames;
+        std::vector<std::string> warriorNames;
+        for (int i = 0; i < std::max(soldiers, warriors); ++i) {
+            fighters += fmt::format(
+                "  - {{name: S{0}, base: zeru/duel_footman, active: false}}\n"
+                "  - {{name: W{0}, base: zeru/duel_hunter, active: false}}\n",
+                i);
+            if (i < soldiers) soldierNames.push_back(fmt::format("\"@S{}\"", i));
+            if (i < warriors) warriorNames.push_back(fmt::format("\"@W{}\"", i));
+        }
+        LoadSceneText(fmt::format(R"(
+base: kits/yard
+LS_Zeru01_5:
+  {{tentObj: "@Tent", encounterWP: "@Duels", chasmBlocker: "@Ward", footsoliders: [{}], ourFighters: [{}]}}
+children:
+  - {{name: Tent}}
+  - {{name: Ward, active: false}}
+  - {{name: Duels, base: markers/waypoint, at: [0, 3, 0], Waypoint: {{Index: 0}}}}
+{})",
+                                  fmt::join(soldierNames, ", "), fmt::join(warriorNames, ", "), fighters));
+        LevelScript::Instance.As<Duel>()->Validate();
+        EXPECT_TRUE(TookError(complaint)) << complaint;
+    }
+}
+
 class ZeruDuelPartyTest : public ZeruDuelTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
