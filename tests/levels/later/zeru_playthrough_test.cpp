@@ -6,8 +6,9 @@ namespace {
 
 class ZeruPlaythrough : public GameTest {};
 
-// Heroes who have won Dov'Ireziz go from the map to the camp, hear Zeveda out and take the road to the gate.
-TEST_F(ZeruPlaythrough, FromTheMapThroughTheBriefingAndTheAssault) {
+// Heroes who have won Dov'Ireziz go from the map to the camp, hear Zeveda out, take the road to the gate and
+// fight on past the duels to the Fissure.
+TEST_F(ZeruPlaythrough, FromTheMapThroughTheBriefingTheAssaultAndTheDuels) {
     for (const int players : {1, 2}) {
         World::Reset();
         Playthrough run({.from = "GlobalMap",
@@ -20,9 +21,10 @@ TEST_F(ZeruPlaythrough, FromTheMapThroughTheBriefingAndTheAssault) {
         ASSERT_TRUE(run.Run()) << run.Failure();
         std::vector<std::string> visited;
         for (const Playthrough::Visit& visit : run.Visits()) visited.push_back(visit.scene);
-        EXPECT_EQ(visited, (std::vector<std::string>{"GlobalMap", "ZeruEntrance", "Zeru01", "GlobalMap"}));
+        EXPECT_EQ(visited,
+                  (std::vector<std::string>{"GlobalMap", "ZeruEntrance", "Zeru01", "Zeru01_5", "GlobalMap"}));
         ASSERT_TRUE(Persistence::Instance->LoadCurrent());
-        EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, progress + 1) << players;
+        EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, progress + 2) << players;
     }
 }
 
