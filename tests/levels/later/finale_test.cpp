@@ -181,6 +181,7 @@ TEST_F(FinaleTest, WalkingIntoTheBarrierThrowsTheLoneHeroBack) {
     ASSERT_TRUE(RunUntil([&] { return Hero().CurrentLife < life; }, 10));
     pad.ReleaseAll();
     EXPECT_EQ(Hero().CurrentLife, life - LS_Zeru02::BARRIER_DAMAGE);
+    RunGameSeconds(1.5f);
     EXPECT_LT(Position().x, Level().barrier->LocalPosition().x - 2);
 }
 

@@ -5,7 +5,7 @@
 namespace {
 
 /// From the barrier's middle to its face, and how far from that a hero keeps.
-constexpr float BARRIER_FACE = 2.9f;
+constexpr float BARRIER_FACE = 0.5f;
 constexpr float KEEP_CLEAR = 2.5f;
 
 /// While the barrier stands, stays on this side of it: it throws back and hurts whoever touches it, and the
