@@ -8,7 +8,15 @@
 
 namespace {
 
+// The story's levels take 18 steps in all, so a share of 19 never reaches the end: a finished story reads
+// as done whatever its count, and the count itself stays as saved.
 constexpr float STORY_STEPS = 19;
+constexpr int FINISHED_PERCENT = 100;
+
+int DonePercent(const PersData& record) {
+    if (record.IsStoryCompleted()) return FINISHED_PERCENT;
+    return RoundToInt(record.gameDonePercentage / STORY_STEPS * 100);
+}
 
 std::string ClassNameOf(const PersData& record) {
     const CharDesc& hero = ClassesData::Get(record.charClass);
@@ -39,7 +47,7 @@ std::string SlotLine(int slot, bool adventure) {
                            DifficultyOf(record), G::Loc(LocMID::MM_Slot_AdvMode, "adv mode"));
     }
     return fmt::format("{}\n{}, {} {}%", party, DifficultyOf(record), G::Loc(LocMID::MM_Done, "done:"),
-                       RoundToInt(record.gameDonePercentage / STORY_STEPS * 100));
+                       DonePercent(record));
 }
 
 std::string SlotsHeading(MMMode mode) {

@@ -63,6 +63,23 @@ TEST_P(PartyPlaythrough, LeadsFromTheFirstStartThroughTheStory) {
     EXPECT_EQ(Localization::currentLang == Localization::Lang::RU, options.russian);
 }
 
+// The end of the story, from the finale through the ending and the credits, leaves the slot finished.
+TEST_P(PartyPlaythrough, GoesFromTheFinaleThroughTheEndingAndTheCreditsToTheMainMenu) {
+    Playthrough::Options options = GetParam();
+    options.from = "Zeru02";
+    options.until = "MainMenuScene";
+    options.level = 20;
+    Playthrough run(options);
+    const float progress = Persistence::GetPData(0)->gameDonePercentage;
+    ASSERT_TRUE(run.Run()) << run.Failure();
+    Scenes visited;
+    for (const Playthrough::Visit& visit : run.Visits()) visited.push_back(visit.scene);
+    EXPECT_EQ(visited, (Scenes{"Zeru02", "EndingCutscene", "CreditsScene", "MainMenuScene"}));
+    const PersDataPtr slot = Persistence::Instance->GetSlot(0);
+    EXPECT_TRUE(slot->IsStoryCompleted());
+    EXPECT_EQ(slot->gameDonePercentage, progress + 1);
+}
+
 const Playthrough::Options PARTIES[] = {
     {.charClass = Warrior, .difficulty = 1, .seed = 1},
     {.charClass = Rogue, .difficulty = 0, .seed = 2},

@@ -330,6 +330,32 @@ TEST_F(MainMenuTest, OnlyAFinishedStoryOfThisVersionBecomesAnAdventure) {
     EXPECT_EQ(Record().coins, 0);
 }
 
+// The story has 18 steps, which the list shows as a share of 19: only a slot marked finished reads 100 %.
+TEST_F(MainMenuTest, AFinishedStoryReadsAHundredAndAnyOtherItsShareOfNineteenSteps) {
+    struct Slot {
+        float steps;
+        bool finished;
+        int percent;
+    };
+    const Slot slots[] = {{18, true, 100}, {18, false, 95}, {9, false, 47}, {0, true, 100}, {19, false, 100}};
+    for (size_t slot = 0; slot < std::size(slots); ++slot) {
+        WriteStory(static_cast<int>(slot), [&](PersData& record) {
+            record.gameDonePercentage = slots[slot].steps;
+            if (slots[slot].finished) record.currentScene = "EndingCutscene";
+        });
+    }
+    BootToTitle();
+    Choose({CONTINUE});
+    ASSERT_EQ(Mode(), MMMode::Load);
+    for (size_t slot = 0; slot < std::size(slots); ++slot) {
+        EXPECT_EQ(SlotLine(static_cast<int>(slot)),
+                  fmt::format("1 player: WARRIOR\nlevel easy, done: {}%", slots[slot].percent))
+            << slot;
+        EXPECT_EQ(Persistence::Instance->GetSlot(static_cast<int>(slot))->gameDonePercentage,
+                  slots[slot].steps);
+    }
+}
+
 TEST_F(MainMenuTest, ANewAdventureAsksTooAndADamagedSlotIsKeptAsideWithoutAQuestion) {
     const auto finished = [](PersData& record) { record.currentScene = "EndingCutscene"; };
     WriteStory(0, finished);
