@@ -1,6 +1,7 @@
 #include "levels/later/cart_ride.h"
 
 #include "camera_fx/camera_parent_behavior.h"
+#include "camera_fx/pixel_snap.h"
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/misc_utis.h"
@@ -71,8 +72,10 @@ void CartRide::SetUpLayer(Layer layer, Ref<GameObject> strip) {
     const Ref<GameObject> copy = World::Instantiate(strip, strip->Parent());
     copy->SetLocalPosition(strip->LocalPosition());
     copy->SetLocalRotation(strip->LocalRotation());
-    SetX(copy, X(strip) + 2 * bounds.Extents().x);
-    widths[layer] = bounds.max.x - bounds.min.x;
+    // A width of whole pixels: otherwise two strips on the pixel grid would now touch and now stand a pixel
+    // apart, and the seam would flicker.
+    widths[layer] = PixelSnap::Nearest(bounds.max.x - bounds.min.x);
+    SetX(copy, X(strip) + widths[layer]);
     strips[layer] = {strip, copy};
     if (layer == Front) RemoveOneOffProps(copy);
     if (layer == Far) accumPos = {X(strip), X(copy)};
@@ -266,10 +269,12 @@ void CartRide::OnCamSnapped() {
     drift(Far, accumPos, bgMemorizedStopPosition, bgMovingSpeed, FAR_RECYCLE_AHEAD);
 }
 
-// The offsets make the formulas of OnCamSnapped give every strip the place it has now.
+// The offsets make the formulas of OnCamSnapped give every strip the place it has now. They are taken
+// from the camera as the picture has it, the same x that OnCamSnapped reads: from the rig itself, a part of
+// a pixel away, every layer would jump at the first frame after the crash.
 void CartRide::StopTheWorld() {
     bMoving = false;
-    const float r = RigX();
+    const float r = CameraParentBehavior::Instance->GetSnappedPosition().x;
     memorizedStopPosition = bgMemorizedStopPosition = r;
     accumPosBack = {r - X(strips[Middle][0]), r - X(strips[Middle][1])};
     accumPos = {r - X(strips[Far][0]), r - X(strips[Far][1])};
