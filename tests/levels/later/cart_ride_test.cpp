@@ -53,7 +53,10 @@ public:
 // strips exactly a width apart, moves whole pixels, never to the right, and never more in a frame than its
 // step times the steps of that frame. Frames in which the camera shakes are left out, as the picture
 // jumps then whatever the layers do.
-TEST_F(CartRideTest, EveryLayerScrollsSmoothlyAtSlowAndFastGameSpeeds) {
+// It rides the whole level twice, so it stays out of the slow runs.
+using CartRideScrollPlaythrough = CartRideTest;
+
+TEST_F(CartRideScrollPlaythrough, EveryLayerScrollsSmoothlyAtSlowAndFastGameSpeeds) {
     for (const int speed : {90, 130}) {
         Persistence::GetGameOptions().GameSpeed = speed;
         Arrive("ZeruSiege");
@@ -263,7 +266,11 @@ TEST_F(CartRidePlaythrough, WonFromTheMapAloneAndInAPair) {
         ASSERT_TRUE(run.Run()) << run.Failure();
         std::vector<std::string> visited;
         for (const Playthrough::Visit& visit : run.Visits()) visited.push_back(visit.scene);
-        EXPECT_EQ(visited, (std::vector<std::string>{"GlobalMap", "ZeruSiegeSet", "ZeruSiege", "GlobalMap"}));
+        // A hero who falls from the cart starts the ride again, as a player would.
+        ASSERT_GE(visited.size(), 4u);
+        EXPECT_EQ(std::vector(visited.begin(), visited.begin() + 3),
+                  (std::vector<std::string>{"GlobalMap", "ZeruSiegeSet", "ZeruSiege"}));
+        EXPECT_EQ(visited.back(), "GlobalMap");
         ASSERT_TRUE(Persistence::Instance->LoadCurrent());
         EXPECT_GE(Persistence::GetPData(0)->coins, coins + 50 * players);
         EXPECT_EQ(Persistence::GetVar(LS_ZeruSiegeSet::sTalkedToAxeman), 1);
