@@ -3,6 +3,7 @@
 #include "camera_fx/camera_parent_behavior.h"
 #include "camera_fx/pixel_snap.h"
 #include "characters/char_controller.h"
+#include "characters/inclined_physics.h"
 #include "core/level_settings.h"
 #include "core/misc_utis.h"
 #include "core/objects/objects_list.h"
@@ -216,6 +217,7 @@ void CartRide::StepCarried(float moved) {
             attachedToFloor.erase(attachedToFloor.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
+        LetThrough(carried);
         SetX(carried, X(carried) - moved);
         if (X(carried) >= r - CARRIED_OUT_OF_SIGHT) continue;
         attachedToFloor.erase(attachedToFloor.begin() + static_cast<std::ptrdiff_t>(i));
@@ -230,12 +232,25 @@ void CartRide::StepCarried(float moved) {
     }
 }
 
+// What lies on the road must pass under the cart, not pile up against its wheels: once it rests on the
+// ground it moves only as the road does.
+void CartRide::LetThrough(Ref<GameObject> carried) {
+    const Ref<InclinedPhysics> body = carried->GetComponent<InclinedPhysics>();
+    if (!body || body->Disable) return;
+    const Ref<CharController> character = carried->GetComponent<CharController>();
+    if (!character || character->IsGrounded()) body->ForceDisableGravity();
+}
+
 // The player's fall, or an enemy's: the ground takes them, and whoever lands on it dies lying.
 void CartRide::OnTriggerEnterKillingFloor(Ref<Collider> other) {
     const Ref<CharController> character = other->GetComponent<CharController>();
-    if (!character || character->IsDead()) return;
+    if (!character) return;
     const Ref<GameObject> body = &character->Object();
-    if (std::ranges::find(attachedToFloor, body) == attachedToFloor.end()) attachedToFloor.push_back(body);
+    const bool carried = std::ranges::find(attachedToFloor, body) != attachedToFloor.end();
+    // One who died on the cart and then slid off is taken along too, or he would lie still on a road that
+    // runs.
+    if (!carried) attachedToFloor.push_back(body);
+    if (character->IsDead()) return;
     if (character->CurrentLife > 0) character->ForceKnockdown(-1, 0);
     character->CurrentMagicLife = character->CurrentLife = character->TempShields = 0;
     character->CapsuleHeightOverride = LYING_CAPSULE;

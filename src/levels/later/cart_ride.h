@@ -108,6 +108,7 @@ private:
     void StepScrolling();
     void StepVictims();
     void StepCarried(float moved);
+    static void LetThrough(Ref<GameObject> carried);
     void OnCamSnapped();
     void StopTheWorld();
     /// Moves the trailing strip ahead of the leading one and swaps them.
