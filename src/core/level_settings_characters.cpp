@@ -8,8 +8,10 @@ namespace {
 
 constexpr Vec3 SIDE_VIEW_ANGLES{0, 90, 0};
 
+// One that is being destroyed counts as dead already: it leaves the level at the end of the step, alive or
+// not, and nothing may wait for it to die.
 bool IsAlive(const Ref<CharController>& character) {
-    return character && !character->IsDead();
+    return character && !character->Object().IsDoomed() && !character->IsDead();
 }
 
 void HandOverToPuppets(bool puppets) {

@@ -63,7 +63,8 @@ void Special_CartVictim::Fall() {
     capsuleTimer = SECONDS_TO_FALL;
 }
 
-void Special_CartVictim::PlaySpecialToIdle1() {
+// The levels that call this pass 0, which moves nothing: the speed is kept for them and not used.
+void Special_CartVictim::PlaySpecialToIdle1(float /*speed*/) {
     StandAndPlay("SpecialToIdle1");
 }
 

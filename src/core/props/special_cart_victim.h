@@ -28,8 +28,8 @@ public:
     void Run();
     void Idle();
     void Fall();
-    /// Points, and returns to idling.
-    void PlaySpecialToIdle1();
+    /// Points, and returns to idling. The speed is the clip's, as a level asks for it; the figure stands.
+    void PlaySpecialToIdle1(float speed);
     void PlaySpecial1();
     void ManualPlay(int state);
     void Scream();
