@@ -20,24 +20,13 @@ protected:
     }
 };
 
-// Two heroes win the first camps, each a tent further along, and keep their notes.
-TEST_F(CampsPlaythrough, TwoHeroesWinTheCampsInTurnAndKeepTheirNotes) {
-    Playthrough run(Trip({"RandomForestEncounter", "RandomForestEncounter", "RandomForestEncounter"}, 2));
-    ASSERT_TRUE(run.Run()) << run.Failure();
-    ASSERT_TRUE(Persistence::Instance->LoadCurrent());
-    for (int tent = 0; tent < 10; ++tent)
-        EXPECT_EQ(Persistence::GetVar(fmt::format("Map.Deactivate.tent0{}", tent)), tent < 3 ? 1 : 0) << tent;
-    EXPECT_EQ(Persistence::GetQuestEntries(LocMID::MM_QUEST_TENTS),
-              (std::vector{LocMID::MM_Q_Tents0, LocMID::MM_Q_Tents1, LocMID::MM_Q_Tents2}));
-    EXPECT_EQ(Persistence::GetVar("Map.Deactivate.questTentsPath"), 0);
-}
-
 // Heroes fit for the strongest camps walk to each tent in turn, and with the tenth note find the well.
 TEST_F(CampsPlaythrough, TheTenCampsAreWonFromTheMapAndTheirNotesLeadToTheWell) {
-    {
+    for (const int players : {1, 2}) {
+        World::Reset();
         std::vector<std::string> via(10, "RandomForestEncounter");
         via.push_back("TentsQuestLevel");
-        Playthrough run(Trip(via, 1));
+        Playthrough run(Trip(via, players));
         const int coinsBefore = Persistence::GetPData(0)->coins;
         // Landscape, difficulty and champion of each camp, as it was played.
         std::set<std::array<int, 3>> rows;
@@ -51,9 +40,10 @@ TEST_F(CampsPlaythrough, TheTenCampsAreWonFromTheMapAndTheirNotesLeadToTheWell) 
         // Every row of the tents' table, whose decoding the camp's own test holds.
         std::set<std::array<int, 3>> table;
         for (const int p : TENT_PARAMETERS) table.insert({p % 10, p / 10 % 10, p / 100});
-        EXPECT_EQ(rows, table);
+        EXPECT_EQ(rows, table) << players;
         for (int tent = 0; tent < 10; ++tent)
-            EXPECT_EQ(Persistence::GetVar(fmt::format("Map.Deactivate.tent0{}", tent)), 1) << tent;
+            EXPECT_EQ(Persistence::GetVar(fmt::format("Map.Deactivate.tent0{}", tent)), 1)
+                << tent << " for " << players;
         EXPECT_EQ(Persistence::GetVar("Map.Deactivate.questTentsPath"), 1);
         EXPECT_EQ(Persistence::GetVar("Map.Deactivate.tentslevel"), 1);
         const std::vector<LocMID>& journal = Persistence::GetQuestEntries(LocMID::MM_QUEST_TENTS);
