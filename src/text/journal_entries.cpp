@@ -60,30 +60,29 @@ const Texts entries = {
      "Hunt."},
     {LocMID::MM_Q_OldDude1, "I've found the name of the First Hunter - it's Vozeri."},
     {LocMID::MM_Q_Tents0,
-     "[1/10]  I've found invader's notes. I can't understand most of it, need to look for more."},
+     "[1/10]  I've found the invaders' notes. I can't make out most of them: I need to look for more."},
     {LocMID::MM_Q_Tents1,
-     "[2/10]  Apparently, they are a part of a big search expedition, and they are looking for something."},
+     "[2/10]  They seem to be part of a great expedition, and they are searching for something."},
     {LocMID::MM_Q_Tents2,
-     "[3/10]  If I understand correctly, they're looking for an ancient artifact... Need more notes."},
+     "[3/10]  If I read this right, they are looking for an ancient artifact... I need more notes."},
     {LocMID::MM_Q_Tents3,
-     "[4/10]  Looks like this ancient artifact emits some sort of energy, that's how they're trying to find "
+     "[4/10]  The artifact seems to give off some sort of energy, and that is how they are trying to find "
      "it."},
     {LocMID::MM_Q_Tents4,
-     "[5/10]  This artifact might be a weapon... some pictures shows that it's being used in combat."},
+     "[5/10]  The artifact might be a weapon... Some of the pictures show it used in battle."},
     {LocMID::MM_Q_Tents5,
-     "[6/10]  Yes, it's definitely a weapon. And it looks very complicated, as if it consists of different "
-     "parts."},
+     "[6/10]  Yes, it is a weapon, no doubt. And a very intricate one, as if it were put together from "
+     "different parts."},
     {LocMID::MM_Q_Tents6,
-     "[7/10]  Judging by the picture, it seems that this weapon once belonged to a strange bird-looking "
-     "creature."},
+     "[7/10]  Judging by the picture, the weapon once belonged to a strange creature that looks like a "
+     "bird."},
     {LocMID::MM_Q_Tents7,
-     "[8/10]  Apparently, this artifact was taken by force and hidden on this island long ago."},
+     "[8/10]  It seems that the artifact was taken by force long ago and hidden on this island."},
     {LocMID::MM_Q_Tents8,
-     "[9/10]  I looks like invaders are using some sort of magical echo to pinpoint artifact's exact "
-     "location."},
+     "[9/10]  The invaders seem to use some sort of magical echo to find the artifact's exact place."},
     {LocMID::MM_Q_Tents9,
-     "[10/10]  I've found a picture of artifact location! I need to find the Red Tree, and then go "
-     "south-east into the woods."},
+     "[10/10]  Here is a picture of where the artifact is hidden! I need to find the Red Tree, and go "
+     "south-east from it into the woods."},
     {LocMID::MM_Q_ArmorImprove0,
      "Path to Vador's Altar is somewhere on the road to the Great Temple, and it's going through the "
      "mountains to the South. \"Zozedude Zazud Eda Riraro\" - is apparently a spell to activate it."},

@@ -91,7 +91,9 @@ void Playthrough::PressButtons() {
 void Playthrough::NoteSceneChange() {
     sceneLoads = World::SceneLoadCount();
     route = Route::For(World::SceneName());
-    if (!options.via.empty() && options.via.front() == World::SceneName())
+    // A place taken up again after the death screen is the same visit, and still counts as one.
+    const bool retrying = std::exchange(previousScene, World::SceneName()) == DEATH_SCREEN;
+    if (!retrying && !options.via.empty() && options.via.front() == World::SceneName())
         options.via.erase(options.via.begin());
     route->destination = options.via.empty() ? options.until : options.via.front();
     seen.clear();

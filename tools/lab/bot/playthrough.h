@@ -74,6 +74,7 @@ private:
     std::vector<Visit> visits;
     std::string failure;
     int sceneLoads = -1;
+    std::string previousScene;
     int framesInScene = 0;
     /// The states of affairs seen in this scene. Only a new one counts as progress.
     std::set<std::array<int, 3>> seen;
