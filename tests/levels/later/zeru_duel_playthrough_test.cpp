@@ -30,7 +30,7 @@ TEST_F(ZeruDuelPlaythrough, OneWhoFallsOnTheWayToTheChasmComesBackToTheDuelsAndG
         SCOPED_TRACE(players);
         World::Reset();
         Playthrough run({.from = "Zeru01_5",
-                         .until = "GlobalMap",
+                         .until = "Zeru02",
                          .charClass = Mage,
                          .players = players,
                          .difficulty = 1,
@@ -69,9 +69,9 @@ TEST_F(ZeruDuelPlaythrough, TwoWhoQuitAtTheDuelsContinueFromThem) {
                                std::filesystem::copy_options::overwrite_existing);
 
     World::Reset();
-    Playthrough resume({.until = "GlobalMap", .charClass = Rogue, .players = 2, .resume = true});
+    Playthrough resume({.until = "Zeru02", .charClass = Rogue, .players = 2, .resume = true});
     ASSERT_TRUE(resume.Run()) << resume.Failure();
-    EXPECT_EQ(ScenesOf(resume), (Scenes{"Zeru01_5", "GlobalMap"}));
+    EXPECT_EQ(ScenesOf(resume), (Scenes{"Zeru01_5", "Zeru02"}));
     EXPECT_EQ(Persistence::GetNumPlayers(), 2);
 }
 
