@@ -365,6 +365,9 @@ NAMED_ENUM(LocMID,
     // Later notices
     MM_Popup_ArmorNotImproved, MM_Notification_SaveRefused,
 
+    // The doors of a mission's side room
+    MM_GoIn, MM_GoOut,
+
     // Menus
     MM_NewGame = 100000, MM_ContinueAdventure, MM_ContinueGame, MM_AcceptOrBack, MM_Accept, MM_Decline,
     MM_Discard, MM_For, MM_Continue, MM_ContinueQM, MM_AreYouSureChangeDifficulty, MM_ChangeDifficultyTo,
