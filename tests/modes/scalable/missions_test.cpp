@@ -2,6 +2,7 @@
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
+#include "engine/audio/audio_source.h"
 #include "levels/story_script.h"
 #include "modes/scalable/ls_elevator_scalable.h"
 #include "modes/scalable/ls_mines_entrance_scalable.h"
@@ -272,9 +273,12 @@ TEST_F(ChallengesInPlayTest, UntouchableHeroesStrikeHalfAgainAsHardAndTakeTenfol
 
 TEST_F(ChallengesInPlayTest, InTheConfusionTheStickPullsTheOtherWay) {
     Arrive("MinesEntranceScalable", Confusion);
+    const Ref<AudioSource> effects = LevelSettings::GetSfxAudioSource();
+    ASSERT_TRUE(RunUntil([&] { return !effects->IsPlaying(); }, 5));
     Mission().swaptimer = -0.1f;
     RunSteps(10);
     ASSERT_TRUE(LevelSettings::IsSwapmode());
+    EXPECT_TRUE(effects->IsPlaying()) << "the gust of wind";
     ASSERT_EQ(Mission().spawnedPS.size(), 1u);
     EXPECT_TRUE(Mission().spawnedPS[0]->Parent() == Hero().GetHeadNode());
     const float x = Position().x;
