@@ -124,28 +124,32 @@ TEST_F(MinesMassacreTest, TheAditOpensOnlyWhileNoEnemyIsAbout) {
     EXPECT_NEAR(CameraX(), Position().x, 10);
 }
 
+using AnyMissionTest = MissionTest<ScalableLevelScript>;
+
 // The camp writes the Challenges file just before it sends the heroes out.
-TEST_F(MinesMassacreTest, ADeathGoesBackToTheSaveMadeAtTheStartOfTheMission) {
+TEST_F(AnyMissionTest, ADeathGoesBackToTheSaveMadeAtTheStartOfTheMission) {
     Persistence& hub = *Persistence::Instance;
     hub.currentSlot = 0;
     AddContent("scenes/Camp.yaml", "base: kits/yard\nLevelSettings: {DontSaveOnLevelEnter: true}");
-    World::LoadSceneNow("Camp");
-    RunFrames(2);
-    hub.Save(SaveFlags::AdvSave);
-    const int coins = Record().coins;
+    for (const char* mission : {"MinesEntranceScalable", "LevelElevatorScalable"}) {
+        SCOPED_TRACE(mission);
+        World::LoadSceneNow("Camp");
+        RunFrames(2);
+        hub.Save(SaveFlags::AdvSave);
+        const int coins = Record().coins;
 
-    Arrive("MinesEntranceScalable");
-    Mission().Event000();
-    Mission().ScalableRewardChestEvent();
-    hub.CGMExp = 0;
-    Persistence::AddExpAll(300);
-    const int earned = hub.CGMExp;
-    ASSERT_GT(earned, 0);
-    Hero().Spike(0);
-    ASSERT_TRUE(RunUntil([] { return World::SceneName() == "Camp"; }, 10));
-    EXPECT_EQ(Record().coins, coins);
-    EXPECT_EQ(hub.CGMTransferExp, earned);
-    EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
+        Arrive(mission);
+        Mission().ScalableRewardChestEvent();
+        hub.CGMExp = 0;
+        Persistence::AddExpAll(300);
+        const int earned = hub.CGMExp;
+        ASSERT_GT(earned, 0);
+        Hero().Spike(0);
+        ASSERT_TRUE(RunUntil([] { return World::SceneName() == "Camp"; }, 10));
+        EXPECT_EQ(Record().coins, coins);
+        EXPECT_EQ(hub.CGMTransferExp, earned);
+        EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
+    }
 }
 
 using ElevatorTest = MissionTest<LS_ElevatorScalable>;
