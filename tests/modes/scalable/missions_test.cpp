@@ -2,6 +2,7 @@
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
+#include "core/objects/waypoint.h"
 #include "engine/audio/audio_source.h"
 #include "levels/story_script.h"
 #include "modes/scalable/ls_elevator_scalable.h"
@@ -102,6 +103,15 @@ TEST_F(MinesMassacreTest, TheMissionIsWonOnceAtTheEndWhenNobodyIsLeftStanding) {
 
 TEST_F(MinesMassacreTest, TheAditOpensOnlyWhileNoEnemyIsAbout) {
     Arrive("MinesEntranceScalable");
+    // Coming back puts the camera at the door: a gate that the heroes could walk past to the door before the
+    // camera reached it would be skipped.
+    const float door = World::Find("AditDoor")->Position().x;
+    for (const Ref<Waypoint>& gate : Mission().blockedWaypoints) {
+        const float x = gate->Object().Position().x;
+        if (x < door) {
+            EXPECT_GT(door - x, 11.5f) << gate->Object().name;
+        }
+    }
     const Vec3 start = Position();
     const Ref<CharController> straggler = Spawn("sailor", 6);
     Mission().OnEnterSecret();
