@@ -42,8 +42,6 @@ bool IsMission(const std::string& scene) {
 /// the mission at their level, with challenges drawn from the seed, each one in two.
 void SendOnMission(PersData& record, const std::string& mission) {
     CGM::ProcessNewlyCreatedSlot(record);
-    // Until the camp is there to go back to, a defeat tries the mission again.
-    record.currentScene = mission;
     Persistence::Instance->Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
     int challenges = 0;
     std::vector<std::string_view> names;
