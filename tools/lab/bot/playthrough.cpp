@@ -137,6 +137,10 @@ void Playthrough::Observe() {
     Visit& visit = visits.back();
     visit.seconds += Clock::FRAME;
     if (Persistence::Instance) visit.level = Persistence::GetPData(0)->charLevel;
+    const bool defeated = Persistence::Mode() == GameMode::Challenges &&
+                          Persistence::Instance->LoadScheduled == LoadScheduleFlag::LastsaveLoad;
+    if (defeated && !defeatNoted) ++visit.deaths;
+    defeatNoted = defeated;
     if (const Ref<CharController> hero = bots.front().Hero()) {
         visit.lowestLife = std::min(
             visit.lowestLife, static_cast<float>(hero->CurrentLife) / static_cast<float>(hero->MaxLife));
