@@ -48,7 +48,7 @@ public:
     void OnStep() override;
 
     /// Every bit of `chl` is set; None always is.
-    bool IsChallenge(CGMChallenges chl) const { return HasFlag(Challenges, chl); }
+    bool IsChallenge(CGMChallenges chl) const { return (Challenges & chl) == chl; }
     CGMChallenges GetActiveChallenges() const { return Challenges; }
     bool IsSwapmode() const { return swaptimer > 0; }
 

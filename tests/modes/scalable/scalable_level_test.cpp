@@ -29,6 +29,10 @@ TEST_F(ScalableLevelTest, TheMissionReadsItsLevelAndChallengesOnlyInTheChallenge
     EXPECT_EQ(LevelSettings::Instance->LevelTier, 37);
     EXPECT_TRUE(LevelSettings::IsChallenge(Untouchable));
     EXPECT_FALSE(LevelSettings::IsChallenge(Confusion));
+    // Every flag asked for must be set, and no flag at all always is.
+    EXPECT_TRUE(LevelSettings::IsChallenge(NoHeal | Untouchable));
+    EXPECT_FALSE(LevelSettings::IsChallenge(NoHeal | Confusion));
+    EXPECT_TRUE(LevelSettings::IsChallenge(None));
 
     EnterMission(NoHeal, 45);
     EXPECT_EQ(LevelSettings::Instance->LevelTier, 45);
