@@ -368,6 +368,16 @@ NAMED_ENUM(LocMID,
     // The traders of the camp at Zeru's gates
     MM_CGM_TalkToCutter,
 
+    // The camp at Zeru's gates
+    MM_CAMP_TalkToWeaver, MM_CAMP_ChooseMission, MM_CAMP_ChangeEquipment, MM_CGM_BoardStart, MM_CGM_BoardBack,
+    MM_CGM_BoardKeys, MM_CGM_HelpLabelCamp, MM_CGM_HelpLabelMissions, MM_CGM_HelpLabelChallenges,
+    MM_CGM_HelpLabelStages, MM_CGM_Help_00, MM_CGM_Help_01, MM_CGM_Help_02, MM_CGM_Help_03, MM_CGM_Help_04,
+    MM_CGM_Help_05, MM_CGM_Help_06, MM_CGM_Help_07, MM_CGM_Help_08, MM_CGM_Help_09, MM_CGM_Help_10,
+    MM_CGM_Help_11, MM_CGM_Help_12, MM_CGM_Help_13, MM_CGM_Help_14, MM_CGM_Help_15,
+
+    // The doors of a mission's side room
+    MM_GoIn, MM_GoOut,
+
     // Menus
     MM_NewGame = 100000, MM_ContinueAdventure, MM_ContinueGame, MM_AcceptOrBack, MM_Accept, MM_Decline,
     MM_Discard, MM_For, MM_Continue, MM_ContinueQM, MM_AreYouSureChangeDifficulty, MM_ChangeDifficultyTo,

@@ -2,6 +2,7 @@
 
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/misc_utis.h"
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr float WIND_VOLUME = 0.2f;
 /// The rewards screen takes no input for this long, so that a blow meant for the last enemy skips nothing.
 constexpr float REWARDS_INPUT_LOCK = 1;
-/// Packs of one strength class repeat every three waves.
-constexpr int WAVE_STEP = 3;
 
 int Count(CGMChallenges challenges, std::initializer_list<CGMChallenges> flags) {
     return static_cast<int>(
@@ -130,6 +129,9 @@ void ScalableLevelScript::AddConfusionParticles(Ref<CharController> cc) {
 
 void ScalableLevelScript::EndMission(LocMID text, const std::string& txt) {
     if (std::exchange(ending, true)) return;
+    // The heroes stand still from here on: nobody fights on, picks up a goal or walks into the next gate
+    // while the rewards screen is up and the scene fades out.
+    LevelSettings::BeginScript(true);
     ShowRewardsScreen(text, txt);
     TimeEvent(REWARD_DELAY, [this] { ProcessRewards(); });
     TimeEvent(LEAVE_DELAY, [] { LevelSettings::FinishLevelG(); });
@@ -162,6 +164,15 @@ void ScalableLevelScript::ProcessRewards() {
 
 void ScalableLevelScript::ScalableRewardChestEvent() {
     Persistence::AddMoney(MISSION_COINS, false);
+}
+
+void ScalableLevelScript::MoveToLayerWhenClear(int layer, const Ref<GameObject>& point) {
+    if (LevelSettings::AnyAlive()) return;
+    if (!point) {
+        Log::ErrorOnce("{} has no point to take the heroes to on rail {}", World::SceneName(), layer);
+        return;
+    }
+    MoveToWPLayer(layer, LevelPositionOf(*point));
 }
 
 void ScalableLevelScript::Validate() const {

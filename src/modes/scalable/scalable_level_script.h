@@ -20,6 +20,11 @@ public:
     /// The reward after the rewards screen closes, and the way out a little later.
     static constexpr float REWARD_DELAY = 0.3f;
     static constexpr float LEAVE_DELAY = 0.5f;
+    /// Packs of one strength class repeat every three waves.
+    static constexpr int WAVE_STEP = 3;
+    /// The rails of the way through and of a mission's side room.
+    static constexpr int MAIN_LAYER = 0;
+    static constexpr int SIDE_ROOM_LAYER = 1;
 
     /// The gates. Each needs as many spawn points as its largest pack, four.
     std::vector<Ref<Waypoint>> blockedWaypoints;
@@ -43,12 +48,13 @@ public:
     void OnStep() override;
 
     /// Every bit of `chl` is set; None always is.
-    bool IsChallenge(CGMChallenges chl) const { return HasFlag(Challenges, chl); }
+    bool IsChallenge(CGMChallenges chl) const { return (Challenges & chl) == chl; }
     CGMChallenges GetActiveChallenges() const { return Challenges; }
     bool IsSwapmode() const { return swaptimer > 0; }
 
-    /// The rewards screen, the reward once it has closed, then the scene after the mission. Only the first
-    /// call of a mission counts, so a second goal met on the way out pays nothing.
+    /// The rewards screen, the reward once it has closed, then the scene after the mission. The players lose
+    /// control at once. Only the first call of a mission counts, so a second goal met on the way out pays
+    /// nothing.
     void EndMission(LocMID text, const std::string& txt);
     bool IsMissionEnding() const { return ending; }
 
@@ -63,6 +69,11 @@ public:
     static int GateWave(int level, const Waypoint& gate);
 
     void Validate() const override;
+
+protected:
+    /// Takes the heroes to another rail, at a point of the scene, unless an enemy is still about: a side
+    /// room's doors open only once the fight is over.
+    void MoveToLayerWhenClear(int layer, const Ref<GameObject>& point);
 
 private:
     void ArmGates();

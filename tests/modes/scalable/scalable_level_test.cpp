@@ -29,6 +29,10 @@ TEST_F(ScalableLevelTest, TheMissionReadsItsLevelAndChallengesOnlyInTheChallenge
     EXPECT_EQ(LevelSettings::Instance->LevelTier, 37);
     EXPECT_TRUE(LevelSettings::IsChallenge(Untouchable));
     EXPECT_FALSE(LevelSettings::IsChallenge(Confusion));
+    // Every flag asked for must be set, and no flag at all always is.
+    EXPECT_TRUE(LevelSettings::IsChallenge(NoHeal | Untouchable));
+    EXPECT_FALSE(LevelSettings::IsChallenge(NoHeal | Confusion));
+    EXPECT_TRUE(LevelSettings::IsChallenge(None));
 
     EnterMission(NoHeal, 45);
     EXPECT_EQ(LevelSettings::Instance->LevelTier, 45);
@@ -83,10 +87,18 @@ TEST_F(ScalableLevelTest, TheMissionPaysOnceAfterItsRewardsScreenCloses) {
     Mission().EndMission(LocMID::MM_CGM_OldDudeReward, "Done.");
     // A second goal met while the screen is up must not pay the mission again.
     Mission().EndMission(LocMID::MM_CGM_OldDudeReward, "Done.");
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
     RunSeconds(2);
     EXPECT_TRUE(GUIDriver::IsPopupActive());
     EXPECT_EQ(Record().coins, coins);
     pad.Tap(PadElement::A);
+    RunFrames(2);
+    ASSERT_FALSE(GUIDriver::IsPopupActive());
+    // The heroes no longer answer the pad while the scene fades out.
+    const float x = Position().x;
+    pad.Tilt(1, 0);
+    RunSeconds(0.4f);
+    EXPECT_NEAR(Position().x, x, 0.01f);
     ASSERT_TRUE(RunUntil([] { return World::SceneName() == "AfterShortLevel"; }, 5));
     EXPECT_EQ(Record().coins, coins + ScalableLevelScript::MISSION_COINS);
     EXPECT_EQ(Persistence::GetVar("CGM.blue"), 2);

@@ -1,10 +1,12 @@
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
 #include "combat_data/projectile_script.h"
+#include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/save/persistence.h"
 #include "engine/physics/physics.h"
 #include "lab/bot/bot.h"
+#include "modes/challenges/cgm_challenges.h"
 #include "players/player_spawnpoint.h"
 
 namespace {
@@ -90,6 +92,8 @@ void Bot::FightWith(const CharController& enemy) {
 }
 
 bool Bot::Heal() {
+    // A mission without healing makes every draught a poison.
+    if (LevelSettings::IsChallenge(CGMChallenges::NoHeal)) return false;
     const Ref<CharController> hero = Hero();
     const bool hasPotion = hero->ItemUsedTimes == 0 && hero->GetPersData()->GetCurrentHealingDesc();
     if (!hasPotion ||
@@ -182,6 +186,9 @@ bool Bot::Superstrike(const CharController& enemy) {
         if (std::abs(toPartner.y) < 1.2f && Sign(toPartner.x) == hero->Facing()) return false;
     }
     if (!enemy.IsAttackable() || enemy.IsInvulnerable() || !hero->SuperstrikeStaminaCondition(false))
+        return false;
+    // Where each one costs a tenth of a bar, it is worth it only while there is life to spare.
+    if (LevelSettings::IsChallenge(CGMChallenges::NoSignatures) && 2 * hero->CurrentLife < hero->MaxLife)
         return false;
     pad.Tap(PadElement::RightStickButton);
     return true;

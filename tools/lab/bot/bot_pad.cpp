@@ -7,7 +7,7 @@ constexpr int FRAMES_UP = 5;
 
 }  // namespace
 
-void BotPad::Commit() {
+void BotPad::Commit(bool mirrored) {
     for (size_t i = 0; i < ELEMENTS; ++i) {
         const auto element = static_cast<PadElement>(i);
         if (element == PadElement::LeftStickX || element == PadElement::LeftStickY) continue;
@@ -16,7 +16,7 @@ void BotPad::Commit() {
         if (framesLeft == 0 && tapped[i]) framesLeft = FRAMES_DOWN + FRAMES_UP;
         pad.Set(element, held[i] || framesLeft > FRAMES_UP ? 1 : 0);
     }
-    pad.Tilt(stick.x, stick.y);
+    pad.Tilt(mirrored ? -stick.x : stick.x, stick.y);
     held.reset();
     tapped.reset();
     stick = {};

@@ -14,8 +14,9 @@ public:
     void Tap(PadElement button) { tapped.set(Index(button)); }
     /// The left stick.
     void Tilt(float right, float up) { stick = {right, up}; }
-    /// Sends this frame's wishes to the pad.
-    void Commit();
+    /// Sends this frame's wishes to the pad; with `mirrored`, left and right change places on the stick, as
+    /// a player's thumb does once he sees that the controls are swapped.
+    void Commit(bool mirrored = false);
 
     int Id() const { return pad.Id(); }
 

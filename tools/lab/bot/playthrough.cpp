@@ -13,6 +13,8 @@
 #include "engine/platform/window.h"
 #include "engine/render/rendering.h"
 #include "lab/bot/outfit.h"
+#include "modes/challenges/cgm.h"
+#include "modes/challenges/cgm_missions_database.h"
 #include "players/my_action_input.h"
 #include "text/localization.h"
 
@@ -29,6 +31,29 @@ GameChoice ChoiceOf(const Playthrough::Options& options) {
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
     return {
         options.difficulty, options.players, {options.charClass, second}, options.resume, options.russian};
+}
+
+bool IsMission(const std::string& scene) {
+    return std::ranges::any_of(CGMMissionsDatabase::All,
+                               [&](const CGMMission& m) { return m.Levelname == scene; });
+}
+
+/// What the camp does before it sends the heroes out: the Challenges file, which a defeat goes back to, then
+/// the mission at their level, with challenges drawn from the seed, each one in two.
+void SendOnMission(PersData& record, const std::string& mission) {
+    CGM::ProcessNewlyCreatedSlot(record);
+    Persistence::Instance->Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
+    int challenges = 0;
+    std::vector<std::string_view> names;
+    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
+        if (Random::Range(0, 2) == 0) continue;
+        challenges |= 1 << bit;
+        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
+    }
+    record.SetVar("CGM.Level", static_cast<float>(record.charLevel));
+    record.SetVar("CGM.Challenges", static_cast<float>(challenges));
+    fmt::print("{} at level {}, challenges: {}\n", mission, record.charLevel, fmt::join(names, " "));
+    std::fflush(stdout);
 }
 
 bool IsOnlyWatching() {
@@ -50,6 +75,7 @@ Playthrough::Playthrough(Options given) : options(std::move(given)), menus(Choic
 /// Does what the main menu would, for heroes who have come this far.
 void Playthrough::BeginInTheMiddle() {
     BeginNewRecord(options.players).difficulty = options.difficulty;
+    if (IsMission(options.from)) Persistence::Instance->gameMode = GameMode::Challenges;
     Persistence::Instance->currentSlot = 0;
     if (options.russian) {
         Persistence::Instance->gameOptions.Language = static_cast<int>(Localization::Lang::RU);
@@ -62,6 +88,7 @@ void Playthrough::BeginInTheMiddle() {
         OutfitForLevel(record, options.level);
         MyActionInput::AssignGamepadToPlayer(Input::Player(bot.player), *Input::FindPad(bot.pad.Id()));
     }
+    if (IsMission(options.from)) SendOnMission(*Persistence::GetPData(0), options.from);
     World::LoadScene(options.from);
 }
 
@@ -84,7 +111,7 @@ void Playthrough::PressButtons() {
             if (!LevelSettings::IsScriptActive()) route->Play(bot);
             if (options.skip && bot.player == 0 && IsOnlyWatching()) bot.pad.Tap(PadElement::Start);
         }
-        bot.pad.Commit();
+        bot.pad.Commit(LevelSettings::IsSwapmode());
     }
 }
 
@@ -112,6 +139,10 @@ void Playthrough::Observe() {
     Visit& visit = visits.back();
     visit.seconds += Clock::FRAME;
     if (Persistence::Instance) visit.level = Persistence::GetPData(0)->charLevel;
+    const bool defeated = Persistence::Mode() == GameMode::Challenges &&
+                          Persistence::Instance->LoadScheduled == LoadScheduleFlag::LastsaveLoad;
+    if (defeated && !defeatNoted) ++visit.deaths;
+    defeatNoted = defeated;
     if (const Ref<CharController> hero = bots.front().Hero()) {
         visit.lowestLife = std::min(
             visit.lowestLife, static_cast<float>(hero->CurrentLife) / static_cast<float>(hero->MaxLife));

@@ -79,4 +79,6 @@ private:
     /// The states of affairs seen in this scene. Only a new one counts as progress.
     std::set<std::array<int, 3>> seen;
     int framesWithoutProgress = 0;
+    /// A defeat in Adventure Mode has been noted; it leads to the camp rather than to the death screen.
+    bool defeatNoted = false;
 };

@@ -3,6 +3,7 @@
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
+#include "modes/challenges/cgm_challenges.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ bool Route::IsWorthTrying(const ActiveObject& object) {
 }
 
 bool Route::CollectHealth(Bot& bot) {
-    if (bot.Hero()->CurrentLife >= bot.Hero()->MaxLife) return false;
+    if (bot.Hero()->CurrentLife >= bot.Hero()->MaxLife || LevelSettings::IsChallenge(CGMChallenges::NoHeal))
+        return false;
     for (const Ref<ActiveObject>& object : Objects()) {
         if (!IsInReach(object) || object->EventOnEntered != "OnHealthPickup" || !IsWorthTrying(*object))
             continue;

@@ -1,0 +1,83 @@
+#include "ai/ai_game_manager.h"
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "lab/bot/playthrough.h"
+#include "levels/story_script.h"
+#include "modes/challenges/cgm_challenges.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CharClass;
+using Challenge = CGMChallenges;
+
+constexpr std::string_view CAMP = "ZeruCampLevel";
+
+struct Sortie {
+    std::string mission;
+    Playthrough::Options party;
+};
+
+class MissionPlaythrough : public GameTest, public testing::WithParamInterface<Sortie> {};
+
+int Gems(CGMChallenges played, std::initializer_list<CGMChallenges> kinds) {
+    return static_cast<int>(std::ranges::count_if(kinds, [&](auto kind) { return HasFlag(played, kind); }));
+}
+
+// The seeds are chosen for the challenges that they draw, so that each of the five is played at least once
+// alone and once by two.
+TEST_P(MissionPlaythrough, TheHeroesWinTheMissionWithTheChallengesDrawnAndGoBackToTheCamp) {
+    Playthrough::Options options = GetParam().party;
+    options.from = GetParam().mission;
+    options.until = CAMP;
+    options.level = 30;
+    Playthrough run(options);
+    ASSERT_TRUE(run.Run()) << run.Failure();
+
+    ASSERT_EQ(run.Visits().size(), 2u);
+    EXPECT_EQ(run.Visits()[0].deaths, 0);
+    EXPECT_EQ(run.Visits()[0].level, 31);
+    const auto played = static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges")));
+    EXPECT_NE(played, Challenge::None);
+    EXPECT_EQ(Persistence::GetVar("CGM.blue"), Gems(played, {Challenge::NoHeal, Challenge::NoSignatures}));
+    EXPECT_EQ(Persistence::GetVar("CGM.yellow"),
+              Gems(played, {Challenge::EnemiesDoubleTough, Challenge::Confusion}));
+    EXPECT_EQ(Persistence::GetVar("CGM.red"), Gems(played, {Challenge::Untouchable}));
+}
+
+const Sortie SORTIES[] = {
+    {"MinesEntranceScalable", {.charClass = Warrior, .seed = 7}},
+    {"MinesEntranceScalable", {.charClass = Rogue, .players = 2, .seed = 7}},
+    {"LevelElevatorScalable", {.charClass = Archer, .seed = 6}},
+    {"LevelElevatorScalable", {.charClass = Mage, .players = 2, .seed = 8}},
+};
+INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, testing::ValuesIn(SORTIES), [](const auto& sortie) {
+    return fmt::format("{}{}{}", sortie.param.mission, EnumName(sortie.param.party.charClass),
+                       sortie.param.party.players == 2 ? "AndFriend" : "");
+});
+
+using DefeatPlaythrough = GameTest;
+
+// A defeat goes back to the Challenges file that was written as the heroes set out, and so to the camp.
+TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatItGave) {
+    for (const char* mission : {"MinesEntranceScalable", "LevelElevatorScalable"}) {
+        SCOPED_TRACE(mission);
+        World::Reset();
+        Playthrough run({.from = mission, .until = std::string(CAMP), .level = 30});
+        bool fallen = false;
+        run.onFrame = [&] {
+            if (!fallen && World::SceneName() == mission && AIGameManager::IsFighting()) {
+                fallen = true;
+                StoryScript::Player()->Spike(0);
+            }
+        };
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        EXPECT_TRUE(fallen);
+        EXPECT_EQ(run.Visits().at(0).deaths, 1);
+        EXPECT_EQ(Persistence::GetPData(0)->charLevel, 30);
+        EXPECT_EQ(Persistence::GetVar("CGM.Challenges"), 0) << "written after the save";
+        EXPECT_EQ(Persistence::GetVar("CGM.blue") + Persistence::GetVar("CGM.yellow"), 0);
+    }
+}
+
+}  // namespace
