@@ -26,16 +26,15 @@ constexpr int LONGEST_VISIT = 25 * 60 * SECOND;
 constexpr int MOST_DEATHS = 25;
 constexpr std::string_view DEATH_SCREEN = "DeathScreen";
 
+constexpr std::string_view CAMP = "ZeruCampLevel";
+/// What the main menu gives each hero of a new Adventure.
+constexpr int ADVENTURE_COINS_PER_PLAYER = 200;
+
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
-    return {
-        options.difficulty, options.players, {options.charClass, second}, options.resume, options.russian};
-}
-
-bool IsMission(const std::string& scene) {
-    return std::ranges::any_of(CGMMissionsDatabase::All,
-                               [&](const CGMMission& m) { return m.Levelname == scene; });
+    return {options.difficulty, options.players, {options.charClass, second},
+            options.resume,     options.russian, options.mode == Playthrough::Mode::Adventure};
 }
 
 /// What the camp does before it sends the heroes out: the Challenges file, which a defeat goes back to, then
@@ -88,13 +87,42 @@ void Playthrough::BeginInTheMiddle() {
         OutfitForLevel(record, options.level);
         MyActionInput::AssignGamepadToPlayer(Input::Player(bot.player), *Input::FindPad(bot.pad.Id()));
     }
-    if (IsMission(options.from)) SendOnMission(*Persistence::GetPData(0), options.from);
+    if (options.mode == Mode::Adventure) {
+        BeginAdventure();
+    } else if (IsMission(options.from)) {
+        SendOnMission(*Persistence::GetPData(0), options.from);
+    }
     World::LoadScene(options.from);
 }
 
+// A hero who has come to a level in the Adventure is in the stage whose cap it is, or the one it is in:
+// at 60 the first stage's boss is still to be beaten.
+void Playthrough::BeginAdventure() {
+    Persistence& hub = *Persistence::Instance;
+    hub.gameMode = GameMode::Challenges;
+    // The stage comes from the record, as for a player, not from the level as on the developers' profile.
+    hub.debugMode = false;
+    PersData& record = *hub.data;
+    CGM::ProcessNewlyCreatedSlot(record);
+    const int level = std::max(record.charLevel, CGM::LEVELS_PER_STAGE);
+    record.SetVar(CGM::VarStage, static_cast<float>(std::max(1, (level - 1) / CGM::LEVELS_PER_STAGE)));
+    record.coins = options.players * ADVENTURE_COINS_PER_PLAYER;
+    // A mission begun here goes back to the camp when it is lost.
+    if (IsMission(options.from)) {
+        record.SetVar("CGM.Level", static_cast<float>(level));
+        record.SetVar("CGM.Challenges", 0);
+    }
+    hub.Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
+}
+
+bool Playthrough::IsMission(const std::string& scene) {
+    const auto named = [&](const CGMMission& mission) { return mission.Levelname == scene; };
+    return std::ranges::any_of(CGMMissionsDatabase::All, named) ||
+           std::ranges::any_of(CGMMissionsDatabase::Bosses, named);
+}
+
 bool Playthrough::Run() {
-    // A run may end in the scene that it began in, so that one does not count.
-    while (World::SceneName() != options.until || visits.size() < 2 || !options.via.empty()) {
+    while (!IsOver()) {
         PressButtons();
         World::RunFrame();
         Observe();
@@ -103,6 +131,13 @@ bool Playthrough::Run() {
         if (!failure.empty()) return false;
     }
     return true;
+}
+
+bool Playthrough::IsOver() const {
+    if (World::SceneName() != options.until || !options.via.empty()) return false;
+    // A run may end in the scene that it began in, so that one does not count.
+    if (options.mode == Mode::Adventure && options.missions > 0) return missionsPlayed >= options.missions;
+    return visits.size() >= 2;
 }
 
 void Playthrough::PressButtons() {
@@ -125,6 +160,8 @@ void Playthrough::NoteSceneChange() {
     route->destination = options.via.empty() ? options.until : options.via.front();
     seen.clear();
     framesInScene = 0;
+
+    if (!visits.empty() && World::SceneName() == CAMP && IsMission(visits.back().scene)) ++missionsPlayed;
 
     // Dying and trying again is part of the same visit.
     if (!visits.empty() && World::SceneName() == DEATH_SCREEN) ++visits.back().deaths;
