@@ -244,8 +244,10 @@ void LS_Rivur::CastRotation() {
     if (currentColumn) currentColumn->Pulse();
 }
 
+// Spells keep their own pose in the level's frame, so that what lies on the ground lies on the tilted floor.
 void LS_Rivur::SpawnFX(const FXParams& param, const Template& look, const Vec3& position) {
-    const Ref<GameObject> spell = World::Instantiate(look, position, Quat(), LevelSettings::SPT());
+    const Ref<GameObject> spell = World::Instantiate(look, LevelSettings::SPT());
+    spell->SetPosition(position);
     const Ref<BaseFXScript> script = spell->GetComponent<BaseFXScript>();
     if (!script) return;
     script->fxParams = param;
