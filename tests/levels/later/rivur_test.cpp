@@ -235,6 +235,32 @@ TEST_F(RivurTest, TheCrowsRiseTogetherFanOutAndAreGoneForGood) {
     RunSeconds(1);
 }
 
+// Each scene of the town names both mages; the square needs room for four at once.
+TEST_F(RivurTest, ValidateAsksForBothMagesAndFourPlacesOnTheSquare) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"sequenceVererud: \"@Visit\"", "finalBossVererud must be"},
+        {"finalBossVererud: \"@Visit\", healingRotationEnemy: enemies/footman, healingRotationWP: \"@Gate\", "
+         "healingRotationSpawnpoints: [\"@A\", \"@A\", \"@A\"]",
+         "sequenceVererud must be"},
+        {"sequenceVererud: \"@Visit\", finalBossVererud: \"@Visit\", healingRotationEnemy: enemies/footman, "
+         "healingRotationWP: \"@Gate\", healingRotationSpawnpoints: [\"@A\", \"@A\", \"@A\"]",
+         "at least 4 spawn points"},
+    };
+    for (const auto& [links, complaint] : cases) {
+        LoadSceneText(fmt::format(R"(
+base: kits/yard
+LS_Rivur: {{specialFXs: [rivur/fireball, rivur/meteor, rivur/ring], {}}}
+children:
+  - {{name: Visit, base: rivur/visit_mage, at: [8, 1.2, 0], active: false}}
+  - {{name: A, base: markers/spawn_right, at: [9, 1.2, 0]}}
+  - {{name: Gate, base: markers/waypoint, at: [0, 3, 0], Waypoint: {{Index: 0}}}}
+)",
+                                  links));
+        Level().Validate();
+        EXPECT_TRUE(TookError(complaint)) << complaint;
+    }
+}
+
 TEST_F(RivurTest, TheStreetsLeadToTheSquare) {
     Arrive("Rivur");
     Level().EventEndPartOne();
