@@ -162,7 +162,9 @@ void LS_Rivur::VererudSequence(int index, Ref<CharController> mage, bool last) {
         }
         currentEmitter = specialEmitters.at(index);
         hands.clear();
-        for (const char* socket : HAND_SOCKETS) hands.push_back(mage->Object().FindDescendant(socket));
+        for (const char* socket : HAND_SOCKETS) {
+            if (const Ref<GameObject> hand = mage->Object().FindDescendant(socket)) hands.push_back(hand);
+        }
         StartHandsTracking();
     });
 
@@ -196,7 +198,6 @@ void LS_Rivur::StartHandsTracking() {
     lightnings.clear();
     const Vec3 target = LevelPositionOf(*currentEmitter);
     for (const Ref<GameObject>& hand : hands) {
-        if (!hand) continue;
         lightnings.push_back(
             ::SpawnLightning(fxLightningSubtle, {LevelPositionOf(*hand), target, HAND_LIGHTNING_SECONDS,
                                                  HAND_LIGHTNING_STEP, HAND_LIGHTNING_VARIATION}));
