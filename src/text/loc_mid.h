@@ -368,6 +368,9 @@ NAMED_ENUM(LocMID,
     // The traders of the camp at Zeru's gates
     MM_CGM_TalkToCutter,
 
+    // The arena
+    MM_Arena_Completed, MM_Arena_CompletedOf, MM_Arena_WhichIs, MM_Arena_NoServer,
+
     // Menus
     MM_NewGame = 100000, MM_ContinueAdventure, MM_ContinueGame, MM_AcceptOrBack, MM_Accept, MM_Decline,
     MM_Discard, MM_For, MM_Continue, MM_ContinueQM, MM_AreYouSureChangeDifficulty, MM_ChangeDifficultyTo,
