@@ -1,11 +1,15 @@
 #include "items/level_exp.h"
 #include "lab/bot/playthrough.h"
 #include "lab/lab.h"
+#include "modes/scalable/arena_persistence.h"
 
 namespace {
 
 class AutoplayCommand : public LabCommand {
     void Declare(LabOptions& declared) override {
+        declared.Add("--mode", options.mode, "story, arena, endless or practice, begun from the main menu");
+        declared.Add("--waves", options.waves,
+                     "In the arena: the waves to clear, by default until the run ends");
         declared.Add("--from", options.from,
                      "The scene to begin in; by default the first start of the program");
         declared.Add("--until", options.until, "The scene to reach");
@@ -30,7 +34,11 @@ class AutoplayCommand : public LabCommand {
                        visit.seconds, visit.deaths, visit.level, 100 * visit.lowestLife);
             std::fflush(stdout);
         };
-        if (run.Run()) return fmt::print("reached {}\n", options.until);
+        if (run.Run()) {
+            if (ArenaPersistence::Instance)
+                return fmt::print("cleared {} waves\n", ArenaPersistence::Instance->CurrentWave);
+            return fmt::print("reached {}\n", options.until);
+        }
 
         const std::string picture =
             options.shots.empty() ? "autoplay_stuck.png" : options.shots + "/stuck.png";
@@ -44,6 +52,11 @@ class AutoplayCommand : public LabCommand {
         if (named == CLASSES.end())
             throw std::runtime_error("--class expects warrior, rogue, mage or archer");
         options.charClass = static_cast<CharClass>(named - CLASSES.begin());
+        constexpr std::array<std::string_view, 4> MODES{"story", "arena", "endless", "practice"};
+        if (std::ranges::find(MODES, options.mode) == MODES.end())
+            throw std::runtime_error("--mode expects story, arena, endless or practice");
+        // A run of the arena or the practice room ends back in the main menu.
+        if (options.until.empty() && options.mode != "story") options.until = "MainMenuScene";
         if (options.until.empty()) throw std::runtime_error("--until expects a scene");
         if (options.players < 1 || options.players > 2) throw std::runtime_error("--players expects 1 or 2");
         if (options.difficulty < 0 || options.difficulty > 2)

@@ -78,10 +78,12 @@ bool MenuHand::Work(Bot& bot, Route& route) {
     return true;
 }
 
-/// The story in the first slot, at the usual speed.
+/// The story in the first slot, or one of the arena's modes, at the usual speed.
 void MenuHand::WorkMainMenu(Bot& bot) const {
     constexpr int CONTINUE_LINE = 0;
     constexpr int NEW_GAME_LINE = 1;
+    constexpr int FUN_MODES_LINE = 3;
+    constexpr int ARENA_LINE = 4;
     const MainMenuScript& menu = *World::FindComponent<MainMenuScript>();
     if (menu.currentMode == MMMode::CharSelect1) return ChooseHero(bot, menu);
     if (menu.currentMode == MMMode::Load2 && bot.player == 1) return bot.pad.Tap(PadElement::Start);
@@ -90,7 +92,12 @@ void MenuHand::WorkMainMenu(Bot& bot) const {
 
     int line = 0;
     if (menu.currentMode == MMMode::LangSelect) line = choice.russian ? 1 : 0;
-    if (menu.currentMode == MMMode::Title) line = choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
+    if (menu.currentMode == MMMode::Title) {
+        line = choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
+        if (choice.mode == "arena" || choice.mode == "endless") line = ARENA_LINE;
+        if (choice.mode == "practice") line = FUN_MODES_LINE;
+    }
+    if (menu.currentMode == MMMode::ArenaModeSelect) line = choice.mode == "endless" ? 1 : 0;
     if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
     if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;
     // The bot's story always takes the first slot, over whatever an earlier run left there.

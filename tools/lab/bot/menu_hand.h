@@ -11,6 +11,8 @@ struct GameChoice {
     /// Continues a saved story instead.
     bool resume = false;
     bool russian = false;
+    /// story, arena, endless or practice.
+    std::string mode = "story";
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.

@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/rendering.h"
 #include "lab/bot/outfit.h"
+#include "modes/scalable/arena_persistence.h"
 #include "players/my_action_input.h"
 #include "text/localization.h"
 
@@ -27,8 +28,8 @@ constexpr std::string_view DEATH_SCREEN = "DeathScreen";
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
-    return {
-        options.difficulty, options.players, {options.charClass, second}, options.resume, options.russian};
+    return {options.difficulty, options.players, {options.charClass, second},
+            options.resume,     options.russian, options.mode};
 }
 
 bool IsOnlyWatching() {
@@ -67,13 +68,22 @@ void Playthrough::BeginInTheMiddle() {
 
 bool Playthrough::Run() {
     // A run may end in the scene that it began in, so that one does not count.
-    while (World::SceneName() != options.until || visits.size() < 2 || !options.via.empty()) {
+    // A mode begun from the main menu ends there too, so the first visit to it does not count.
+    const auto hasPlayed = [&] {
+        return options.mode == "story" || std::ranges::any_of(visits, [](const Visit& visit) {
+                   return visit.scene != "LangSelect" && visit.scene != "MainMenuScene";
+               });
+    };
+    while (World::SceneName() != options.until || visits.size() < 2 || !options.via.empty() || !hasPlayed()) {
         PressButtons();
         World::RunFrame();
         Observe();
         if (onFrame) onFrame();
         failure = Diagnose();
         if (!failure.empty()) return false;
+        if (options.waves > 0 && ArenaPersistence::Instance &&
+            ArenaPersistence::Instance->CurrentWave >= options.waves)
+            return true;
     }
     return true;
 }

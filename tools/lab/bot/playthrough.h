@@ -11,6 +11,10 @@
 class Playthrough {
 public:
     struct Options {
+        /// What the bot starts from the main menu: story, arena, endless or practice.
+        std::string mode = "story";
+        /// In an arena run: how many waves to clear before the run counts as done; 0 plays until it ends.
+        int waves = 0;
         /// Empty begins at the first start of the program.
         std::string from;
         std::string until;
