@@ -15,6 +15,7 @@
 #include "lab/bot/outfit.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_missions_database.h"
+#include "modes/scalable/arena_persistence.h"
 #include "players/my_action_input.h"
 #include "text/localization.h"
 
@@ -34,7 +35,7 @@ GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
     return {options.difficulty, options.players, {options.charClass, second},
-            options.resume,     options.russian, options.mode == Playthrough::Mode::Adventure};
+            options.resume,     options.russian, options.mode};
 }
 
 /// What the camp does before it sends the heroes out: the Challenges file, which a defeat goes back to, then
@@ -129,15 +130,26 @@ bool Playthrough::Run() {
         if (onFrame) onFrame();
         failure = Diagnose();
         if (!failure.empty()) return false;
+        if (options.waves > 0 && ArenaPersistence::Instance &&
+            ArenaPersistence::Instance->CurrentWave >= options.waves)
+            return true;
     }
     return true;
 }
 
 bool Playthrough::IsOver() const {
+    if (options.waves > 0 && ArenaPersistence::Instance &&
+        ArenaPersistence::Instance->CurrentWave >= options.waves)
+        return true;
     if (World::SceneName() != options.until || !options.via.empty()) return false;
     // A run may end in the scene that it began in, so that one does not count.
     if (options.mode == Mode::Adventure && options.missions > 0) return missionsPlayed >= options.missions;
-    return visits.size() >= 2;
+    if (visits.size() < 2) return false;
+    // A mode of the arena begun from the main menu ends there too, so the first visit to it does not count.
+    if (options.mode == Mode::Story || options.mode == Mode::Adventure) return true;
+    return std::ranges::any_of(visits, [](const Visit& visit) {
+        return visit.scene != "LangSelect" && visit.scene != "MainMenuScene";
+    });
 }
 
 void Playthrough::PressButtons() {
