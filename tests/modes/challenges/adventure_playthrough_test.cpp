@@ -2,20 +2,8 @@
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
 #include "modes/challenges/ls_zeru_camp.h"
-#include "modes/scalable/scalable_level_script.h"
 #include "support/game_test.h"
-#include "text/loc_mid.h"
-
-/// A mission that is won by walking to its end, so that the camp's loop can be played without fighting.
-class LS_WalkOverMission : public ScalableLevelScript {
-public:
-    static void Describe(TypeInfo<LS_WalkOverMission>& type) {
-        type.Inherits<ScalableLevelScript>();
-        type.Handlers(MEMBER(Won));
-    }
-    void Won() { EndMission(LocMID::MM_CGM_MinesEntranceReward, "The mines are safe."); }
-};
-REGISTER_COMPONENT(LS_WalkOverMission);
+#include "support/walk_over_mission.h"
 
 namespace {
 
@@ -26,15 +14,7 @@ constexpr const char* CAMP = "ZeruCampLevel";
 
 class AdventurePlaythrough : public GameTest {
 protected:
-    AdventurePlaythrough() {
-        AddContent(fmt::format("scenes/{}.yaml", MISSION), R"(
-base: kits/yard
-LevelSettings: {DontSaveOnLevelEnter: true, NextLevelPath: ZeruCampLevel}
-LS_WalkOverMission: {}
-children:
-  - {base: markers/tripwire, at: [8, 0, 0], ActiveObject: {EventOnEntered: Won}}
-)");
-    }
+    AdventurePlaythrough() { AddContent(fmt::format("scenes/{}.yaml", MISSION), LS_WalkOverMission::SCENE); }
 
     /// The challenges of every mission begun, as the camp stored them.
     std::vector<CGMChallenges> PlayNoting(Playthrough& run) {
