@@ -57,6 +57,11 @@ class AutoplayCommand : public LabCommand {
             options.mode = Playthrough::Mode::Adventure;
             // The loop of an Adventure comes back to the camp after every mission.
             if (options.until.empty()) options.until = "ZeruCampLevel";
+            for (const std::string& mission : options.via) {
+                if (!Playthrough::IsMission(mission))
+                    throw std::runtime_error(
+                        fmt::format("--via expects missions of the board, not {}", mission));
+            }
         } else if (modeName != "story") {
             throw std::runtime_error("--mode expects story or adventure");
         }
