@@ -46,6 +46,23 @@ TEST_F(AdventurePlaythrough, ANewAdventureFromScratchReachesTheCampFromTheMainMe
     EXPECT_EQ(Persistence::GetVar("CGM.Stage"), 1);
 }
 
+// The mission's start wrote the camp into the file, so a quit in it, or in the camp, goes on from the camp.
+TEST_F(AdventurePlaythrough, ThoseWhoQuitInAMissionContinueInTheCampWithNothingLost) {
+    Playthrough start({.mode = Playthrough::Mode::Adventure, .from = CAMP, .until = MISSION, .level = 33});
+    ASSERT_TRUE(start.Run()) << start.Failure();
+    RunSeconds(2);
+    const int coins = Persistence::GetPData(0)->coins;
+
+    World::Reset();
+    Playthrough again({.mode = Playthrough::Mode::Adventure, .until = CAMP, .resume = true});
+    ASSERT_TRUE(again.Run()) << again.Failure();
+    EXPECT_EQ(again.Visits().back().scene, CAMP);
+    EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
+    EXPECT_EQ(Persistence::GetPData(0)->charLevel, 33);
+    EXPECT_EQ(Persistence::GetPData(0)->coins, coins);
+    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
+}
+
 class LoopPlaythrough : public AdventurePlaythrough, public testing::WithParamInterface<int> {};
 
 // The board is opened again and again until it offers the one mission there is.
