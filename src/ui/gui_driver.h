@@ -125,6 +125,9 @@ public:
     static void HideHint(int id);
     static void HideHints();
     static void ShowLoading(bool status, const std::string& tip = "", LocMID mid = {});
+    static bool IsLoadingShown() {
+        return Instance && Instance->LoadingMenu && Instance->LoadingMenu->ActiveSelf();
+    }
     static void ShowLevelCompleted(bool status, int expGained, int healthExp, int shieldsExp);
 
     /// Pauses, and offers `dsc[i]` to player `playerIndices[i]`.

@@ -6,10 +6,15 @@ namespace {
 
 class AutoplayCommand : public LabCommand {
     void Declare(LabOptions& declared) override {
+        declared.Add("--mode", modeName, "story or adventure");
         declared.Add("--from", options.from,
                      "The scene to begin in; by default the first start of the program");
         declared.Add("--until", options.until, "The scene to reach");
-        declared.Add("--via", options.via, "Scenes to visit on the way, for a run that crosses the map");
+        declared.Add(
+            "--via", options.via,
+            "Scenes to visit on the way: places of the map, or in Adventure Mode missions of the board");
+        declared.Add("--missions", options.missions,
+                     "In Adventure Mode: how many missions of the board to play");
         declared.Add("--class", className, "warrior, rogue, mage or archer; player 2 takes the next");
         declared.Add("--players", options.players, "1 or 2");
         declared.Add("--difficulty", options.difficulty, "0 to 2");
@@ -30,7 +35,11 @@ class AutoplayCommand : public LabCommand {
                        visit.seconds, visit.deaths, visit.level, 100 * visit.lowestLife);
             std::fflush(stdout);
         };
-        if (run.Run()) return fmt::print("reached {}\n", options.until);
+        if (run.Run()) {
+            if (options.mode == Playthrough::Mode::Adventure)
+                fmt::print("missions played {}\n", run.MissionsPlayed());
+            return fmt::print("reached {}\n", options.until);
+        }
 
         const std::string picture =
             options.shots.empty() ? "autoplay_stuck.png" : options.shots + "/stuck.png";
@@ -44,7 +53,21 @@ class AutoplayCommand : public LabCommand {
         if (named == CLASSES.end())
             throw std::runtime_error("--class expects warrior, rogue, mage or archer");
         options.charClass = static_cast<CharClass>(named - CLASSES.begin());
+        // A mission is only ever played in Adventure Mode.
+        if (modeName == "adventure" || Playthrough::IsMission(options.from)) {
+            options.mode = Playthrough::Mode::Adventure;
+            // The loop of an Adventure comes back to the camp after every mission.
+            if (options.until.empty()) options.until = "ZeruCampLevel";
+            for (const std::string& mission : options.via) {
+                if (!Playthrough::IsMission(mission))
+                    throw std::runtime_error(
+                        fmt::format("--via expects missions of the board, not {}", mission));
+            }
+        } else if (modeName != "story") {
+            throw std::runtime_error("--mode expects story or adventure");
+        }
         if (options.until.empty()) throw std::runtime_error("--until expects a scene");
+        if (options.missions < 0) throw std::runtime_error("--missions expects a number of missions");
         if (options.players < 1 || options.players > 2) throw std::runtime_error("--players expects 1 or 2");
         if (options.difficulty < 0 || options.difficulty > 2)
             throw std::runtime_error("--difficulty expects 0 to 2");
@@ -54,6 +77,7 @@ class AutoplayCommand : public LabCommand {
 
     Playthrough::Options options;
     std::string className = "warrior";
+    std::string modeName = "story";
 };
 
 const LabRegistration<AutoplayCommand> registration("autoplay", "Lets a bot play, by pad buttons alone");

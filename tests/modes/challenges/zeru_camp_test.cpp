@@ -1,4 +1,6 @@
 #include "core/misc_utis.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "items/weapon_full_desc.h"
 #include "menus/ui_equipment_select.h"
@@ -7,6 +9,7 @@
 #include "players/keys.h"
 #include "players/zub_button.h"
 #include "support/scene_visit_test.h"
+#include "support/walk_over_mission.h"
 #include "ui/gui_driver.h"
 #include "ui/ui_popup.h"
 
@@ -225,10 +228,16 @@ TEST_F(ZeruCampTest, TheBoardIsPlayerOnesAndIgnoresNumbersBeyondItsMissionsAndCh
               std::tuple(None, 0, 0));
 
     // Up at the first challenge and Down at the last stay; Right keeps a challenge on, a click turns it off.
+    // The highlight follows the selection down the list.
+    const auto height = [](const Ref<Image>& image) {
+        return RectTransform::Of(image->Object())->CanvasPosition().y;
+    };
+    const float highlightAbove = height(Board().challengeHighlightPtr) - height(Board().checkboxes[0]);
     Board().UserInput(0, MenuKey::Up);
     EXPECT_EQ(Board().challengeSelection, 0);
     for (int i = 0; i < 7; ++i) Board().UserInput(0, MenuKey::Down);
     EXPECT_EQ(Board().challengeSelection, 4);
+    EXPECT_EQ(height(Board().challengeHighlightPtr) - height(Board().checkboxes[4]), highlightAbove);
     Board().UserInput(0, MenuKey::Right);
     Board().UserInput(0, MenuKey::Right);
     EXPECT_EQ(Board().challengeMask, Untouchable);
@@ -296,6 +305,33 @@ TEST_F(ZeruCampTest, AMissionStartsFromASaveWrittenBeforeItsVariables) {
     EXPECT_TRUE(TookError(chosen.Levelname));
     EXPECT_EQ(Saved()->GetVar("Test.Marker"), 3);
     EXPECT_EQ(Saved()->currentScene, "ZeruCampLevel");
+}
+
+// A defeat reloads the file that the mission began from; the camp then gives back half of what it taught.
+TEST_F(ZeruCampTest, ADefeatInAMissionComesBackToTheCampWithHalfOfItsExperience) {
+    AddContent("scenes/MinesEntranceScalable.yaml", LS_WalkOverMission::SCENE);
+    Record().charLevel = 35;
+    Arrive("ZeruCampLevel");
+    RunSeconds(LS_ZeruCamp::TRANSFER_DELAY);
+    const int exp = Record().Exp;
+    Level().StartMission({.Levelname = "MinesEntranceScalable",
+                          .Index = 0,
+                          .Level = 35,
+                          .Challenges = CGMChallenges::Confusion});
+    ASSERT_TRUE(RunUntil([] { return World::SceneName() == "MinesEntranceScalable"; }));
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
+    Persistence::AddExpInternal(0, 301);
+    Record().coins += 500;
+    const int earned = Persistence::Instance->CGMExp;
+    ASSERT_GT(earned, 0);
+    Hero().CantBeHurt = false;
+    Hero().DoDmg(Hero().CurrentLife + Hero().MaxLife);
+    ASSERT_TRUE(RunUntil([] { return World::SceneName() == "ZeruCampLevel"; }, 20));
+    ASSERT_TRUE(RunUntil([] { return GUIDriver::IsPopupActive(); }, 10));
+    EXPECT_THAT(PopupMessage(), testing::StartsWith("You've been defeated"));
+    EXPECT_EQ(Record().Exp, exp + RoundToInt(static_cast<float>(earned) * 0.5f));
+    EXPECT_EQ(Record().coins, Saved()->coins) << "the mission's coins went with the reload";
+    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarChallenges), 0) << "the mission was not yet in the file";
 }
 
 TEST_F(ZeruCampTest, TheWeaverOffersTheResetAwayFromTheStagesStartAndItSetsEveryHero) {

@@ -62,10 +62,15 @@ void WorkPauseMenu(Bot& bot) {
 bool MenuHand::Work(Bot& bot, Route& route) {
     if (World::SceneName() == "MainMenuScene") {
         WorkMainMenu(bot);
+    } else if (GUIDriver::IsLoadingShown()) {
+        // Start would only take away the pause that the loading screen holds.
     } else if (World::SceneName() == "DeathScreen" || GUIDriver::IsEquipmentActive()) {
         bot.pad.Tap(PadElement::A);
+    } else if (LevelSettings::Instance && LevelSettings::Instance->inputInterrupter) {
+        // The camp's loadout picker takes the kit as it is.
+        bot.pad.Tap(PadElement::A);
     } else if (GUIDriver::IsPopupActive()) {
-        bot.pad.Tap(route.AcceptsPopup() ? PadElement::A : PadElement::B);
+        if (!route.WorkPopup(bot)) bot.pad.Tap(route.AcceptsPopup() ? PadElement::A : PadElement::B);
     } else if (GUIDriver::IsDialogueActive()) {
         Converse(bot, route);
     } else if (LevelSettings::IsPaused()) {
@@ -78,10 +83,13 @@ bool MenuHand::Work(Bot& bot, Route& route) {
     return true;
 }
 
-/// The story in the first slot, at the usual speed.
+/// The story or the Adventure in the first slot, at the usual speed.
 void MenuHand::WorkMainMenu(Bot& bot) const {
     constexpr int CONTINUE_LINE = 0;
     constexpr int NEW_GAME_LINE = 1;
+    constexpr int ADVENTURE_LINE = 2;
+    constexpr int CONTINUE_ADVENTURE_LINE = 0;
+    constexpr int NEW_ADVENTURE_LINE = 2;
     const MainMenuScript& menu = *World::FindComponent<MainMenuScript>();
     if (menu.currentMode == MMMode::CharSelect1) return ChooseHero(bot, menu);
     if (menu.currentMode == MMMode::Load2 && bot.player == 1) return bot.pad.Tap(PadElement::Start);
@@ -90,7 +98,11 @@ void MenuHand::WorkMainMenu(Bot& bot) const {
 
     int line = 0;
     if (menu.currentMode == MMMode::LangSelect) line = choice.russian ? 1 : 0;
-    if (menu.currentMode == MMMode::Title) line = choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
+    if (menu.currentMode == MMMode::Title) {
+        line = choice.adventure ? ADVENTURE_LINE : choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
+    }
+    if (menu.currentMode == MMMode::AdventureModeSelect)
+        line = choice.resume ? CONTINUE_ADVENTURE_LINE : NEW_ADVENTURE_LINE;
     if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
     if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;
     // The bot's story always takes the first slot, over whatever an earlier run left there.

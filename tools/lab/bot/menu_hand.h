@@ -11,6 +11,8 @@ struct GameChoice {
     /// Continues a saved story instead.
     bool resume = false;
     bool russian = false;
+    /// A new Adventure from scratch, or with `resume` the one in the first slot.
+    bool adventure = false;
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.

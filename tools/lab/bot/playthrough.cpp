@@ -26,34 +26,15 @@ constexpr int LONGEST_VISIT = 25 * 60 * SECOND;
 constexpr int MOST_DEATHS = 25;
 constexpr std::string_view DEATH_SCREEN = "DeathScreen";
 
+constexpr std::string_view CAMP = "ZeruCampLevel";
+/// What the main menu gives each hero of a new Adventure.
+constexpr int ADVENTURE_COINS_PER_PLAYER = 200;
+
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
-    return {
-        options.difficulty, options.players, {options.charClass, second}, options.resume, options.russian};
-}
-
-bool IsMission(const std::string& scene) {
-    return std::ranges::any_of(CGMMissionsDatabase::All,
-                               [&](const CGMMission& m) { return m.Levelname == scene; });
-}
-
-/// What the camp does before it sends the heroes out: the Challenges file, which a defeat goes back to, then
-/// the mission at their level, with challenges drawn from the seed, each one in two.
-void SendOnMission(PersData& record, const std::string& mission) {
-    CGM::ProcessNewlyCreatedSlot(record);
-    Persistence::Instance->Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
-    int challenges = 0;
-    std::vector<std::string_view> names;
-    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
-        if (Random::Range(0, 2) == 0) continue;
-        challenges |= 1 << bit;
-        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
-    }
-    record.SetVar("CGM.Level", static_cast<float>(record.charLevel));
-    record.SetVar("CGM.Challenges", static_cast<float>(challenges));
-    fmt::print("{} at level {}, challenges: {}\n", mission, record.charLevel, fmt::join(names, " "));
-    std::fflush(stdout);
+    return {options.difficulty, options.players, {options.charClass, second},
+            options.resume,     options.russian, options.mode == Playthrough::Mode::Adventure};
 }
 
 bool IsOnlyWatching() {
@@ -75,7 +56,6 @@ Playthrough::Playthrough(Options given) : options(std::move(given)), menus(Choic
 /// Does what the main menu would, for heroes who have come this far.
 void Playthrough::BeginInTheMiddle() {
     BeginNewRecord(options.players).difficulty = options.difficulty;
-    if (IsMission(options.from)) Persistence::Instance->gameMode = GameMode::Challenges;
     Persistence::Instance->currentSlot = 0;
     if (options.russian) {
         Persistence::Instance->gameOptions.Language = static_cast<int>(Localization::Lang::RU);
@@ -88,13 +68,51 @@ void Playthrough::BeginInTheMiddle() {
         OutfitForLevel(record, options.level);
         MyActionInput::AssignGamepadToPlayer(Input::Player(bot.player), *Input::FindPad(bot.pad.Id()));
     }
-    if (IsMission(options.from)) SendOnMission(*Persistence::GetPData(0), options.from);
+    if (options.mode == Mode::Adventure) BeginAdventure();
     World::LoadScene(options.from);
 }
 
+// A hero who has come to a level in the Adventure is in the stage whose cap it is, or the one it is in:
+// at 60 the first stage's boss is still to be beaten.
+void Playthrough::BeginAdventure() {
+    Persistence& hub = *Persistence::Instance;
+    hub.gameMode = GameMode::Challenges;
+    // The stage comes from the record, as for a player, not from the level as on the developers' profile.
+    hub.debugMode = false;
+    PersData& record = *hub.data;
+    CGM::ProcessNewlyCreatedSlot(record);
+    const int level = std::max(record.charLevel, CGM::LEVELS_PER_STAGE);
+    record.SetVar(CGM::VarStage, static_cast<float>(std::max(1, (level - 1) / CGM::LEVELS_PER_STAGE)));
+    record.coins = options.players * ADVENTURE_COINS_PER_PLAYER;
+    // A mission begun here goes back to the camp when it is lost, as one begun from the board does: the
+    // mission is written after the save.
+    hub.Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
+    if (IsMission(options.from)) SetOutOnMission(record, level);
+}
+
+// With challenges drawn from the seed, each one in two.
+void Playthrough::SetOutOnMission(PersData& record, int level) {
+    int challenges = 0;
+    std::vector<std::string_view> names;
+    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
+        if (Random::Range(0, 2) == 0) continue;
+        challenges |= 1 << bit;
+        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
+    }
+    record.SetVar("CGM.Level", static_cast<float>(level));
+    record.SetVar("CGM.Challenges", static_cast<float>(challenges));
+    fmt::print("{} at level {}, challenges: {}\n", options.from, level, fmt::join(names, " "));
+    std::fflush(stdout);
+}
+
+bool Playthrough::IsMission(const std::string& scene) {
+    const auto named = [&](const CGMMission& mission) { return mission.Levelname == scene; };
+    return std::ranges::any_of(CGMMissionsDatabase::All, named) ||
+           std::ranges::any_of(CGMMissionsDatabase::Bosses, named);
+}
+
 bool Playthrough::Run() {
-    // A run may end in the scene that it began in, so that one does not count.
-    while (World::SceneName() != options.until || visits.size() < 2 || !options.via.empty()) {
+    while (!IsOver()) {
         PressButtons();
         World::RunFrame();
         Observe();
@@ -103,6 +121,13 @@ bool Playthrough::Run() {
         if (!failure.empty()) return false;
     }
     return true;
+}
+
+bool Playthrough::IsOver() const {
+    if (World::SceneName() != options.until || !options.via.empty()) return false;
+    // A run may end in the scene that it began in, so that one does not count.
+    if (options.mode == Mode::Adventure && options.missions > 0) return missionsPlayed >= options.missions;
+    return visits.size() >= 2;
 }
 
 void Playthrough::PressButtons() {
@@ -123,6 +148,8 @@ void Playthrough::NoteSceneChange() {
     route->destination = options.via.empty() ? options.until : options.via.front();
     seen.clear();
     framesInScene = 0;
+
+    if (!visits.empty() && World::SceneName() == CAMP && IsMission(visits.back().scene)) ++missionsPlayed;
 
     // Dying and trying again is part of the same visit.
     if (!visits.empty() && World::SceneName() == DEATH_SCREEN) ++visits.back().deaths;

@@ -10,12 +10,17 @@
 /// Lets bots play the game from one scene to another, and keeps the record of how it went.
 class Playthrough {
 public:
+    enum class Mode { Story, Adventure };
+
     struct Options {
+        Mode mode = Mode::Story;
         /// Empty begins at the first start of the program.
         std::string from;
         std::string until;
-        /// Scenes to head for first, in this order.
+        /// Scenes to head for first, in this order: places of the map, or in Adventure Mode missions.
         std::vector<std::string> via;
+        /// In Adventure Mode: how many missions of the board to play before the run may end in the camp.
+        int missions = 0;
         /// Player 2 takes the next class.
         CharClass charClass = CharClass::Warrior;
         int players = 1;
@@ -52,6 +57,10 @@ public:
     void Observe();
 
     const std::vector<Visit>& Visits() const { return visits; }
+    /// Adventure Mode's missions that have been left for the camp, won or lost.
+    int MissionsPlayed() const { return missionsPlayed; }
+    /// Whether the scene is one that the mission board may offer.
+    static bool IsMission(const std::string& scene);
     const std::string& Failure() const { return failure; }
 
     static void SavePicture(const std::string& file);
@@ -63,6 +72,10 @@ public:
 
 private:
     void BeginInTheMiddle();
+    /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
+    void BeginAdventure();
+    void SetOutOnMission(PersData& record, int level);
+    bool IsOver() const;
     void NoteSceneChange();
     /// Why the run should be given up, if it should.
     std::string Diagnose() const;
@@ -74,6 +87,7 @@ private:
     std::vector<Visit> visits;
     std::string failure;
     int sceneLoads = -1;
+    int missionsPlayed = 0;
     int framesInScene = 0;
     /// The states of affairs seen in this scene. Only a new one counts as progress.
     std::set<std::array<int, 3>> seen;

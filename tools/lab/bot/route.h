@@ -23,6 +23,8 @@ public:
     virtual int Choose(const std::vector<DialogueOptionData>& options);
     /// Whether to accept the open popup rather than decline it.
     virtual bool AcceptsPopup() { return true; }
+    /// For a scene's own popup that wants more than a yes or a no: returns whether it has worked it.
+    virtual bool WorkPopup(Bot& /*bot*/) { return false; }
     /// Whether this is a good moment to open the skill tree, if there are points to spend.
     virtual bool MaySpendPoints() { return true; }
 

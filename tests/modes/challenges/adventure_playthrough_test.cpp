@@ -1,0 +1,102 @@
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "lab/bot/playthrough.h"
+#include "modes/challenges/ls_zeru_camp.h"
+#include "support/game_test.h"
+#include "support/walk_over_mission.h"
+
+namespace {
+
+using enum CGMChallenges;
+
+constexpr const char* MISSION = "MinesEntranceScalable";
+constexpr const char* CAMP = "ZeruCampLevel";
+
+class AdventurePlaythrough : public GameTest {
+protected:
+    AdventurePlaythrough() { AddContent(fmt::format("scenes/{}.yaml", MISSION), LS_WalkOverMission::SCENE); }
+
+    /// The challenges of every mission begun, as the camp stored them.
+    std::vector<CGMChallenges> PlayNoting(Playthrough& run) {
+        std::vector<CGMChallenges> played;
+        int missionLoads = -1;
+        run.onFrame = [&] {
+            if (World::SceneName() != MISSION || World::SceneLoadCount() == missionLoads) return;
+            missionLoads = World::SceneLoadCount();
+            played.push_back(static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges"))));
+        };
+        EXPECT_TRUE(run.Run()) << run.Failure();
+        return played;
+    }
+
+    static int Gems(const std::vector<CGMChallenges>& played, std::initializer_list<CGMChallenges> kinds) {
+        int gems = 0;
+        for (const CGMChallenges challenges : played)
+            for (const CGMChallenges kind : kinds) gems += HasFlag(challenges, kind) ? 1 : 0;
+        return gems;
+    }
+};
+
+TEST_F(AdventurePlaythrough, ANewAdventureFromScratchReachesTheCampFromTheMainMenu) {
+    Playthrough run({.mode = Playthrough::Mode::Adventure, .until = CAMP, .players = 2, .seed = 3});
+    ASSERT_TRUE(run.Run()) << run.Failure();
+    EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
+    EXPECT_EQ(Persistence::GetNumPlayers(), 2);
+    EXPECT_EQ(Persistence::GetPData(1)->charLevel, 30);
+    EXPECT_EQ(Persistence::GetVar("CGM.Stage"), 1);
+}
+
+// The mission's start wrote the camp into the file, so a quit in it, or in the camp, goes on from the camp.
+TEST_F(AdventurePlaythrough, ThoseWhoQuitInAMissionContinueInTheCampWithNothingLost) {
+    Playthrough start({.mode = Playthrough::Mode::Adventure, .from = CAMP, .until = MISSION, .level = 33});
+    ASSERT_TRUE(start.Run()) << start.Failure();
+    RunSeconds(2);
+    const int coins = Persistence::GetPData(0)->coins;
+
+    World::Reset();
+    Playthrough again({.mode = Playthrough::Mode::Adventure, .until = CAMP, .resume = true});
+    ASSERT_TRUE(again.Run()) << again.Failure();
+    EXPECT_EQ(again.Visits().back().scene, CAMP);
+    EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
+    EXPECT_EQ(Persistence::GetPData(0)->charLevel, 33);
+    EXPECT_EQ(Persistence::GetPData(0)->coins, coins);
+    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
+}
+
+class LoopPlaythrough : public AdventurePlaythrough, public testing::WithParamInterface<int> {};
+
+// The board is opened again and again until it offers the one mission there is.
+TEST_P(LoopPlaythrough, MissionsOfTheBoardAreWonInTurnAndPayAGemForEachChallenge) {
+    constexpr int MISSIONS = 4;
+    Playthrough run({.mode = Playthrough::Mode::Adventure,
+                     .from = CAMP,
+                     .until = CAMP,
+                     .via = {MISSION},
+                     .missions = MISSIONS,
+                     .players = GetParam(),
+                     .seed = 7,
+                     .level = 30});
+    const std::vector<CGMChallenges> played = PlayNoting(run);
+    EXPECT_EQ(run.MissionsPlayed(), MISSIONS);
+    ASSERT_EQ(played.size(), static_cast<size_t>(MISSIONS));
+    EXPECT_EQ(Persistence::GetPData(0)->charLevel, 30 + MISSIONS) << "about a level a mission";
+    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
+    EXPECT_EQ(Persistence::GetVar("CGM.blue"), Gems(played, {NoHeal, NoSignatures}));
+    EXPECT_EQ(Persistence::GetVar("CGM.yellow"), Gems(played, {EnemiesDoubleTough, Confusion}));
+    EXPECT_EQ(Persistence::GetVar("CGM.red"), Gems(played, {Untouchable}));
+    EXPECT_GT(Gems(played, {NoHeal, NoSignatures, EnemiesDoubleTough, Confusion, Untouchable}), 0)
+        << "the bot takes challenges on";
+
+    // What was won reaches the file with the arrival's save, for whoever continues.
+    const auto saved = [] {
+        Persistence::Instance->UpdateSlot(0, SaveFlags::AdvSave);
+        return Persistence::Instance->GetAdvSlot(0);
+    };
+    EXPECT_TRUE(RunUntil([&] { return saved()->charLevel == 30 + MISSIONS; }, 10));
+    EXPECT_EQ(saved()->currentScene, CAMP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Camp, LoopPlaythrough, testing::Values(1, 2),
+                         [](const auto& players) { return players.param == 1 ? "Alone" : "InAPair"; });
+
+}  // namespace
