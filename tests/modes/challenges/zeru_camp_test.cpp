@@ -11,6 +11,7 @@
 #include "support/scene_visit_test.h"
 #include "support/walk_over_mission.h"
 #include "ui/gui_driver.h"
+#include "ui/ui_full_help.h"
 #include "ui/ui_popup.h"
 
 namespace {
@@ -91,6 +92,23 @@ TEST_F(ZeruCampTest, TheCampSavesASecondAfterArrivalAndNotWhenAnythingElseChange
     Record().coins += 100;
     RunSeconds(3);
     EXPECT_EQ(SavedMarker(), 1);
+}
+
+TEST_F(ZeruCampTest, TheFirstArrivalShowsTheHelpAfterTheSaveThatNotesIt) {
+    Persistence::SetVar(LS_ZeruCamp::VarFirstTime, 0);
+    Arrive("ZeruCampLevel");
+    RunSeconds(LS_ZeruCamp::TRANSFER_DELAY - 0.4f);
+    EXPECT_EQ(Saved()->GetVar(LS_ZeruCamp::VarFirstTime), 1);
+    EXPECT_FALSE(Level().firstTimeInit->Object().ActiveInHierarchy());
+    RunSeconds(LS_ZeruCamp::FIRST_HELP_DELAY - LS_ZeruCamp::TRANSFER_DELAY);
+    EXPECT_TRUE(Level().firstTimeInit->Object().ActiveInHierarchy());
+    EXPECT_TRUE(LevelSettings::IsPaused());
+
+    GUIDriver::UserInputStatic(0, MenuKey::Back);
+    Arrive("ZeruCampLevel");
+    RunSeconds(3);
+    EXPECT_FALSE(Level().firstTimeInit->Object().ActiveInHierarchy())
+        << "later arrivals ask the Weaver for it";
 }
 
 TEST_F(ZeruCampTest, MeetingTheWeaverIsNotedAtOnce) {
@@ -362,6 +380,29 @@ TEST_F(ZeruCampTest, TheWeaverOffersTheResetAwayFromTheStagesStartAndItSetsEvery
     Level().WeaverEvent();
     ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
     EXPECT_EQ(Choices(), (std::vector{301, 308, 305, 306, 330, 307}));
+}
+
+TEST_F(ZeruCampTest, DecliningTheResetAndAskingForHelpBothEndTheTalk) {
+    Record().charLevel = 40;
+    Arrive("ZeruCampLevel");
+    Level().WeaverEvent();
+    ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
+    GUIDriver::Instance->KillDialogue();
+    Level().DlgEvent320();
+    RunSeconds(1.5f);
+    GUIDriver::UserInputStatic(0, MenuKey::Back);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(LevelSettings::IsScriptActive());
+    EXPECT_FALSE(GUIDriver::IsDialogueActive());
+    EXPECT_EQ(Record().charLevel, 40);
+
+    Level().WeaverEvent();
+    ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
+    GUIDriver::Instance->KillDialogue();
+    Level().DlgEvent330();
+    EXPECT_FALSE(LevelSettings::IsScriptActive()) << "before the help opens";
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Level().firstTimeInit->Object().ActiveInHierarchy());
 }
 
 TEST_F(ZeruCampTest, TheChestOpensTheOpenersPickerOverABackdropAndAcceptRebuildsHim) {
