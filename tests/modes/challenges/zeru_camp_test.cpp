@@ -325,6 +325,42 @@ TEST_F(ZeruCampTest, AMissionStartsFromASaveWrittenBeforeItsVariables) {
     EXPECT_EQ(Saved()->currentScene, "ZeruCampLevel");
 }
 
+// The random missions are played in the landscape of the place that their marker shows.
+TEST_F(ZeruCampTest, TheRandomCampsStoreTheMapPlaceTheirMarkerStandsOn) {
+    ArmForMissions();
+    Arrive("ZeruCampLevel");
+    struct Camp {
+        LocMID name;
+        const std::array<Vec2, 4>& places;
+        const int UICGMMissionControl::*rolled;
+    };
+    const Camp camps[] = {{LocMID::MM_CGM_RandomLevel, UICGMMissionControl::SupplyCampPlaces,
+                           &UICGMMissionControl::rolledRandom},
+                          {LocMID::MM_CGM_SkirmishLevel, UICGMMissionControl::WarCampPlaces,
+                           &UICGMMissionControl::rolledRandom2}};
+    for (const Camp& camp : camps) {
+        SCOPED_TRACE(ToInt(camp.name));
+        int offered = -1;
+        for (int opening = 0; opening < 200 && offered < 0; ++opening) {
+            Board().Open();
+            for (int i = 0; i < std::ssize(Board().generatedMissions); ++i)
+                if (Board().generatedMissions[i].LevelNameLoc == camp.name) offered = i;
+        }
+        ASSERT_GE(offered, 0);
+        const int place = Board().*camp.rolled;
+        EXPECT_EQ(Board().generatedMissions[offered].MissionCoordinates, camp.places.at(place));
+        EXPECT_EQ(RectTransform::Of(*Board().markers[offered])->AnchoredPosition(), camp.places.at(place));
+        Board().currentSelection = offered;
+        Board().StartMission();
+        EXPECT_EQ(Persistence::GetVar("CurrentLevelProceduralParameters"), place);
+        if (!World::SceneExists(Board().generatedMissions[offered].Levelname)) {
+            ASSERT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }, 10));
+            EXPECT_TRUE(TookError("cannot load the scene"));
+        }
+        Arrive("ZeruCampLevel");
+    }
+}
+
 // A defeat reloads the file that the mission began from; the camp then gives back half of what it taught.
 TEST_F(ZeruCampTest, ADefeatInAMissionComesBackToTheCampWithHalfOfItsExperience) {
     AddContent("scenes/MinesEntranceScalable.yaml", LS_WalkOverMission::SCENE);
