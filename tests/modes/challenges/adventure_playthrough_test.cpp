@@ -67,7 +67,7 @@ class LoopPlaythrough : public AdventurePlaythrough, public testing::WithParamIn
 
 // The board is opened again and again until it offers the one mission there is.
 TEST_P(LoopPlaythrough, MissionsOfTheBoardAreWonInTurnAndPayAGemForEachChallenge) {
-    constexpr int MISSIONS = 4;
+    constexpr int MISSIONS = 20;
     Playthrough run({.mode = Playthrough::Mode::Adventure,
                      .from = CAMP,
                      .until = CAMP,

@@ -11,6 +11,7 @@
 #include "support/scene_visit_test.h"
 #include "support/walk_over_mission.h"
 #include "ui/gui_driver.h"
+#include "ui/ui_full_help.h"
 #include "ui/ui_popup.h"
 
 namespace {
@@ -91,6 +92,23 @@ TEST_F(ZeruCampTest, TheCampSavesASecondAfterArrivalAndNotWhenAnythingElseChange
     Record().coins += 100;
     RunSeconds(3);
     EXPECT_EQ(SavedMarker(), 1);
+}
+
+TEST_F(ZeruCampTest, TheFirstArrivalShowsTheHelpAfterTheSaveThatNotesIt) {
+    Persistence::SetVar(LS_ZeruCamp::VarFirstTime, 0);
+    Arrive("ZeruCampLevel");
+    RunSeconds(LS_ZeruCamp::TRANSFER_DELAY - 0.4f);
+    EXPECT_EQ(Saved()->GetVar(LS_ZeruCamp::VarFirstTime), 1);
+    EXPECT_FALSE(Level().firstTimeInit->Object().ActiveInHierarchy());
+    RunSeconds(LS_ZeruCamp::FIRST_HELP_DELAY - LS_ZeruCamp::TRANSFER_DELAY);
+    EXPECT_TRUE(Level().firstTimeInit->Object().ActiveInHierarchy());
+    EXPECT_TRUE(LevelSettings::IsPaused());
+
+    GUIDriver::UserInputStatic(0, MenuKey::Back);
+    Arrive("ZeruCampLevel");
+    RunSeconds(3);
+    EXPECT_FALSE(Level().firstTimeInit->Object().ActiveInHierarchy())
+        << "later arrivals ask the Weaver for it";
 }
 
 TEST_F(ZeruCampTest, MeetingTheWeaverIsNotedAtOnce) {
@@ -307,6 +325,42 @@ TEST_F(ZeruCampTest, AMissionStartsFromASaveWrittenBeforeItsVariables) {
     EXPECT_EQ(Saved()->currentScene, "ZeruCampLevel");
 }
 
+// The random missions are played in the landscape of the place that their marker shows.
+TEST_F(ZeruCampTest, TheRandomCampsStoreTheMapPlaceTheirMarkerStandsOn) {
+    ArmForMissions();
+    Arrive("ZeruCampLevel");
+    struct Camp {
+        LocMID name;
+        const std::array<Vec2, 4>& places;
+        const int UICGMMissionControl::*rolled;
+    };
+    const Camp camps[] = {{LocMID::MM_CGM_RandomLevel, UICGMMissionControl::SupplyCampPlaces,
+                           &UICGMMissionControl::rolledRandom},
+                          {LocMID::MM_CGM_SkirmishLevel, UICGMMissionControl::WarCampPlaces,
+                           &UICGMMissionControl::rolledRandom2}};
+    for (const Camp& camp : camps) {
+        SCOPED_TRACE(ToInt(camp.name));
+        int offered = -1;
+        for (int opening = 0; opening < 200 && offered < 0; ++opening) {
+            Board().Open();
+            for (int i = 0; i < std::ssize(Board().generatedMissions); ++i)
+                if (Board().generatedMissions[i].LevelNameLoc == camp.name) offered = i;
+        }
+        ASSERT_GE(offered, 0);
+        const int place = Board().*camp.rolled;
+        EXPECT_EQ(Board().generatedMissions[offered].MissionCoordinates, camp.places.at(place));
+        EXPECT_EQ(RectTransform::Of(*Board().markers[offered])->AnchoredPosition(), camp.places.at(place));
+        Board().currentSelection = offered;
+        Board().StartMission();
+        EXPECT_EQ(Persistence::GetVar("CurrentLevelProceduralParameters"), place);
+        if (!World::SceneExists(Board().generatedMissions[offered].Levelname)) {
+            ASSERT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }, 10));
+            EXPECT_TRUE(TookError("cannot load the scene"));
+        }
+        Arrive("ZeruCampLevel");
+    }
+}
+
 // A defeat reloads the file that the mission began from; the camp then gives back half of what it taught.
 TEST_F(ZeruCampTest, ADefeatInAMissionComesBackToTheCampWithHalfOfItsExperience) {
     AddContent("scenes/MinesEntranceScalable.yaml", LS_WalkOverMission::SCENE);
@@ -362,6 +416,29 @@ TEST_F(ZeruCampTest, TheWeaverOffersTheResetAwayFromTheStagesStartAndItSetsEvery
     Level().WeaverEvent();
     ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
     EXPECT_EQ(Choices(), (std::vector{301, 308, 305, 306, 330, 307}));
+}
+
+TEST_F(ZeruCampTest, DecliningTheResetAndAskingForHelpBothEndTheTalk) {
+    Record().charLevel = 40;
+    Arrive("ZeruCampLevel");
+    Level().WeaverEvent();
+    ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
+    GUIDriver::Instance->KillDialogue();
+    Level().DlgEvent320();
+    RunSeconds(1.5f);
+    GUIDriver::UserInputStatic(0, MenuKey::Back);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(LevelSettings::IsScriptActive());
+    EXPECT_FALSE(GUIDriver::IsDialogueActive());
+    EXPECT_EQ(Record().charLevel, 40);
+
+    Level().WeaverEvent();
+    ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
+    GUIDriver::Instance->KillDialogue();
+    Level().DlgEvent330();
+    EXPECT_FALSE(LevelSettings::IsScriptActive()) << "before the help opens";
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Level().firstTimeInit->Object().ActiveInHierarchy());
 }
 
 TEST_F(ZeruCampTest, TheChestOpensTheOpenersPickerOverABackdropAndAcceptRebuildsHim) {
