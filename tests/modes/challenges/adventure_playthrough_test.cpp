@@ -1,6 +1,7 @@
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
+#include "modes/challenges/cgm_missions_database.h"
 #include "modes/challenges/ls_zeru_camp.h"
 #include "support/game_test.h"
 #include "support/walk_over_mission.h"
@@ -14,14 +15,20 @@ constexpr const char* CAMP = "ZeruCampLevel";
 
 class AdventurePlaythrough : public GameTest {
 protected:
-    AdventurePlaythrough() { AddContent(fmt::format("scenes/{}.yaml", MISSION), LS_WalkOverMission::SCENE); }
+    /// Every mission of the board is walked over, so that the loop is played without fighting.
+    AdventurePlaythrough() {
+        for (const CGMMission& mission : CGMMissionsDatabase::All)
+            AddContent(fmt::format("scenes/{}.yaml", mission.Levelname), LS_WalkOverMission::SCENE);
+    }
 
     /// The challenges of every mission begun, as the camp stored them.
     std::vector<CGMChallenges> PlayNoting(Playthrough& run) {
         std::vector<CGMChallenges> played;
         int missionLoads = -1;
         run.onFrame = [&] {
-            if (World::SceneName() != MISSION || World::SceneLoadCount() == missionLoads) return;
+            // Once the first has been visited, the board's first mission may be another.
+            if (!Playthrough::IsMission(World::SceneName()) || World::SceneLoadCount() == missionLoads)
+                return;
             missionLoads = World::SceneLoadCount();
             played.push_back(static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges"))));
         };
