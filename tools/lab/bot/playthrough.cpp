@@ -38,24 +38,6 @@ GameChoice ChoiceOf(const Playthrough::Options& options) {
             options.resume,     options.russian, options.mode};
 }
 
-/// What the camp does before it sends the heroes out: the Challenges file, which a defeat goes back to, then
-/// the mission at their level, with challenges drawn from the seed, each one in two.
-void SendOnMission(PersData& record, const std::string& mission) {
-    CGM::ProcessNewlyCreatedSlot(record);
-    Persistence::Instance->Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
-    int challenges = 0;
-    std::vector<std::string_view> names;
-    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
-        if (Random::Range(0, 2) == 0) continue;
-        challenges |= 1 << bit;
-        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
-    }
-    record.SetVar("CGM.Level", static_cast<float>(record.charLevel));
-    record.SetVar("CGM.Challenges", static_cast<float>(challenges));
-    fmt::print("{} at level {}, challenges: {}\n", mission, record.charLevel, fmt::join(names, " "));
-    std::fflush(stdout);
-}
-
 bool IsOnlyWatching() {
     return LevelSettings::IsScriptActive() || World::SceneName() == "IntroCutscene";
 }
@@ -75,7 +57,6 @@ Playthrough::Playthrough(Options given) : options(std::move(given)), menus(Choic
 /// Does what the main menu would, for heroes who have come this far.
 void Playthrough::BeginInTheMiddle() {
     BeginNewRecord(options.players).difficulty = options.difficulty;
-    if (IsMission(options.from)) Persistence::Instance->gameMode = GameMode::Challenges;
     Persistence::Instance->currentSlot = 0;
     if (options.russian) {
         Persistence::Instance->gameOptions.Language = static_cast<int>(Localization::Lang::RU);
@@ -88,12 +69,9 @@ void Playthrough::BeginInTheMiddle() {
         OutfitForLevel(record, options.level);
         MyActionInput::AssignGamepadToPlayer(Input::Player(bot.player), *Input::FindPad(bot.pad.Id()));
     }
-    if (options.mode == Mode::Adventure) {
-        BeginAdventure();
-    } else if (IsMission(options.from)) {
-        SendOnMission(*Persistence::GetPData(0), options.from);
-    }
-    World::LoadScene(options.from);
+    options.resume, options.russian, options.mode
+};
+World::LoadScene(options.from);
 }
 
 // A hero who has come to a level in the Adventure is in the stage whose cap it is, or the one it is in:
@@ -108,12 +86,25 @@ void Playthrough::BeginAdventure() {
     const int level = std::max(record.charLevel, CGM::LEVELS_PER_STAGE);
     record.SetVar(CGM::VarStage, static_cast<float>(std::max(1, (level - 1) / CGM::LEVELS_PER_STAGE)));
     record.coins = options.players * ADVENTURE_COINS_PER_PLAYER;
-    // A mission begun here goes back to the camp when it is lost.
-    if (IsMission(options.from)) {
-        record.SetVar("CGM.Level", static_cast<float>(level));
-        record.SetVar("CGM.Challenges", 0);
-    }
+    // A mission begun here goes back to the camp when it is lost, as one begun from the board does: the
+    // mission is written after the save.
     hub.Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
+    if (IsMission(options.from)) SetOutOnMission(record, level);
+}
+
+// With challenges drawn from the seed, each one in two.
+void Playthrough::SetOutOnMission(PersData& record, int level) {
+    int challenges = 0;
+    std::vector<std::string_view> names;
+    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
+        if (Random::Range(0, 2) == 0) continue;
+        challenges |= 1 << bit;
+        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
+    }
+    record.SetVar("CGM.Level", static_cast<float>(level));
+    record.SetVar("CGM.Challenges", static_cast<float>(challenges));
+    fmt::print("{} at level {}, challenges: {}\n", options.from, level, fmt::join(names, " "));
+    std::fflush(stdout);
 }
 
 bool Playthrough::IsMission(const std::string& scene) {

@@ -76,6 +76,7 @@ private:
     void BeginInTheMiddle();
     /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
     void BeginAdventure();
+    void SetOutOnMission(PersData& record, int level);
     bool IsOver() const;
     void NoteSceneChange();
     /// Why the run should be given up, if it should.
