@@ -69,9 +69,10 @@ void Playthrough::BeginInTheMiddle() {
         OutfitForLevel(record, options.level);
         MyActionInput::AssignGamepadToPlayer(Input::Player(bot.player), *Input::FindPad(bot.pad.Id()));
     }
-    options.resume, options.russian, options.mode
-};
-World::LoadScene(options.from);
+    // A mission is only ever played in Adventure Mode.
+    if (IsMission(options.from)) options.mode = Mode::Adventure;
+    if (options.mode == Mode::Adventure) BeginAdventure();
+    World::LoadScene(options.from);
 }
 
 // A hero who has come to a level in the Adventure is in the stage whose cap it is, or the one it is in:
