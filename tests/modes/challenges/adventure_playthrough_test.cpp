@@ -1,6 +1,7 @@
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
+#include "modes/challenges/camp_traders.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/challenges/ls_zeru_camp.h"
 #include "support/game_test.h"
@@ -21,11 +22,17 @@ protected:
             AddContent(fmt::format("scenes/{}.yaml", mission.Levelname), LS_WalkOverMission::SCENE);
     }
 
-    /// The challenges of every mission begun, as the camp stored them.
+    /// The challenges of every mission begun, as the camp stored them; and the gems that the traders took.
     std::vector<CGMChallenges> PlayNoting(Playthrough& run) {
         std::vector<CGMChallenges> played;
         int missionLoads = -1;
+        std::array<int, 3> held{};
         run.onFrame = [&] {
+            for (int rarity = 0; rarity < 3; ++rarity) {
+                const int now = RoundToInt(Persistence::GetVar(CampTraders::GemOf(rarity)));
+                if (World::SceneName() == CAMP && now < held[rarity]) spent[rarity] += held[rarity] - now;
+                held[rarity] = now;
+            }
             // Once the first has been visited, the board's first mission may be another.
             if (!Playthrough::IsMission(World::SceneName()) || World::SceneLoadCount() == missionLoads)
                 return;
@@ -35,6 +42,8 @@ protected:
         EXPECT_TRUE(run.Run()) << run.Failure();
         return played;
     }
+
+    std::array<int, 3> spent{};
 
     static int Gems(const std::vector<CGMChallenges>& played, std::initializer_list<CGMChallenges> kinds) {
         int gems = 0;
@@ -88,9 +97,10 @@ TEST_P(LoopPlaythrough, MissionsOfTheBoardAreWonInTurnAndPayAGemForEachChallenge
     ASSERT_EQ(played.size(), static_cast<size_t>(MISSIONS));
     EXPECT_EQ(Persistence::GetPData(0)->charLevel, 30 + MISSIONS) << "about a level a mission";
     EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
-    EXPECT_EQ(Persistence::GetVar("CGM.blue"), Gems(played, {NoHeal, NoSignatures}));
-    EXPECT_EQ(Persistence::GetVar("CGM.yellow"), Gems(played, {EnemiesDoubleTough, Confusion}));
-    EXPECT_EQ(Persistence::GetVar("CGM.red"), Gems(played, {Untouchable}));
+    EXPECT_EQ(Persistence::GetVar("CGM.blue") + spent[0], Gems(played, {NoHeal, NoSignatures}));
+    EXPECT_EQ(Persistence::GetVar("CGM.yellow") + spent[1], Gems(played, {EnemiesDoubleTough, Confusion}));
+    EXPECT_EQ(Persistence::GetVar("CGM.red") + spent[2], Gems(played, {Untouchable}));
+    EXPECT_GE(spent[0] + spent[1] + spent[2], 2) << "a piece improved at each trader";
     EXPECT_GT(Gems(played, {NoHeal, NoSignatures, EnemiesDoubleTough, Confusion, Untouchable}), 0)
         << "the bot takes challenges on";
 
