@@ -33,10 +33,10 @@ Ref<Popup> Shown() {
     return popup && popup->Object().ActiveInHierarchy() ? popup : nullptr;
 }
 
-/// The camp between missions: meets the Weaver once, reads the help through, takes its kit from the chest, has
-/// a piece improved at each trader once it holds a gem, and goes to the map table. There it takes the mission
-/// it is heading for, or else one that can be played, with challenges drawn at random; when none is on offer it
-/// closes the board and opens it again.
+/// The camp between missions: meets the Weaver once, reads the help through, takes its kit from the chest,
+/// has a piece improved at each trader once it holds a gem, and goes to the map table. There it takes the
+/// mission it is heading for, or else one that can be played, with challenges drawn at random; when none is
+/// on offer it closes the board and opens it again.
 class CampRoute : public Route {
     void Play(Bot& bot) override {
         if (!bot.Hero()) return;
