@@ -21,6 +21,10 @@ public:
     /// The loading label has been up for a second.
     void Event1();
 
+    /// Whether it asks to be sure of a lower difficulty, and whether going on as before is the line chosen.
+    bool IsAsking() const { return popupActive; }
+    bool GoesOnAsBefore() const { return selected == CONTINUE_LINE; }
+
 private:
     static constexpr int CONTINUE_LINE = 0, DIFFICULTY_LINE = 1;
 

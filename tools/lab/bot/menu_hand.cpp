@@ -1,5 +1,7 @@
 #include "lab/bot/menu_hand.h"
 
+#include "menus/ls_death_screen.h"
+
 #include "ai/ai_game_manager.h"
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
@@ -64,7 +66,12 @@ bool MenuHand::Work(Bot& bot, Route& route) {
         WorkMainMenu(bot);
     } else if (GUIDriver::IsLoadingShown()) {
         // Start would only take away the pause that the loading screen holds.
-    } else if (World::SceneName() == "DeathScreen" || GUIDriver::IsEquipmentActive()) {
+    } else if (const Ref<LS_DeathScreen> death = World::FindComponent<LS_DeathScreen>()) {
+        // It goes on as it was asked to play, on the same difficulty.
+        bot.pad.Tap(death->IsAsking()         ? PadElement::B
+                    : death->GoesOnAsBefore() ? PadElement::A
+                                              : PadElement::DPadUp);
+    } else if (GUIDriver::IsEquipmentActive()) {
         bot.pad.Tap(PadElement::A);
     } else if (LevelSettings::Instance && LevelSettings::Instance->inputInterrupter) {
         // The camp's loadout picker takes the kit as it is.
