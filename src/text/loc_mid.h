@@ -378,6 +378,9 @@ NAMED_ENUM(LocMID,
     // The doors of a mission's side room
     MM_GoIn, MM_GoOut,
 
+    // The arena
+    MM_Arena_Completed, MM_Arena_CompletedOf, MM_Arena_WhichIs, MM_Arena_NoServer,
+
     // Menus
     MM_NewGame = 100000, MM_ContinueAdventure, MM_ContinueGame, MM_AcceptOrBack, MM_Accept, MM_Decline,
     MM_Discard, MM_For, MM_Continue, MM_ContinueQM, MM_AreYouSureChangeDifficulty, MM_ChangeDifficultyTo,

@@ -1,12 +1,16 @@
 #include "items/level_exp.h"
 #include "lab/bot/playthrough.h"
 #include "lab/lab.h"
+#include "modes/scalable/arena_persistence.h"
 
 namespace {
 
 class AutoplayCommand : public LabCommand {
     void Declare(LabOptions& declared) override {
-        declared.Add("--mode", modeName, "story or adventure");
+        declared.Add("--mode", modeName,
+                     "story, adventure, or arena, endless or practice begun from the main menu");
+        declared.Add("--waves", options.waves,
+                     "In the arena: the waves to clear, by default until the run ends");
         declared.Add("--from", options.from,
                      "The scene to begin in; by default the first start of the program");
         declared.Add("--until", options.until, "The scene to reach");
@@ -38,6 +42,8 @@ class AutoplayCommand : public LabCommand {
         if (run.Run()) {
             if (options.mode == Playthrough::Mode::Adventure)
                 fmt::print("missions played {}\n", run.MissionsPlayed());
+            if (ArenaPersistence::Instance)
+                return fmt::print("cleared {} waves\n", ArenaPersistence::Instance->CurrentWave);
             return fmt::print("reached {}\n", options.until);
         }
 
@@ -53,13 +59,15 @@ class AutoplayCommand : public LabCommand {
         if (named == CLASSES.end())
             throw std::runtime_error("--class expects warrior, rogue, mage or archer");
         options.charClass = static_cast<CharClass>(named - CLASSES.begin());
-        if (modeName == "adventure") {
-            options.mode = Playthrough::Mode::Adventure;
-            // The loop of an Adventure comes back to the camp after every mission.
-            if (options.until.empty()) options.until = "ZeruCampLevel";
-        } else if (modeName != "story") {
-            throw std::runtime_error("--mode expects story or adventure");
-        }
+        constexpr std::array<std::string_view, 5> MODES{"story", "adventure", "arena", "endless", "practice"};
+        const auto mode = std::ranges::find(MODES, modeName);
+        if (mode == MODES.end())
+            throw std::runtime_error("--mode expects story, adventure, arena, endless or practice");
+        options.mode = static_cast<Playthrough::Mode>(mode - MODES.begin());
+        // The loop of an Adventure comes back to the camp after every mission.
+        if (options.until.empty() && options.mode == Playthrough::Mode::Adventure) options.until = "ZeruCampLevel";
+        // A run of the arena or the practice room ends back in the main menu.
+        if (options.until.empty() && options.mode != Playthrough::Mode::Story) options.until = "MainMenuScene";
         if (options.until.empty()) throw std::runtime_error("--until expects a scene");
         if (options.missions < 0) throw std::runtime_error("--missions expects a number of missions");
         if (options.players < 1 || options.players > 2) throw std::runtime_error("--players expects 1 or 2");

@@ -83,11 +83,13 @@ bool MenuHand::Work(Bot& bot, Route& route) {
     return true;
 }
 
-/// The story or the Adventure in the first slot, at the usual speed.
+/// The story or the Adventure in the first slot, or one of the arena's modes, at the usual speed.
 void MenuHand::WorkMainMenu(Bot& bot) const {
     constexpr int CONTINUE_LINE = 0;
     constexpr int NEW_GAME_LINE = 1;
     constexpr int ADVENTURE_LINE = 2;
+    constexpr int FUN_MODES_LINE = 3;
+    constexpr int ARENA_LINE = 4;
     constexpr int CONTINUE_ADVENTURE_LINE = 0;
     constexpr int NEW_ADVENTURE_LINE = 2;
     const MainMenuScript& menu = *World::FindComponent<MainMenuScript>();
@@ -100,9 +102,12 @@ void MenuHand::WorkMainMenu(Bot& bot) const {
     if (menu.currentMode == MMMode::LangSelect) line = choice.russian ? 1 : 0;
     if (menu.currentMode == MMMode::Title) {
         line = choice.adventure ? ADVENTURE_LINE : choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
+        if (choice.arena == "arena" || choice.arena == "endless") line = ARENA_LINE;
+        if (choice.arena == "practice") line = FUN_MODES_LINE;
     }
     if (menu.currentMode == MMMode::AdventureModeSelect)
         line = choice.resume ? CONTINUE_ADVENTURE_LINE : NEW_ADVENTURE_LINE;
+    if (menu.currentMode == MMMode::ArenaModeSelect) line = choice.arena == "endless" ? 1 : 0;
     if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
     if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;
     // The bot's story always takes the first slot, over whatever an earlier run left there.

@@ -13,6 +13,8 @@ struct GameChoice {
     bool russian = false;
     /// A new Adventure from scratch, or with `resume` the one in the first slot.
     bool adventure = false;
+    /// One of the arena's modes instead of the story: arena, endless or practice; empty for none.
+    std::string arena;
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.

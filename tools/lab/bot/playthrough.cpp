@@ -15,6 +15,7 @@
 #include "lab/bot/outfit.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_missions_database.h"
+#include "modes/scalable/arena_persistence.h"
 #include "players/my_action_input.h"
 #include "text/localization.h"
 
@@ -30,11 +31,22 @@ constexpr std::string_view CAMP = "ZeruCampLevel";
 /// What the main menu gives each hero of a new Adventure.
 constexpr int ADVENTURE_COINS_PER_PLAYER = 200;
 
+/// The arena's mode that the main menu starts, or empty for the story and the Adventure.
+std::string ArenaModeName(Playthrough::Mode mode) {
+    switch (mode) {
+    case Playthrough::Mode::Arena: return "arena";
+    case Playthrough::Mode::Endless: return "endless";
+    case Playthrough::Mode::Practice: return "practice";
+    default: return {};
+    }
+}
+
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
     return {options.difficulty, options.players, {options.charClass, second},
-            options.resume,     options.russian, options.mode == Playthrough::Mode::Adventure};
+            options.resume,     options.russian, options.mode == Playthrough::Mode::Adventure,
+            ArenaModeName(options.mode)};
 }
 
 /// What the camp does before it sends the heroes out: the Challenges file, which a defeat goes back to, then
@@ -129,6 +141,9 @@ bool Playthrough::Run() {
         if (onFrame) onFrame();
         failure = Diagnose();
         if (!failure.empty()) return false;
+        if (options.waves > 0 && ArenaPersistence::Instance &&
+            ArenaPersistence::Instance->CurrentWave >= options.waves)
+            return true;
     }
     return true;
 }
@@ -137,6 +152,13 @@ bool Playthrough::IsOver() const {
     if (World::SceneName() != options.until || !options.via.empty()) return false;
     // A run may end in the scene that it began in, so that one does not count.
     if (options.mode == Mode::Adventure && options.missions > 0) return missionsPlayed >= options.missions;
+    // A mode begun from the main menu ends there too, so the first visit to it does not count.
+    const bool fromMainMenu = options.mode == Mode::Arena || options.mode == Mode::Endless ||
+                              options.mode == Mode::Practice;
+    const auto hasPlayed = [](const Visit& visit) {
+        return visit.scene != "LangSelect" && visit.scene != "MainMenuScene";
+    };
+    if (fromMainMenu && std::ranges::none_of(visits, hasPlayed)) return false;
     return visits.size() >= 2;
 }
 

@@ -10,10 +10,12 @@
 /// Lets bots play the game from one scene to another, and keeps the record of how it went.
 class Playthrough {
 public:
-    enum class Mode { Story, Adventure };
+    enum class Mode { Story, Adventure, Arena, Endless, Practice };
 
     struct Options {
         Mode mode = Mode::Story;
+        /// In an arena run: how many waves to clear before the run counts as done; 0 plays until it ends.
+        int waves = 0;
         /// Empty begins at the first start of the program.
         std::string from;
         std::string until;

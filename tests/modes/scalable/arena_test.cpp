@@ -1,0 +1,224 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "engine/ui/text.h"
+#include "modes/scalable/arena/ls_arena_script.h"
+#include "modes/scalable/arena/ls_arena_ui.h"
+#include "modes/scalable/arena_persistence.h"
+#include "support/player_test.h"
+#include "ui/gui_driver.h"
+
+namespace {
+
+class ArenaTest : public PlayerTest {
+protected:
+    static ArenaPersistence& Run() { return *ArenaPersistence::Instance; }
+
+    void Visit(const std::string& scene) {
+        World::LoadSceneNow(scene);
+        // Frames rather than steps: the storeroom's popup pauses the game.
+        RunFrames(30);
+    }
+    bool Reaches(const std::string& scene, float seconds = 20) {
+        return RunUntil([&] { return World::SceneName() == scene; }, seconds);
+    }
+    static void KillEnemies() {
+        for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies()) enemy->CurrentLife = 0;
+    }
+    static std::vector<std::string> Names(const std::vector<Ref<GameObject>>& templates) {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& t : templates) names.push_back(t ? t->name : "absent");
+        return names;
+    }
+};
+
+TEST_F(ArenaTest, TheDesignedWavesAreReadFromTheirNumbersAndTheRestIsSkipped) {
+    LoadSceneText("base: kits/screen");
+    // Outside the arena a run would end at once; this one only holds the lists.
+    const Ref<GameObject> holder = World::CreateObject("Held");
+    holder->SetActive(false);
+    ArenaPersistence& run = *holder->AddComponent<ArenaPersistence>();
+    run.ArenaEnemies = {Template("enemies/slave1").Get(), Template("enemies/sailor").Get(),
+                        Template("enemies/archer").Get()};
+    run.EnemyWaves = {"0,1", "x,2", "", " +2 , 0 ,", "1,7"};
+    run.InitStuff();
+    EXPECT_TRUE(TookError("names enemy 7"));
+    ASSERT_EQ(run.EnemyWavesReal.size(), 5u);
+    const std::vector<std::vector<std::string>> expected = {
+        {"slave1", "sailor"}, {"archer"}, {}, {"archer", "slave1"}, {"sailor"}};
+    for (size_t wave = 0; wave < expected.size(); ++wave)
+        EXPECT_EQ(Names(run.EnemyWavesReal[wave]), expected[wave]);
+}
+
+TEST_F(ArenaTest, TheRunEndsAfterTheLastDesignedWaveOrAtADeathAndTheEndlessOneOnlyAtADeath) {
+    Visit("ArenaUI");
+    ASSERT_TRUE(ArenaPersistence::Instance);
+    ASSERT_EQ(Run().NumWaves(), 30);
+    for (const auto& [wave, ended] : std::vector<std::pair<int, bool>>{{0, false}, {29, false}, {30, true}}) {
+        Run().CurrentWave = wave;
+        EXPECT_EQ(Run().IsEnded(), ended) << wave;
+    }
+    Persistence::Instance->gameMode = GameMode::Challenges;
+    Run().CurrentWave = 500;
+    EXPECT_FALSE(Run().IsEnded());
+    Run().Died = true;
+    EXPECT_TRUE(Run().IsEnded());
+}
+
+TEST_F(ArenaTest, EveryFightSceneIsDrawnAboutAsOftenAndNeverTheLineUp) {
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 7000; ++i) ++drawn[ArenaPersistence::GetRandomArenaLevel()];
+    EXPECT_EQ(drawn.size(), 7u);
+    EXPECT_FALSE(drawn.contains("ArenaUI"));
+    for (const auto& [scene, count] : drawn) {
+        EXPECT_TRUE(World::SceneExists(scene)) << scene;
+        EXPECT_NEAR(count, 1000, 150) << scene;
+    }
+}
+
+TEST_F(ArenaTest, TheFirstArenaSceneKeepsTheRunAndAnyOtherSceneEndsIt) {
+    Visit("ArenaUI");
+    const Ref<ArenaPersistence> first = ArenaPersistence::Instance;
+    ASSERT_TRUE(first);
+    Run().CurrentWave = 4;
+    Visit("ArenaLevel");
+    EXPECT_TRUE(ArenaPersistence::Instance == first);
+    EXPECT_EQ(World::FindComponents<ArenaPersistence>().size(), 1u);
+
+    Visit("ArenaWarehouse");
+    EXPECT_FALSE(ArenaPersistence::Instance);
+    EXPECT_FALSE(first);
+    Visit("ArenaUI");
+    EXPECT_EQ(Run().CurrentWave, 0);
+    EXPECT_EQ(LevelScript::Instance.As<LS_ArenaUI>()->RoundText->text, "Round 1");
+}
+
+TEST_F(ArenaTest, TheLineUpGrantsPenetrationOnceAndKeepsWhatARecordHasAlready) {
+    Visit("ArenaUI");
+    EXPECT_EQ(Record().WeaponRollAttributes,
+              (std::vector{WeaponRollAttribute::Armor, WeaponRollAttribute::Shields}));
+    Record().WeaponRollAttributes = {WeaponRollAttribute::DovIreziz};
+    Visit("ArenaUI");
+    EXPECT_EQ(Record().WeaponRollAttributes, std::vector{WeaponRollAttribute::DovIreziz});
+}
+
+TEST_F(ArenaTest, TheResultsCountTheWavesAndRateThem) {
+    struct Case {
+        int waves;
+        GameMode mode;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {4, GameMode::Classic, "You've completed 4 waves of 30\n\nwhich is... <color=red>BAD</color>"},
+        {9, GameMode::Classic, "You've completed 9 waves of 30\n\nwhich is... <color=yellow>NOT BAD</color>"},
+        {30, GameMode::Classic,
+         "You've completed 30 waves of 30\n\nwhich is... <color=green>EXCELLENT</color>"},
+        {45, GameMode::Challenges, "You've completed 45 waves\n\nwhich is... <color=blue>GOOD</color>"},
+        {95, GameMode::Challenges, "You've completed 95 waves\n\nwhich is... <color=green>EXCELLENT</color>"},
+    };
+    for (const Case& c : cases) {
+        Visit("ArenaWarehouse");
+        Persistence::Instance->gameMode = c.mode;
+        Visit("ArenaUI");
+        Run().CurrentWave = c.waves;
+        Run().Died = true;
+        Visit("ArenaUI");
+        EXPECT_EQ(LevelScript::Instance.As<LS_ArenaUI>()->congratText->text, c.text);
+        EXPECT_TRUE(World::Find("Results", Search::IncludeInactive)->ActiveSelf());
+    }
+    const std::vector<std::pair<float, std::string>> ratings = {
+        {0.05f, "HOPELESS"}, {0.1f, "BAD"},        {0.2f, "POOR"},      {0.3f, "NOT BAD"},
+        {0.5f, "GOOD"},      {0.82f, "VERY GOOD"}, {0.99f, "EXCELLENT"}};
+    for (const auto& [score, word] : ratings)
+        EXPECT_NE(LS_ArenaUI::GetStatusForScore(score).find(">" + word + "<"), std::string::npos) << score;
+}
+
+// A leaderboard's answer arms another exit; the one that comes second must not read the run the first ended.
+TEST_F(ArenaTest, TheResultsLeaveForTheMainMenuOnceHoweverManyTimersEnd) {
+    Visit("ArenaUI");
+    Run().Died = true;
+    Visit("ArenaUI");
+    LS_ArenaUI& results = *LevelScript::Instance.As<LS_ArenaUI>().Get();
+    results.OnLeaderboardFailed();
+    results.Event2();
+    EXPECT_FALSE(ArenaPersistence::Instance);
+    results.Event2();
+    EXPECT_EQ(LevelSettings::Instance->NextLevelPath, "MainMenuScene");
+    EXPECT_TRUE(Reaches("MainMenuScene"));
+}
+
+TEST_F(ArenaTest, AClearedWaveIsCountedAndTheRunGoesBackToTheLineUp) {
+    Visit("ArenaUI");
+    Visit("ArenaLevel");
+    RunSteps(20);
+    ASSERT_EQ(LevelSettings::GetActiveEnemies().size(), 2u);
+    KillEnemies();
+    RunSteps(5);
+    EXPECT_EQ(Run().CurrentWave, 1);
+    // What the next level costs, through the hero's experience boost.
+    EXPECT_GT(Record().Exp, 0);
+    EXPECT_TRUE(Reaches("ArenaUI"));
+}
+
+TEST_F(ArenaTest, RewardsComeEveryThirdWaveAndEveryWaveAtTheEndButNotAfterTheLast) {
+    Visit("ArenaUI");
+    std::vector<int> rewarded;
+    for (int wave = 1; wave <= 30; ++wave) {
+        Visit("ArenaLevel");
+        LS_ArenaScript& fight = *LevelScript::Instance.As<LS_ArenaScript>().Get();
+        fight.battleStarted = false;
+        Run().CurrentWave = wave;
+        if (!fight.ProcessResults()) rewarded.push_back(wave);
+    }
+    EXPECT_EQ(rewarded, (std::vector{3, 6, 9, 12, 15, 18, 21, 24, 25, 26, 27, 28, 29}));
+}
+
+TEST_F(ArenaTest, AHeroCarriesHisLifeAndARewardedWaveGivesSomeBack) {
+    Visit("ArenaUI");
+    Run().CurrentWave = 2;
+    Visit("ArenaLevel");
+    RunSteps(10);
+    const int full = Hero().MaxLife;
+    Hero().CurrentLife = full / 2;
+    KillEnemies();
+    ASSERT_TRUE(RunUntil([] { return Run().CurrentWave == 3; }));
+    ASSERT_TRUE(RunUntil([] { return GUIDriver::IsEquipmentActive(); }, 5));
+    GUIDriver::KillNewItemDialog();
+    ASSERT_TRUE(Reaches("ArenaUI"));
+    EXPECT_EQ(Run().P1health, full / 2 + LS_ArenaScript::HEAL_UP);
+    Visit("ArenaLevel");
+    RunSteps(10);
+    EXPECT_EQ(Hero().CurrentLife, std::min(full, full / 2 + LS_ArenaScript::HEAL_UP));
+}
+
+// Dying ends the run in the line-up's results, not in the death screen.
+TEST_F(ArenaTest, ADeathEndsTheRunWithItsResultsAndNoArenaSceneWritesASave) {
+    const auto files = [] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Storage::Folder())) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            found[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return found;
+    };
+    Persistence::Instance->Save();
+    Persistence::Instance->SaveOptions();
+    const auto before = files();
+    Persistence::Instance->gameMode = GameMode::Challenges;
+    Visit("ArenaWarehouse");
+    Visit("ArenaUI");
+    ASSERT_TRUE(RunUntil([] { return World::SceneName() != "ArenaUI"; }, 10));
+    RunSteps(30);
+    Hero().CurrentLife = 0;
+    Hero().OnDie();
+    ASSERT_TRUE(Reaches("ArenaUI"));
+    EXPECT_TRUE(Run().Died);
+    EXPECT_TRUE(Reaches("MainMenuScene", 20));
+    EXPECT_EQ(files(), before);
+}
+
+}  // namespace
