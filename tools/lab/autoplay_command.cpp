@@ -11,6 +11,8 @@ class AutoplayCommand : public LabCommand {
                      "story, adventure, or arena, endless or practice begun from the main menu");
         declared.Add("--waves", options.waves,
                      "In the arena: the waves to clear, by default until the run ends");
+        declared.Add("--enemies", options.enemies,
+                     "In the practice room: up to eight enemy kinds for the fight, such as Slave1 Vererud");
         declared.Add("--from", options.from,
                      "The scene to begin in; by default the first start of the program");
         declared.Add("--until", options.until, "The scene to reach");
@@ -65,9 +67,11 @@ class AutoplayCommand : public LabCommand {
             throw std::runtime_error("--mode expects story, adventure, arena, endless or practice");
         options.mode = static_cast<Playthrough::Mode>(mode - MODES.begin());
         // The loop of an Adventure comes back to the camp after every mission.
-        if (options.until.empty() && options.mode == Playthrough::Mode::Adventure) options.until = "ZeruCampLevel";
+        if (options.until.empty() && options.mode == Playthrough::Mode::Adventure)
+            options.until = "ZeruCampLevel";
         // A run of the arena or the practice room ends back in the main menu.
-        if (options.until.empty() && options.mode != Playthrough::Mode::Story) options.until = "MainMenuScene";
+        if (options.until.empty() && options.mode != Playthrough::Mode::Story)
+            options.until = "MainMenuScene";
         if (options.until.empty()) throw std::runtime_error("--until expects a scene");
         if (options.missions < 0) throw std::runtime_error("--missions expects a number of missions");
         if (options.players < 1 || options.players > 2) throw std::runtime_error("--players expects 1 or 2");

@@ -10,6 +10,8 @@
 #include "items/armor_full_desc.h"
 #include "items/item_full_desc.h"
 #include "items/weapon_full_desc.h"
+#include "lab/bot/playthrough.h"
+#include "menus/screen_checks.h"
 #include "modes/scalable/practice/ls_simulacrum.h"
 #include "players/zub_button.h"
 #include "support/player_test.h"
@@ -185,6 +187,26 @@ TEST_F(PracticeTest, TheLeftButtonTurnsASlotOnAndAnyOtherBackAndOnlyTheLeftOneAc
     EXPECT_FALSE(LevelSettings::IsPaused());
 }
 
+// From the mouse itself, through the buttons' mirrors, to the room.
+TEST_F(PracticeTest, TheScreensButtonsAnswerTheMouse) {
+    GiveKeyboard(0);
+    Visit();
+    Open();
+    RunFrames(2);
+    const auto click = [&](const std::string& button, MouseButton which) {
+        VirtualMouse::Click(PlaceOf(*World::Find(button)->GetComponent<ZubButton>()), which);
+        RunFrames(3);
+    };
+    click("Slot5", MouseButton::Right);
+    EXPECT_EQ(Cursor(), std::pair(4, 2));
+    EXPECT_EQ(Room().currentNPCs[5], 41);
+    click("LevelUpBig", MouseButton::Left);
+    EXPECT_EQ(Room().Level, 40);
+    click("Start", MouseButton::Left);
+    EXPECT_FALSE(Room().simulacrumUI->ActiveSelf());
+    EXPECT_TRUE(Room().IllusionStarted);
+}
+
 TEST_F(PracticeTest, PointerEventsAreIgnoredWhileTheHeroAtTheScreenUsesAPad) {
     Visit();
     Open();
@@ -269,6 +291,47 @@ TEST_F(PracticeTest, TheIllusionEndsWithItsLastEnemyOrAtOnceWithAHeroAndNothingI
         EXPECT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }, 20)) << heroFalls;
     }
     EXPECT_EQ(files(), before);
+}
+
+}  // namespace
+
+namespace {
+
+using PracticePlaythrough = GameTest;
+
+// From the main menu, by pad buttons alone: an easy eight are beaten, and a hard eight beat a lone magus.
+TEST_F(PracticePlaythrough, TheBotSetsUpEightEnemiesAtLevelOneHundredAndFightsToEitherEnd) {
+    struct Case {
+        CharClass hero;
+        int difficulty;
+        std::vector<std::string> enemies;
+        bool heroFalls;
+    };
+    const std::vector<Case> cases = {
+        {CharClass::Warrior,
+         0,
+         {"Slave1", "Slave2", "Sailor", "InfantLow", "Archer", "Shieldman", "Footman", "Crawler"},
+         false},
+        {CharClass::Mage,
+         2,
+         {"Vererud", "Vererud", "CrystalGolemMage", "CrystalGolemMage", "HeavyKnightLieutenant",
+          "BerserkerGeneral", "ArcherViolet", "GrenadierFire"},
+         true},
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        Playthrough run({.mode = Playthrough::Mode::Practice,
+                         .enemies = c.enemies,
+                         .until = "MainMenuScene",
+                         .charClass = c.hero,
+                         .difficulty = c.difficulty,
+                         .skip = true});
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        const auto room = std::ranges::find(run.Visits(), "Simulacrum", &Playthrough::Visit::scene);
+        ASSERT_NE(room, run.Visits().end());
+        EXPECT_EQ(room->lowestLife == 0, c.heroFalls) << room->lowestLife;
+        EXPECT_EQ(run.Visits().back().scene, "MainMenuScene");
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/rendering.h"
 #include "lab/bot/outfit.h"
+#include "lab/bot/routes/practice_route.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/scalable/arena_persistence.h"
@@ -34,18 +35,22 @@ constexpr int ADVENTURE_COINS_PER_PLAYER = 200;
 /// The arena's mode that the main menu starts, or empty for the story and the Adventure.
 std::string ArenaModeName(Playthrough::Mode mode) {
     switch (mode) {
-    case Playthrough::Mode::Arena: return "arena";
-    case Playthrough::Mode::Endless: return "endless";
-    case Playthrough::Mode::Practice: return "practice";
-    default: return {};
+        case Playthrough::Mode::Arena: return "arena";
+        case Playthrough::Mode::Endless: return "endless";
+        case Playthrough::Mode::Practice: return "practice";
+        default: return {};
     }
 }
 
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
-    return {options.difficulty, options.players, {options.charClass, second},
-            options.resume,     options.russian, options.mode == Playthrough::Mode::Adventure,
+    return {options.difficulty,
+            options.players,
+            {options.charClass, second},
+            options.resume,
+            options.russian,
+            options.mode == Playthrough::Mode::Adventure,
             ArenaModeName(options.mode)};
 }
 
@@ -75,6 +80,7 @@ bool IsOnlyWatching() {
 
 Playthrough::Playthrough(Options given) : options(std::move(given)), menus(ChoiceOf(options)) {
     Random::Seed(options.seed);
+    SetPracticeLineup(options.enemies);
     for (int player = 0; player < options.players; ++player) bots.emplace_back(player, options.seed);
     if (options.from.empty()) {
         World::LoadSceneNow("LangSelect");
@@ -153,8 +159,8 @@ bool Playthrough::IsOver() const {
     // A run may end in the scene that it began in, so that one does not count.
     if (options.mode == Mode::Adventure && options.missions > 0) return missionsPlayed >= options.missions;
     // A mode begun from the main menu ends there too, so the first visit to it does not count.
-    const bool fromMainMenu = options.mode == Mode::Arena || options.mode == Mode::Endless ||
-                              options.mode == Mode::Practice;
+    const bool fromMainMenu =
+        options.mode == Mode::Arena || options.mode == Mode::Endless || options.mode == Mode::Practice;
     const auto hasPlayed = [](const Visit& visit) {
         return visit.scene != "LangSelect" && visit.scene != "MainMenuScene";
     };
