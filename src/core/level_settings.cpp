@@ -118,6 +118,7 @@ void LevelSettings::InternalPauseTime(bool status) {
 }
 
 bool LevelSettings::AcceptsPause(bool status) const {
+    if (LoadingScreenShown) return false;
     return !status || !(DisablePaused || FinishingLevel);
 }
 

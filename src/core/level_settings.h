@@ -45,6 +45,7 @@ public:
 
     bool BackgroundLoaded = false;
     bool FinishingLevel = false;
+    bool LoadingScreenShown = false;
     /// While set, menu keys go to it as "UserInput" instead of pausing.
     Ref<GameObject> inputInterrupter;
 
@@ -64,7 +65,8 @@ public:
 
     float GetGameSpeed() const;
     void InternalPauseTime(bool status);
-    /// Pausing is refused while DisablePaused is set or the level is finishing; unpausing never is.
+    /// Pausing is refused while DisablePaused is set or the level is finishing; unpausing never is. Neither
+    /// is taken while the loading screen shows: it holds time itself, and lets it go when it ends.
     static void SetPaused(bool status, DirectMenu menu = DirectMenu::None);
     static void SetPause(bool status) { SetPaused(status); }
     static void SetPausedNoMenu(bool status);

@@ -17,6 +17,7 @@ constexpr float LOADING_FADE_TIME = 1 + FADE_MARGIN;
 
 void LevelSettings::BeginLoadingScreen() {
     InternalPauseTime(true);
+    LoadingScreenShown = true;
     LocMID tipId = LocMID::MM_Empty;
     const std::string tip = Tips::GetRandom(tipId);
     GUIDriver::ShowLoading(true, tip, tipId);
@@ -36,6 +37,7 @@ Routine LevelSettings::RunLoadingScreen(bool restartMusic) {
     GUIDriver::ShowLoading(false, "", LocMID::MM_Empty);
     if (restartMusic) myMusicAudioSource->Play();
     if (myCS) myCS->StartFade(CameraScript::FADE_IN);
+    LoadingScreenShown = false;
     InternalPauseTime(false);
     if (MyActionInput::IsPlayerTouch(0)) UITouchControllerParent::EnableTouch(DisableTouchSource::Loading);
 }

@@ -6,17 +6,23 @@ namespace {
 
 using LevelSettingsTest = LevelTest;
 
+// A pause asked for under the loading screen neither lets time run there nor outlasts it.
 TEST_F(LevelSettingsTest, TheLoadingScreenHoldsTimeAndMusic) {
     LoadSceneText(R"(
 base: kits/yard
 LevelSettings: {ShowLoadingScreen: true, TimescaleOverride: 0.5}
 AudioSource: {Clip: Sounds/Library/Warhorn}
 )");
-    RunSeconds(4);
+    RunSeconds(1);
+    LevelSettings::SetPause(true);
+    LevelSettings::SetPause(false);
+    EXPECT_EQ(Clock::Scale(), 0);
+    RunSeconds(3);
     EXPECT_EQ(Clock::Scale(), 0);
     EXPECT_FALSE(LevelSettings::GetMusicAudioSource()->IsPlaying());
     RunSeconds(0.3f);
     EXPECT_EQ(Clock::Scale(), 0.5f);
+    EXPECT_FALSE(LevelSettings::IsPaused());
     EXPECT_TRUE(LevelSettings::GetMusicAudioSource()->IsPlaying());
 }
 

@@ -7,8 +7,7 @@ namespace {
 
 class AutoplayCommand : public LabCommand {
     void Declare(LabOptions& declared) override {
-        declared.Add("--mode", modeName,
-                     "story, adventure, or arena, endless or practice begun from the main menu");
+        declared.Add("--mode", modeName, "story, adventure, arena, endless or practice");
         declared.Add("--waves", options.waves,
                      "In the arena: the waves to clear, by default until the run ends");
         declared.Add("--enemies", options.enemies,
@@ -66,9 +65,17 @@ class AutoplayCommand : public LabCommand {
         if (mode == MODES.end())
             throw std::runtime_error("--mode expects story, adventure, arena, endless or practice");
         options.mode = static_cast<Playthrough::Mode>(mode - MODES.begin());
-        // The loop of an Adventure comes back to the camp after every mission.
-        if (options.until.empty() && options.mode == Playthrough::Mode::Adventure)
-            options.until = "ZeruCampLevel";
+        // A mission is only ever played in Adventure Mode, whose loop comes back to the camp after every
+        // mission.
+        if (Playthrough::IsMission(options.from)) options.mode = Playthrough::Mode::Adventure;
+        if (options.mode == Playthrough::Mode::Adventure) {
+            if (options.until.empty()) options.until = "ZeruCampLevel";
+            for (const std::string& mission : options.via) {
+                if (!Playthrough::IsMission(mission))
+                    throw std::runtime_error(
+                        fmt::format("--via expects missions of the board, not {}", mission));
+            }
+        }
         // A run of the arena or the practice room ends back in the main menu.
         if (options.until.empty() && options.mode != Playthrough::Mode::Story)
             options.until = "MainMenuScene";

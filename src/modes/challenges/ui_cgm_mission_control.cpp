@@ -41,8 +41,9 @@ void Place(GameObject& object, Vec2 at) {
     RectTransform::Of(object)->SetAnchoredPosition(at);
 }
 
-Vec2 PlaceOf(const Ref<Image>& image) {
-    return image ? RectTransform::Of(image->Object())->AnchoredPosition() : Vec2{};
+// The checkboxes and the highlight may have different parents, so they are compared on the canvas.
+float HeightOf(const Ref<Image>& image) {
+    return image ? RectTransform::Of(image->Object())->CanvasPosition().y : 0;
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ void UICGMMissionControl::Open() {
     challengeMask = CGMChallenges::None;
     challengeSelection = 0;
     if (!checkboxes.empty())
-        challengeHighlightOffsetY = PlaceOf(checkboxes[0]).y - PlaceOf(challengeHighlightPtr).y;
+        challengeHighlightOffsetY = HeightOf(checkboxes[0]) - HeightOf(challengeHighlightPtr);
     Refresh();
 }
 
@@ -151,7 +152,9 @@ void UICGMMissionControl::Refresh() {
         if (static_cast<int>(i) != challengeSelection) continue;
         if (challengeHighlightPtr) {
             RectTransform& highlight = *RectTransform::Of(challengeHighlightPtr->Object());
-            highlight.SetAnchoredY(PlaceOf(checkboxes[i]).y - challengeHighlightOffsetY);
+            const float rise =
+                HeightOf(checkboxes[i]) - challengeHighlightOffsetY - HeightOf(challengeHighlightPtr);
+            highlight.SetAnchoredY(highlight.AnchoredPosition().y + rise);
         }
         Show(challengeDesc, CGMMissionsDatabase::Challenges.at(i).desc);
     }

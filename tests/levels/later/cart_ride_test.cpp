@@ -130,6 +130,22 @@ TEST_F(CartRideTest, TwoHeroesFaceThreeAtATime) {
     EXPECT_TRUE(Ride().IsBattleOver());
 }
 
+// Each step's move of the near layers is floored to whole pixels, so a speed under a pixel a step never
+// moves its layer at all, while the far layer, which keeps its exact place, still creeps.
+TEST_F(CartRideTest, ASpeedUnderAPixelAStepLeavesItsLayerStandingAndIsReported) {
+    Arrive("ZeruSiege");
+    ASSERT_TRUE(RunUntil([] { return Ride().IsMoving(); }, 15));
+    Ride().backMovingSpeed = 0.9f * GlobalVars::RoundingStep / Clock::STEP;
+    const auto x = [](int layer) { return Ride().Strips()[layer][0]->Position().x; };
+    const std::array<float, 3> before{x(0), x(1), x(2)};
+    RunSteps(40);
+    EXPECT_FLOAT_EQ(before[0] - x(0), 40 * 4 * GlobalVars::RoundingStep);
+    EXPECT_EQ(x(1), before[1]);
+    EXPECT_FLOAT_EQ(before[2] - x(2), 10 * GlobalVars::RoundingStep);
+    Ride().Validate();
+    EXPECT_TRUE(TookError("backMovingSpeed moves less than a pixel a step"));
+}
+
 // What falls from the cart dies on the road, goes by with it and is cleared away out of sight; from the
 // moment it is being destroyed it counts as dead, so nothing waits for it.
 TEST_F(CartRideTest, TheRoadKillsWhatFallsOffAndAClearedBodyCountsAsDead) {

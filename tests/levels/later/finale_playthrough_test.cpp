@@ -36,10 +36,14 @@ protected:
     }
 };
 
-// Each time the heroes come back to the start of the level, whole, with the mage whole too.
+// Each time the heroes come back to the start of the level, whole, with the mage whole too. They skip what
+// can be skipped, as a player who has heard it all before would.
 TEST_F(FinalePlaythrough, LosingToTheMageInEachStageLeadsBackToAFairRetry) {
-    Playthrough run(
-        {.from = "Zeru02", .until = "EndingCutscene", .charClass = CharClass::Rogue, .level = 20});
+    Playthrough run({.from = "Zeru02",
+                     .until = "EndingCutscene",
+                     .charClass = CharClass::Rogue,
+                     .skip = true,
+                     .level = 20});
     std::set<Stage> yetToLose{Barrier, Shield, BattleForm};
     int retries = 0;
     int sceneLoads = World::SceneLoadCount();

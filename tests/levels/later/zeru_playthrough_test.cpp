@@ -11,11 +11,8 @@ class ZeruPlaythrough : public GameTest {};
 TEST_F(ZeruPlaythrough, FromTheMapThroughTheBriefingTheAssaultAndTheDuels) {
     for (const int players : {1, 2}) {
         World::Reset();
-        Playthrough run({.from = "GlobalMap",
-                         .until = "Zeru02",
-                         .players = players,
-                         .difficulty = 1,
-                         .level = 19});
+        Playthrough run(
+            {.from = "GlobalMap", .until = "Zeru02", .players = players, .difficulty = 1, .level = 19});
         const float progress = Persistence::GetPData(0)->gameDonePercentage;
         ASSERT_TRUE(run.Run()) << run.Failure();
         std::vector<std::string> visited;

@@ -1,21 +1,11 @@
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
+#include "modes/challenges/camp_traders.h"
+#include "modes/challenges/cgm_missions_database.h"
 #include "modes/challenges/ls_zeru_camp.h"
-#include "modes/scalable/scalable_level_script.h"
 #include "support/game_test.h"
-#include "text/loc_mid.h"
-
-/// A mission that is won by walking to its end, so that the camp's loop can be played without fighting.
-class LS_WalkOverMission : public ScalableLevelScript {
-public:
-    static void Describe(TypeInfo<LS_WalkOverMission>& type) {
-        type.Inherits<ScalableLevelScript>();
-        type.Handlers(MEMBER(Won));
-    }
-    void Won() { EndMission(LocMID::MM_CGM_MinesEntranceReward, "The mines are safe."); }
-};
-REGISTER_COMPONENT(LS_WalkOverMission);
+#include "support/walk_over_mission.h"
 
 namespace {
 
@@ -26,28 +16,34 @@ constexpr const char* CAMP = "ZeruCampLevel";
 
 class AdventurePlaythrough : public GameTest {
 protected:
+    /// Every mission of the board is walked over, so that the loop is played without fighting.
     AdventurePlaythrough() {
-        AddContent(fmt::format("scenes/{}.yaml", MISSION), R"(
-base: kits/yard
-LevelSettings: {DontSaveOnLevelEnter: true, NextLevelPath: ZeruCampLevel}
-LS_WalkOverMission: {}
-children:
-  - {base: markers/tripwire, at: [8, 0, 0], ActiveObject: {EventOnEntered: Won}}
-)");
+        for (const CGMMission& mission : CGMMissionsDatabase::All)
+            AddContent(fmt::format("scenes/{}.yaml", mission.Levelname), LS_WalkOverMission::SCENE);
     }
 
-    /// The challenges of every mission begun, as the camp stored them.
+    /// The challenges of every mission begun, as the camp stored them; and the gems that the traders took.
     std::vector<CGMChallenges> PlayNoting(Playthrough& run) {
         std::vector<CGMChallenges> played;
         int missionLoads = -1;
+        std::array<int, 3> held{};
         run.onFrame = [&] {
-            if (!Playthrough::IsMission(World::SceneName()) || World::SceneLoadCount() == missionLoads) return;
+            for (int rarity = 0; rarity < 3; ++rarity) {
+                const int now = RoundToInt(Persistence::GetVar(CampTraders::GemOf(rarity)));
+                if (World::SceneName() == CAMP && now < held[rarity]) spent[rarity] += held[rarity] - now;
+                held[rarity] = now;
+            }
+            // Once the first has been visited, the board's first mission may be another.
+            if (!Playthrough::IsMission(World::SceneName()) || World::SceneLoadCount() == missionLoads)
+                return;
             missionLoads = World::SceneLoadCount();
             played.push_back(static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges"))));
         };
         EXPECT_TRUE(run.Run()) << run.Failure();
         return played;
     }
+
+    std::array<int, 3> spent{};
 
     static int Gems(const std::vector<CGMChallenges>& played, std::initializer_list<CGMChallenges> kinds) {
         int gems = 0;
@@ -66,11 +62,28 @@ TEST_F(AdventurePlaythrough, ANewAdventureFromScratchReachesTheCampFromTheMainMe
     EXPECT_EQ(Persistence::GetVar("CGM.Stage"), 1);
 }
 
+// The mission's start wrote the camp into the file, so a quit in it, or in the camp, goes on from the camp.
+TEST_F(AdventurePlaythrough, ThoseWhoQuitInAMissionContinueInTheCampWithNothingLost) {
+    Playthrough start({.mode = Playthrough::Mode::Adventure, .from = CAMP, .until = MISSION, .level = 33});
+    ASSERT_TRUE(start.Run()) << start.Failure();
+    RunSeconds(2);
+    const int coins = Persistence::GetPData(0)->coins;
+
+    World::Reset();
+    Playthrough again({.mode = Playthrough::Mode::Adventure, .until = CAMP, .resume = true});
+    ASSERT_TRUE(again.Run()) << again.Failure();
+    EXPECT_EQ(again.Visits().back().scene, CAMP);
+    EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
+    EXPECT_EQ(Persistence::GetPData(0)->charLevel, 33);
+    EXPECT_EQ(Persistence::GetPData(0)->coins, coins);
+    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
+}
+
 class LoopPlaythrough : public AdventurePlaythrough, public testing::WithParamInterface<int> {};
 
 // The board is opened again and again until it offers the one mission there is.
 TEST_P(LoopPlaythrough, MissionsOfTheBoardAreWonInTurnAndPayAGemForEachChallenge) {
-    constexpr int MISSIONS = 4;
+    constexpr int MISSIONS = 20;
     Playthrough run({.mode = Playthrough::Mode::Adventure,
                      .from = CAMP,
                      .until = CAMP,
@@ -84,9 +97,10 @@ TEST_P(LoopPlaythrough, MissionsOfTheBoardAreWonInTurnAndPayAGemForEachChallenge
     ASSERT_EQ(played.size(), static_cast<size_t>(MISSIONS));
     EXPECT_EQ(Persistence::GetPData(0)->charLevel, 30 + MISSIONS) << "about a level a mission";
     EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
-    EXPECT_EQ(Persistence::GetVar("CGM.blue"), Gems(played, {NoHeal, NoSignatures}));
-    EXPECT_EQ(Persistence::GetVar("CGM.yellow"), Gems(played, {EnemiesDoubleTough, Confusion}));
-    EXPECT_EQ(Persistence::GetVar("CGM.red"), Gems(played, {Untouchable}));
+    EXPECT_EQ(Persistence::GetVar("CGM.blue") + spent[0], Gems(played, {NoHeal, NoSignatures}));
+    EXPECT_EQ(Persistence::GetVar("CGM.yellow") + spent[1], Gems(played, {EnemiesDoubleTough, Confusion}));
+    EXPECT_EQ(Persistence::GetVar("CGM.red") + spent[2], Gems(played, {Untouchable}));
+    EXPECT_GE(spent[0] + spent[1] + spent[2], 2) << "a piece improved at each trader";
     EXPECT_GT(Gems(played, {NoHeal, NoSignatures, EnemiesDoubleTough, Confusion, Untouchable}), 0)
         << "the bot takes challenges on";
 

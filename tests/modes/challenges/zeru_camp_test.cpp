@@ -1,4 +1,6 @@
 #include "core/misc_utis.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "items/weapon_full_desc.h"
 #include "menus/ui_equipment_select.h"
@@ -7,7 +9,9 @@
 #include "players/keys.h"
 #include "players/zub_button.h"
 #include "support/scene_visit_test.h"
+#include "support/walk_over_mission.h"
 #include "ui/gui_driver.h"
+#include "ui/ui_full_help.h"
 #include "ui/ui_popup.h"
 
 namespace {
@@ -88,6 +92,23 @@ TEST_F(ZeruCampTest, TheCampSavesASecondAfterArrivalAndNotWhenAnythingElseChange
     Record().coins += 100;
     RunSeconds(3);
     EXPECT_EQ(SavedMarker(), 1);
+}
+
+TEST_F(ZeruCampTest, TheFirstArrivalShowsTheHelpAfterTheSaveThatNotesIt) {
+    Persistence::SetVar(LS_ZeruCamp::VarFirstTime, 0);
+    Arrive("ZeruCampLevel");
+    RunSeconds(LS_ZeruCamp::TRANSFER_DELAY - 0.4f);
+    EXPECT_EQ(Saved()->GetVar(LS_ZeruCamp::VarFirstTime), 1);
+    EXPECT_FALSE(Level().firstTimeInit->Object().ActiveInHierarchy());
+    RunSeconds(LS_ZeruCamp::FIRST_HELP_DELAY - LS_ZeruCamp::TRANSFER_DELAY);
+    EXPECT_TRUE(Level().firstTimeInit->Object().ActiveInHierarchy());
+    EXPECT_TRUE(LevelSettings::IsPaused());
+
+    GUIDriver::UserInputStatic(0, MenuKey::Back);
+    Arrive("ZeruCampLevel");
+    RunSeconds(3);
+    EXPECT_FALSE(Level().firstTimeInit->Object().ActiveInHierarchy())
+        << "later arrivals ask the Weaver for it";
 }
 
 TEST_F(ZeruCampTest, MeetingTheWeaverIsNotedAtOnce) {
@@ -225,10 +246,16 @@ TEST_F(ZeruCampTest, TheBoardIsPlayerOnesAndIgnoresNumbersBeyondItsMissionsAndCh
               std::tuple(None, 0, 0));
 
     // Up at the first challenge and Down at the last stay; Right keeps a challenge on, a click turns it off.
+    // The highlight follows the selection down the list.
+    const auto height = [](const Ref<Image>& image) {
+        return RectTransform::Of(image->Object())->CanvasPosition().y;
+    };
+    const float highlightAbove = height(Board().challengeHighlightPtr) - height(Board().checkboxes[0]);
     Board().UserInput(0, MenuKey::Up);
     EXPECT_EQ(Board().challengeSelection, 0);
     for (int i = 0; i < 7; ++i) Board().UserInput(0, MenuKey::Down);
     EXPECT_EQ(Board().challengeSelection, 4);
+    EXPECT_EQ(height(Board().challengeHighlightPtr) - height(Board().checkboxes[4]), highlightAbove);
     Board().UserInput(0, MenuKey::Right);
     Board().UserInput(0, MenuKey::Right);
     EXPECT_EQ(Board().challengeMask, Untouchable);
@@ -298,6 +325,69 @@ TEST_F(ZeruCampTest, AMissionStartsFromASaveWrittenBeforeItsVariables) {
     EXPECT_EQ(Saved()->currentScene, "ZeruCampLevel");
 }
 
+// The random missions are played in the landscape of the place that their marker shows.
+TEST_F(ZeruCampTest, TheRandomCampsStoreTheMapPlaceTheirMarkerStandsOn) {
+    ArmForMissions();
+    Arrive("ZeruCampLevel");
+    struct Camp {
+        LocMID name;
+        const std::array<Vec2, 4>& places;
+        const int UICGMMissionControl::*rolled;
+    };
+    const Camp camps[] = {{LocMID::MM_CGM_RandomLevel, UICGMMissionControl::SupplyCampPlaces,
+                           &UICGMMissionControl::rolledRandom},
+                          {LocMID::MM_CGM_SkirmishLevel, UICGMMissionControl::WarCampPlaces,
+                           &UICGMMissionControl::rolledRandom2}};
+    for (const Camp& camp : camps) {
+        SCOPED_TRACE(ToInt(camp.name));
+        int offered = -1;
+        for (int opening = 0; opening < 200 && offered < 0; ++opening) {
+            Board().Open();
+            for (int i = 0; i < std::ssize(Board().generatedMissions); ++i)
+                if (Board().generatedMissions[i].LevelNameLoc == camp.name) offered = i;
+        }
+        ASSERT_GE(offered, 0);
+        const int place = Board().*camp.rolled;
+        EXPECT_EQ(Board().generatedMissions[offered].MissionCoordinates, camp.places.at(place));
+        EXPECT_EQ(RectTransform::Of(*Board().markers[offered])->AnchoredPosition(), camp.places.at(place));
+        Board().currentSelection = offered;
+        Board().StartMission();
+        EXPECT_EQ(Persistence::GetVar("CurrentLevelProceduralParameters"), place);
+        if (!World::SceneExists(Board().generatedMissions[offered].Levelname)) {
+            ASSERT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }, 10));
+            EXPECT_TRUE(TookError("cannot load the scene"));
+        }
+        Arrive("ZeruCampLevel");
+    }
+}
+
+// A defeat reloads the file that the mission began from; the camp then gives back half of what it taught.
+TEST_F(ZeruCampTest, ADefeatInAMissionComesBackToTheCampWithHalfOfItsExperience) {
+    AddContent("scenes/MinesEntranceScalable.yaml", LS_WalkOverMission::SCENE);
+    Record().charLevel = 35;
+    Arrive("ZeruCampLevel");
+    RunSeconds(LS_ZeruCamp::TRANSFER_DELAY);
+    const int exp = Record().Exp;
+    Level().StartMission({.Levelname = "MinesEntranceScalable",
+                          .Index = 0,
+                          .Level = 35,
+                          .Challenges = CGMChallenges::Confusion});
+    ASSERT_TRUE(RunUntil([] { return World::SceneName() == "MinesEntranceScalable"; }));
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
+    Persistence::AddExpInternal(0, 301);
+    Record().coins += 500;
+    const int earned = Persistence::Instance->CGMExp;
+    ASSERT_GT(earned, 0);
+    Hero().CantBeHurt = false;
+    Hero().DoDmg(Hero().CurrentLife + Hero().MaxLife);
+    ASSERT_TRUE(RunUntil([] { return World::SceneName() == "ZeruCampLevel"; }, 20));
+    ASSERT_TRUE(RunUntil([] { return GUIDriver::IsPopupActive(); }, 10));
+    EXPECT_THAT(PopupMessage(), testing::StartsWith("You've been defeated"));
+    EXPECT_EQ(Record().Exp, exp + RoundToInt(static_cast<float>(earned) * 0.5f));
+    EXPECT_EQ(Record().coins, Saved()->coins) << "the mission's coins went with the reload";
+    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarChallenges), 0) << "the mission was not yet in the file";
+}
+
 TEST_F(ZeruCampTest, TheWeaverOffersTheResetAwayFromTheStagesStartAndItSetsEveryHero) {
     AddSecondPlayer(CharClass::Mage);
     Record(0).charLevel = 47;
@@ -326,6 +416,29 @@ TEST_F(ZeruCampTest, TheWeaverOffersTheResetAwayFromTheStagesStartAndItSetsEvery
     Level().WeaverEvent();
     ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
     EXPECT_EQ(Choices(), (std::vector{301, 308, 305, 306, 330, 307}));
+}
+
+TEST_F(ZeruCampTest, DecliningTheResetAndAskingForHelpBothEndTheTalk) {
+    Record().charLevel = 40;
+    Arrive("ZeruCampLevel");
+    Level().WeaverEvent();
+    ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
+    GUIDriver::Instance->KillDialogue();
+    Level().DlgEvent320();
+    RunSeconds(1.5f);
+    GUIDriver::UserInputStatic(0, MenuKey::Back);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(LevelSettings::IsScriptActive());
+    EXPECT_FALSE(GUIDriver::IsDialogueActive());
+    EXPECT_EQ(Record().charLevel, 40);
+
+    Level().WeaverEvent();
+    ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 30));
+    GUIDriver::Instance->KillDialogue();
+    Level().DlgEvent330();
+    EXPECT_FALSE(LevelSettings::IsScriptActive()) << "before the help opens";
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Level().firstTimeInit->Object().ActiveInHierarchy());
 }
 
 TEST_F(ZeruCampTest, TheChestOpensTheOpenersPickerOverABackdropAndAcceptRebuildsHim) {

@@ -28,6 +28,7 @@ int Gems(CGMChallenges played, std::initializer_list<CGMChallenges> kinds) {
 // alone and once by two.
 TEST_P(MissionPlaythrough, TheHeroesWinTheMissionWithTheChallengesDrawnAndGoBackToTheCamp) {
     Playthrough::Options options = GetParam().party;
+    options.mode = Playthrough::Mode::Adventure;
     options.from = GetParam().mission;
     options.until = CAMP;
     options.level = 30;
@@ -46,10 +47,10 @@ TEST_P(MissionPlaythrough, TheHeroesWinTheMissionWithTheChallengesDrawnAndGoBack
 }
 
 const Sortie SORTIES[] = {
-    {"MinesEntranceScalable", {.charClass = Warrior, .seed = 7}},
-    {"MinesEntranceScalable", {.charClass = Rogue, .players = 2, .seed = 7}},
+    {"MinesEntranceScalable", {.charClass = Warrior, .seed = 4}},
+    {"MinesEntranceScalable", {.charClass = Rogue, .players = 2, .seed = 2}},
     {"LevelElevatorScalable", {.charClass = Archer, .seed = 6}},
-    {"LevelElevatorScalable", {.charClass = Mage, .players = 2, .seed = 8}},
+    {"LevelElevatorScalable", {.charClass = Mage, .players = 2, .seed = 3}},
 };
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, testing::ValuesIn(SORTIES), [](const auto& sortie) {
     return fmt::format("{}{}{}", sortie.param.mission, EnumName(sortie.param.party.charClass),
@@ -63,7 +64,8 @@ TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatI
     for (const char* mission : {"MinesEntranceScalable", "LevelElevatorScalable"}) {
         SCOPED_TRACE(mission);
         World::Reset();
-        Playthrough run({.from = mission, .until = std::string(CAMP), .level = 30});
+        Playthrough run(
+            {.mode = Playthrough::Mode::Adventure, .from = mission, .until = std::string(CAMP), .level = 30});
         bool fallen = false;
         run.onFrame = [&] {
             if (!fallen && World::SceneName() == mission && AIGameManager::IsFighting()) {

@@ -101,13 +101,17 @@ void MenuHand::WorkMainMenu(Bot& bot) const {
     int line = 0;
     if (menu.currentMode == MMMode::LangSelect) line = choice.russian ? 1 : 0;
     if (menu.currentMode == MMMode::Title) {
-        line = choice.adventure ? ADVENTURE_LINE : choice.resume ? CONTINUE_LINE : NEW_GAME_LINE;
-        if (choice.arena == "arena" || choice.arena == "endless") line = ARENA_LINE;
-        if (choice.arena == "practice") line = FUN_MODES_LINE;
+        switch (choice.mode) {
+            case PlayMode::Story: line = choice.resume ? CONTINUE_LINE : NEW_GAME_LINE; break;
+            case PlayMode::Adventure: line = ADVENTURE_LINE; break;
+            case PlayMode::Arena:
+            case PlayMode::Endless: line = ARENA_LINE; break;
+            case PlayMode::Practice: line = FUN_MODES_LINE; break;
+        }
     }
     if (menu.currentMode == MMMode::AdventureModeSelect)
         line = choice.resume ? CONTINUE_ADVENTURE_LINE : NEW_ADVENTURE_LINE;
-    if (menu.currentMode == MMMode::ArenaModeSelect) line = choice.arena == "endless" ? 1 : 0;
+    if (menu.currentMode == MMMode::ArenaModeSelect) line = choice.mode == PlayMode::Endless ? 1 : 0;
     if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
     if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;
     // The bot's story always takes the first slot, over whatever an earlier run left there.

@@ -4,6 +4,9 @@
 #include "lab/bot/route.h"
 
 /// What the bots pick when they set up a new game.
+/// What a bot plays: the story, Adventure Mode, or one of the arena's modes.
+enum class PlayMode { Story, Adventure, Arena, Endless, Practice };
+
 struct GameChoice {
     int difficulty = 0;
     int players = 1;
@@ -11,10 +14,8 @@ struct GameChoice {
     /// Continues a saved story instead.
     bool resume = false;
     bool russian = false;
-    /// A new Adventure from scratch, or with `resume` the one in the first slot.
-    bool adventure = false;
-    /// One of the arena's modes instead of the story: arena, endless or practice; empty for none.
-    std::string arena;
+    /// What is begun from the main menu; with `resume` the story or the Adventure in the first slot.
+    PlayMode mode = PlayMode::Story;
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.

@@ -32,44 +32,11 @@ constexpr std::string_view CAMP = "ZeruCampLevel";
 /// What the main menu gives each hero of a new Adventure.
 constexpr int ADVENTURE_COINS_PER_PLAYER = 200;
 
-/// The arena's mode that the main menu starts, or empty for the story and the Adventure.
-std::string ArenaModeName(Playthrough::Mode mode) {
-    switch (mode) {
-        case Playthrough::Mode::Arena: return "arena";
-        case Playthrough::Mode::Endless: return "endless";
-        case Playthrough::Mode::Practice: return "practice";
-        default: return {};
-    }
-}
-
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
-    return {options.difficulty,
-            options.players,
-            {options.charClass, second},
-            options.resume,
-            options.russian,
-            options.mode == Playthrough::Mode::Adventure,
-            ArenaModeName(options.mode)};
-}
-
-/// What the camp does before it sends the heroes out: the Challenges file, which a defeat goes back to, then
-/// the mission at their level, with challenges drawn from the seed, each one in two.
-void SendOnMission(PersData& record, const std::string& mission) {
-    CGM::ProcessNewlyCreatedSlot(record);
-    Persistence::Instance->Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
-    int challenges = 0;
-    std::vector<std::string_view> names;
-    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
-        if (Random::Range(0, 2) == 0) continue;
-        challenges |= 1 << bit;
-        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
-    }
-    record.SetVar("CGM.Level", static_cast<float>(record.charLevel));
-    record.SetVar("CGM.Challenges", static_cast<float>(challenges));
-    fmt::print("{} at level {}, challenges: {}\n", mission, record.charLevel, fmt::join(names, " "));
-    std::fflush(stdout);
+    return {options.difficulty, options.players, {options.charClass, second},
+            options.resume,     options.russian, options.mode};
 }
 
 bool IsOnlyWatching() {
@@ -92,7 +59,6 @@ Playthrough::Playthrough(Options given) : options(std::move(given)), menus(Choic
 /// Does what the main menu would, for heroes who have come this far.
 void Playthrough::BeginInTheMiddle() {
     BeginNewRecord(options.players).difficulty = options.difficulty;
-    if (IsMission(options.from)) Persistence::Instance->gameMode = GameMode::Challenges;
     Persistence::Instance->currentSlot = 0;
     if (options.russian) {
         Persistence::Instance->gameOptions.Language = static_cast<int>(Localization::Lang::RU);
@@ -105,11 +71,9 @@ void Playthrough::BeginInTheMiddle() {
         OutfitForLevel(record, options.level);
         MyActionInput::AssignGamepadToPlayer(Input::Player(bot.player), *Input::FindPad(bot.pad.Id()));
     }
-    if (options.mode == Mode::Adventure) {
-        BeginAdventure();
-    } else if (IsMission(options.from)) {
-        SendOnMission(*Persistence::GetPData(0), options.from);
-    }
+    // A mission is only ever played in Adventure Mode.
+    if (IsMission(options.from)) options.mode = Mode::Adventure;
+    if (options.mode == Mode::Adventure) BeginAdventure();
     World::LoadScene(options.from);
 }
 
@@ -125,12 +89,25 @@ void Playthrough::BeginAdventure() {
     const int level = std::max(record.charLevel, CGM::LEVELS_PER_STAGE);
     record.SetVar(CGM::VarStage, static_cast<float>(std::max(1, (level - 1) / CGM::LEVELS_PER_STAGE)));
     record.coins = options.players * ADVENTURE_COINS_PER_PLAYER;
-    // A mission begun here goes back to the camp when it is lost.
-    if (IsMission(options.from)) {
-        record.SetVar("CGM.Level", static_cast<float>(level));
-        record.SetVar("CGM.Challenges", 0);
-    }
+    // A mission begun here goes back to the camp when it is lost, as one begun from the board does: the
+    // mission is written after the save.
     hub.Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
+    if (IsMission(options.from)) SetOutOnMission(record, level);
+}
+
+// With challenges drawn from the seed, each one in two.
+void Playthrough::SetOutOnMission(PersData& record, int level) {
+    int challenges = 0;
+    std::vector<std::string_view> names;
+    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
+        if (Random::Range(0, 2) == 0) continue;
+        challenges |= 1 << bit;
+        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
+    }
+    record.SetVar("CGM.Level", static_cast<float>(level));
+    record.SetVar("CGM.Challenges", static_cast<float>(challenges));
+    fmt::print("{} at level {}, challenges: {}\n", options.from, level, fmt::join(names, " "));
+    std::fflush(stdout);
 }
 
 bool Playthrough::IsMission(const std::string& scene) {
@@ -155,17 +132,18 @@ bool Playthrough::Run() {
 }
 
 bool Playthrough::IsOver() const {
+    if (options.waves > 0 && ArenaPersistence::Instance &&
+        ArenaPersistence::Instance->CurrentWave >= options.waves)
+        return true;
     if (World::SceneName() != options.until || !options.via.empty()) return false;
     // A run may end in the scene that it began in, so that one does not count.
     if (options.mode == Mode::Adventure && options.missions > 0) return missionsPlayed >= options.missions;
-    // A mode begun from the main menu ends there too, so the first visit to it does not count.
-    const bool fromMainMenu =
-        options.mode == Mode::Arena || options.mode == Mode::Endless || options.mode == Mode::Practice;
-    const auto hasPlayed = [](const Visit& visit) {
+    if (visits.size() < 2) return false;
+    // A mode of the arena begun from the main menu ends there too, so the first visit to it does not count.
+    if (options.mode == Mode::Story || options.mode == Mode::Adventure) return true;
+    return std::ranges::any_of(visits, [](const Visit& visit) {
         return visit.scene != "LangSelect" && visit.scene != "MainMenuScene";
-    };
-    if (fromMainMenu && std::ranges::none_of(visits, hasPlayed)) return false;
-    return visits.size() >= 2;
+    });
 }
 
 void Playthrough::PressButtons() {

@@ -10,7 +10,7 @@
 /// Lets bots play the game from one scene to another, and keeps the record of how it went.
 class Playthrough {
 public:
-    enum class Mode { Story, Adventure, Arena, Endless, Practice };
+    using Mode = PlayMode;
 
     struct Options {
         Mode mode = Mode::Story;
@@ -78,6 +78,7 @@ private:
     void BeginInTheMiddle();
     /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
     void BeginAdventure();
+    void SetOutOnMission(PersData& record, int level);
     bool IsOver() const;
     void NoteSceneChange();
     /// Why the run should be given up, if it should.

@@ -2,6 +2,8 @@
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
 #include "lab/bot/route.h"
+#include "lab/bot/routes/camp_traders_errand.h"
+#include "modes/challenges/camp_traders.h"
 #include "modes/challenges/ls_zeru_camp.h"
 #include "modes/challenges/ui_cgm_mission_control.h"
 #include "ui/gui_driver.h"
@@ -19,15 +21,22 @@ Ref<ActiveObject> Spot(std::string_view name, std::string_view child = {}) {
     return found ? found->GetComponent<ActiveObject>() : nullptr;
 }
 
+bool HoldsAGem() {
+    for (int rarity = 0; rarity < 3; ++rarity)
+        if (Persistence::GetVar(CampTraders::GemOf(rarity)) >= 1) return true;
+    return false;
+}
+
 template <class Popup>
 Ref<Popup> Shown() {
     const Ref<Popup> popup = World::FindComponent<Popup>();
     return popup && popup->Object().ActiveInHierarchy() ? popup : nullptr;
 }
 
-/// The camp between missions: meets the Weaver once, reads the help through, takes its kit from the chest
-/// and goes to the map table. There it takes the mission it is heading for, or else one that can be played,
-/// with challenges drawn at random; when none is on offer it closes the board and opens it again.
+/// The camp between missions: meets the Weaver once, reads the help through, takes its kit from the chest,
+/// has a piece improved at each trader once it holds a gem, and goes to the map table. There it takes the
+/// mission it is heading for, or else one that can be played, with challenges drawn at random; when none is
+/// on offer it closes the board and opens it again.
 class CampRoute : public Route {
     void Play(Bot& bot) override {
         if (!bot.Hero()) return;
@@ -43,6 +52,8 @@ class CampRoute : public Route {
             bot.Use(*weaver);
         } else if (chest && !kitTaken) {
             kitTaken = bot.Use(*chest);
+        } else if (HoldsAGem() && traders.Play(bot)) {
+            // On the way to a trader, or talking to him.
         } else if (table) {
             bot.Use(*table);
         }
@@ -50,6 +61,7 @@ class CampRoute : public Route {
 
     int Choose(const std::vector<DialogueOptionData>& options) override {
         return Once(options, [&] {
+            if (const std::optional<int> answer = traders.Choose(options)) return *answer;
             if (Offers(options, WHAT_NOW) && !askedWhatNow)
                 return askedWhatNow = true, ChooseAnswer(options, WHAT_NOW);
             return Route::Choose(options);
@@ -100,6 +112,7 @@ class CampRoute : public Route {
             if (random.Value() < CHALLENGE_CHANCE) wanted = wanted | challenge;
     }
 
+    CampTradersErrand traders;
     bool kitTaken = false;
     bool askedWhatNow = false;
     std::vector<Ref<GameObject>> planFor;
