@@ -9,6 +9,8 @@ public:
 
     static void Describe(TypeInfo<DebugTestButton>& type);
 
+    bool HearsEveryButton() const override { return parentButton && parentButton->everyMouseButton; }
+
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override { Relay(&ZubButton::EventOnUp, event); }

@@ -40,11 +40,11 @@ Ref<GUIDriver> SceneDriver() {
 }  // namespace
 
 void ZubButton::Describe(TypeInfo<ZubButton>& type) {
-    type.Fields(MEMBER(buttonNumber), MEMBER(objToReceiveEvent), MEMBER(EventOnEnter), MEMBER(EventOnLeave),
-                MEMBER(EventOnClick), MEMBER(EventOnUp), MEMBER(EventOnDown), MEMBER(EventOnScroll),
-                MEMBER(EventOnDrag), MEMBER(EventOnBeginDrag), MEMBER(EventOnEndDrag),
-                MEMBER(ColorReactToHighlight), MEMBER(ColorOverride), MEMBER(ColorActive),
-                MEMBER(ZonedHighlight), MEMBER(zoneTexts), MEMBER(highlightObjectsList),
+    type.Fields(MEMBER(buttonNumber), MEMBER(everyMouseButton), MEMBER(objToReceiveEvent),
+                MEMBER(EventOnEnter), MEMBER(EventOnLeave), MEMBER(EventOnClick), MEMBER(EventOnUp),
+                MEMBER(EventOnDown), MEMBER(EventOnScroll), MEMBER(EventOnDrag), MEMBER(EventOnBeginDrag),
+                MEMBER(EventOnEndDrag), MEMBER(ColorReactToHighlight), MEMBER(ColorOverride),
+                MEMBER(ColorActive), MEMBER(ZonedHighlight), MEMBER(zoneTexts), MEMBER(highlightObjectsList),
                 MEMBER(imagesToHighlight), MEMBER(textsToHighlight));
 }
 REGISTER_COMPONENT(ZubButton);

@@ -23,6 +23,8 @@ struct ZubEvent {
 class ZubButton : public Component {
 public:
     int buttonNumber = 0;
+    /// Passes on the presses and clicks of every mouse button, not only the left one's; the event says which.
+    bool everyMouseButton = false;
     /// By default the interface driver's object.
     Ref<GameObject> objToReceiveEvent;
     // An empty name sends nothing.

@@ -10,6 +10,8 @@ class AutoplayCommand : public LabCommand {
         declared.Add("--mode", modeName, "story, adventure, arena, endless or practice");
         declared.Add("--waves", options.waves,
                      "In the arena: the waves to clear, by default until the run ends");
+        declared.Add("--enemies", options.enemies,
+                     "In the practice room: up to eight enemy kinds for the fight, such as Slave1 Vererud");
         declared.Add("--from", options.from,
                      "The scene to begin in; by default the first start of the program");
         declared.Add("--until", options.until, "The scene to reach");

@@ -3,12 +3,13 @@
 #include <span>
 
 #include "engine/base/math.h"
+#include "engine/input/elements.h"
 
 /// One thing that the mouse or a finger did.
 struct PointerInput {
     enum class Kind {
         Move,
-        Down,  ///< A finger, or the left mouse button.
+        Down,  ///< A finger, or a mouse button.
         Up,
         Scroll,
         Leave,  ///< The pointer is gone: the finger was lifted, the mouse left the window or was hidden.
@@ -19,6 +20,8 @@ struct PointerInput {
     int pointerId = MOUSE;  ///< Fingers count from 0.
     Vec2 position{};        ///< In window pixels, from the bottom left.
     float scroll = 0;       ///< Wheel notches, positive away from the user.
+    /// What went down or up; a finger is the left button.
+    MouseButton button = MouseButton::Left;
 };
 
 namespace Pointers {

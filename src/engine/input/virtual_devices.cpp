@@ -67,18 +67,17 @@ void VirtualKeyboard::Tap(std::string_view key) {
 
 void VirtualMouse::Set(MouseButton button, bool down, Vec2 position) {
     Input::Mouse().Report(static_cast<int>(button), down ? 1 : 0);
-    if (button == MouseButton::Left)
-        Pointers::Report({down ? Kind::Down : Kind::Up, PointerInput::MOUSE, position});
+    Pointers::Report({down ? Kind::Down : Kind::Up, PointerInput::MOUSE, position, 0, button});
 }
 
 void VirtualMouse::MoveTo(Vec2 position) {
     Pointers::Report({Kind::Move, PointerInput::MOUSE, position});
 }
 
-void VirtualMouse::Click(Vec2 position) {
+void VirtualMouse::Click(Vec2 position, MouseButton button) {
     MoveTo(position);
-    Set(MouseButton::Left, true, position);
-    Set(MouseButton::Left, false, position);
+    Set(button, true, position);
+    Set(button, false, position);
 }
 
 void VirtualFinger::Down(int finger, Vec2 position) {

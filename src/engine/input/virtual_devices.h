@@ -49,7 +49,7 @@ namespace VirtualMouse {
 
 void Set(MouseButton button, bool down, Vec2 position = {});
 void MoveTo(Vec2 position);
-void Click(Vec2 position);
+void Click(Vec2 position, MouseButton button = MouseButton::Left);
 
 }  // namespace VirtualMouse
 

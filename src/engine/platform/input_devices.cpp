@@ -26,12 +26,13 @@ Vec2 ToPixels(Uint32 windowID, Vec2 fraction) {
 }
 
 /// The mouse is measured in window units, of which a dense display has fewer than pixels.
-void ReportMouse(Kind kind, Uint32 windowID, int x, int y, float scroll = 0) {
+void ReportMouse(Kind kind, Uint32 windowID, int x, int y, float scroll = 0,
+                 MouseButton button = MouseButton::Left) {
     int width = 1;
     int height = 1;
     if (SDL_Window* window = SDL_GetWindowFromID(windowID)) SDL_GetWindowSize(window, &width, &height);
     const Vec2 fraction = (Vec2(x, y) + 0.5f) / Vec2(width, height);
-    Pointers::Report({kind, PointerInput::MOUSE, ToPixels(windowID, fraction), scroll});
+    Pointers::Report({kind, PointerInput::MOUSE, ToPixels(windowID, fraction), scroll, button});
 }
 
 void HandleMouseButton(const SDL_MouseButtonEvent& event) {
@@ -41,7 +42,7 @@ void HandleMouseButton(const SDL_MouseButtonEvent& event) {
     const MouseButton button = BUTTONS[event.button - SDL_BUTTON_LEFT];
     const bool down = event.state == SDL_PRESSED;
     Input::Mouse().Report(static_cast<int>(button), down ? 1 : 0);
-    if (button == Left) ReportMouse(down ? Kind::Down : Kind::Up, event.windowID, event.x, event.y);
+    ReportMouse(down ? Kind::Down : Kind::Up, event.windowID, event.x, event.y, 0, button);
 }
 
 void HandleWheel(const SDL_MouseWheelEvent& event) {

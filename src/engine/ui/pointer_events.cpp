@@ -32,12 +32,16 @@ public:
             Hover(nullptr);
             return Release();
         }
-        event = {input.pointerId, input.position, input.position - event.position, input.scroll};
+        const bool pressing = input.kind == PointerInput::Kind::Down || input.kind == PointerInput::Kind::Up;
+        event = {input.pointerId, input.position, input.position - event.position, input.scroll,
+                 pressing ? input.button : pressedButton};
         Hover(HandlingObjectAt(input.position));
         switch (input.kind) {
             case PointerInput::Kind::Move: return Drag();
             case PointerInput::Kind::Down: return Press();
-            case PointerInput::Kind::Up: return Release();
+            case PointerInput::Kind::Up:
+                if (pressed && input.button == pressedButton) Release();
+                return;
             default: return Tell(hovered, &PointerHandler::OnScroll);
         }
     }
@@ -49,8 +53,19 @@ private:
         Tell(hovered, &PointerHandler::OnPointerEnter);
     }
 
+    /// One press at a time. The left button takes over from another one that is held, which ends unclicked,
+    /// and another one waits until the left is let go, so that the left button works as it always has.
     void Press() {
+        if (pressed && !event.IsPrimary()) return;
+        if (pressed) {
+            const MouseButton primary = std::exchange(event.button, pressedButton);
+            const Ref<GameObject> dropped = std::exchange(pressed, nullptr);
+            Tell(dropped, &PointerHandler::OnPointerUp);
+            if (std::exchange(dragging, false)) Tell(dropped, &PointerHandler::OnEndDrag);
+            event.button = primary;
+        }
         pressed = hovered;
+        pressedButton = event.button;
         pressedAt = event.position;
         dragging = false;
         Tell(pressed, &PointerHandler::OnPointerDown);
@@ -70,12 +85,18 @@ private:
         Tell(released, &PointerHandler::OnPointerUp);
         if (released == hovered) Tell(released, &PointerHandler::OnPointerClick);
         if (std::exchange(dragging, false)) Tell(released, &PointerHandler::OnEndDrag);
+        pressedButton = MouseButton::Left;
     }
 
     void Tell(Ref<GameObject> object, Operation operation) const {
         if (!object || object->IsDoomed()) return;
+        // Hovering and the wheel are no press, and belong to no button.
+        const bool anyButton = operation == &PointerHandler::OnPointerEnter ||
+                               operation == &PointerHandler::OnPointerExit ||
+                               operation == &PointerHandler::OnScroll;
         for (const Ref<PointerHandler>& handler : object->GetComponents<PointerHandler>()) {
             if (!handler || !handler->IsRunning()) continue;
+            if (!anyButton && !event.IsPrimary() && !handler->HearsEveryButton()) continue;
             Guarded(handler->Type().name, "pointer event", [&] { (*handler.*operation)(event); });
         }
     }
@@ -83,6 +104,7 @@ private:
     PointerEvent event;
     Ref<GameObject> hovered;
     Ref<GameObject> pressed;
+    MouseButton pressedButton = MouseButton::Left;
     Vec2 pressedAt;
     bool dragging = false;
 };

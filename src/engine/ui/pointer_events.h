@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/elements.h"
 #include "engine/scene/component.h"
 
 /// Positions are in window pixels, from the bottom left.
@@ -11,12 +12,20 @@ struct PointerEvent {
     Vec2 delta;
     /// Wheel notches, positive away from the user.
     float scroll = 0;
+    /// The button of the press that this event belongs to; a finger is the left one.
+    MouseButton button = MouseButton::Left;
+
+    bool IsPrimary() const { return button == MouseButton::Left; }
 };
 
 /// Hears the pointers that hit a pointer target (see Graphic) on its object or below, on a screen canvas.
 /// Every finger is a pointer of its own. From Down until Up, drags and the Up go where the Down went.
+/// Presses, clicks and drags of the mouse's other buttons reach only the handlers that ask for them.
 class PointerHandler : public Component {
 public:
+    /// Whether presses of the right, middle and side buttons come here too, and not only the left one's.
+    virtual bool HearsEveryButton() const { return false; }
+
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}

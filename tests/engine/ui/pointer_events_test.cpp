@@ -14,14 +14,22 @@ public:
     void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
     void OnPointerExit(const PointerEvent&) override { Note("exit"); }
     void OnPointerUp(const PointerEvent&) override { Note("up"); }
-    void OnPointerDown(const PointerEvent&) override { Note("down"); }
-    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+    void OnPointerDown(const PointerEvent& event) override { Note("down" + Suffix(event)); }
+    void OnPointerClick(const PointerEvent& event) override { Note("click" + Suffix(event)); }
     void OnScroll(const PointerEvent& event) override { Note(fmt::format("scroll{}", event.scroll)); }
     void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
     void OnDrag(const PointerEvent&) override { Note("drag"); }
     void OnEndDrag(const PointerEvent&) override { Note("end"); }
 
+    bool HearsEveryButton() const override { return everyButton; }
+
+    bool everyButton = false;
+
 private:
+    static std::string Suffix(const PointerEvent& event) {
+        constexpr std::array<std::string_view, 5> NAMES{"left", "right", "middle", "fourth", "fifth"};
+        return event.IsPrimary() ? "" : fmt::format("({})", NAMES.at(static_cast<size_t>(event.button)));
+    }
     void Note(std::string_view what) const { heard += fmt::format("{}:{} ", Object().name, what); }
 };
 REGISTER_COMPONENT(PointerRecorder);
@@ -72,6 +80,27 @@ TEST_F(PointerEventsTest, APressEndsWithoutAClickWhenPointerOrTargetGoes) {
     After({{Down, 0, {70, 10}}});
     World::Destroy(World::Find("B"));
     EXPECT_EQ(After({{Up, 0, {70, 10}}}), "A:enter ");
+}
+
+// The left button and fingers reach every handler as they always have; the other buttons only those that
+// ask for them, and a left press takes over from one of theirs.
+TEST_F(PointerEventsTest, OtherMouseButtonsReachOnlyTheHandlersThatAskForThem) {
+    using enum MouseButton;
+    constexpr int MOUSE = PointerInput::MOUSE;
+    const auto right = [](PointerInput::Kind kind, Vec2 at) {
+        return PointerInput{kind, MOUSE, at, 0, Right};
+    };
+    EXPECT_EQ(After({right(Down, {70, 10}), right(Up, {70, 10})}), "B:enter ");
+    EXPECT_EQ(After({{Down, MOUSE, {70, 10}}, {Up, MOUSE, {70, 10}}}), "B:down B:up B:click ");
+
+    World::Find("B")->GetComponent<PointerRecorder>()->everyButton = true;
+    EXPECT_EQ(After({right(Down, {70, 10}), right(Up, {70, 10})}), "B:down(right) B:up B:click(right) ");
+    EXPECT_EQ(
+        After({right(Down, {70, 10}), {Down, MOUSE, {70, 10}}, right(Up, {70, 10}), {Up, MOUSE, {70, 10}}}),
+        "B:down(right) B:up B:down B:up B:click ");
+    EXPECT_EQ(
+        After({{Down, MOUSE, {70, 10}}, right(Down, {70, 10}), right(Up, {70, 10}), {Up, MOUSE, {70, 10}}}),
+        "B:down B:up B:click ");
 }
 
 }  // namespace

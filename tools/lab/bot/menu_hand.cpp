@@ -75,7 +75,7 @@ bool MenuHand::Work(Bot& bot, Route& route) {
         bot.pad.Tap(PadElement::A);
     } else if (LevelSettings::Instance && LevelSettings::Instance->inputInterrupter) {
         // The camp's loadout picker takes the kit as it is.
-        bot.pad.Tap(PadElement::A);
+        if (!route.WorkInterrupter(bot)) bot.pad.Tap(PadElement::A);
     } else if (GUIDriver::IsPopupActive()) {
         if (!route.WorkPopup(bot)) bot.pad.Tap(route.AcceptsPopup() ? PadElement::A : PadElement::B);
     } else if (GUIDriver::IsDialogueActive()) {

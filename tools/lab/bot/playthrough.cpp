@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/rendering.h"
 #include "lab/bot/outfit.h"
+#include "lab/bot/routes/practice_route.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/scalable/arena_persistence.h"
@@ -46,6 +47,7 @@ bool IsOnlyWatching() {
 
 Playthrough::Playthrough(Options given) : options(std::move(given)), menus(ChoiceOf(options)) {
     Random::Seed(options.seed);
+    SetPracticeLineup(options.enemies);
     for (int player = 0; player < options.players; ++player) bots.emplace_back(player, options.seed);
     if (options.from.empty()) {
         World::LoadSceneNow("LangSelect");

@@ -16,6 +16,8 @@ public:
         Mode mode = Mode::Story;
         /// In an arena run: how many waves to clear before the run counts as done; 0 plays until it ends.
         int waves = 0;
+        /// In the practice room: the enemies of the fight, by kind; empty for the usual mix.
+        std::vector<std::string> enemies;
         /// Empty begins at the first start of the program.
         std::string from;
         std::string until;

@@ -25,6 +25,8 @@ public:
     virtual bool AcceptsPopup() { return true; }
     /// For a scene's own popup that wants more than a yes or a no: returns whether it has worked it.
     virtual bool WorkPopup(Bot& /*bot*/) { return false; }
+    /// For a scene's own screen that has taken the menu keys: returns whether it has worked it.
+    virtual bool WorkInterrupter(Bot& /*bot*/) { return false; }
     /// Whether this is a good moment to open the skill tree, if there are points to spend.
     virtual bool MaySpendPoints() { return true; }
 
