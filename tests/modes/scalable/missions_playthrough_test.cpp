@@ -53,6 +53,8 @@ const Sortie SORTIES[] = {
     {"LevelElevatorScalable", {.charClass = Mage, .players = 2, .seed = 3}},
     {"LevelShipScalable", {.charClass = Warrior, .seed = 1}},
     {"LevelShipScalable", {.charClass = Archer, .players = 2, .seed = 5}},
+    {"OldDudeScalable", {.charClass = Rogue, .seed = 7}},
+    {"OldDudeScalable", {.charClass = Warrior, .players = 2, .seed = 8}},
 };
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, testing::ValuesIn(SORTIES), [](const auto& sortie) {
     return fmt::format("{}{}{}", sortie.param.mission, EnumName(sortie.param.party.charClass),

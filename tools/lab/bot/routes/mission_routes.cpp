@@ -49,8 +49,12 @@ struct MinesMassacreRoute : SideRoomRoute {
 struct EnemyShipRoute : SideRoomRoute {
     EnemyShipRoute() : SideRoomRoute("GunroomChest", "GunroomLadder") {}
 };
+struct OldHunterRescueRoute : SideRoomRoute {
+    OldHunterRescueRoute() : SideRoomRoute("CacheChest", "CaveWayOut") {}
+};
 
 const RouteRegistration<MinesMassacreRoute> mines("MinesEntranceScalable");
 const RouteRegistration<EnemyShipRoute> ship("LevelShipScalable");
+const RouteRegistration<OldHunterRescueRoute> oldHunter("OldDudeScalable");
 
 }  // namespace
