@@ -52,9 +52,13 @@ struct EnemyShipRoute : SideRoomRoute {
 struct OldHunterRescueRoute : SideRoomRoute {
     OldHunterRescueRoute() : SideRoomRoute("CacheChest", "CaveWayOut") {}
 };
+struct MinesEscortRoute : SideRoomRoute {
+    MinesEscortRoute() : SideRoomRoute("StoreChest", "StoreWayOut") {}
+};
 
 const RouteRegistration<MinesMassacreRoute> mines("MinesEntranceScalable");
 const RouteRegistration<EnemyShipRoute> ship("LevelShipScalable");
 const RouteRegistration<OldHunterRescueRoute> oldHunter("OldDudeScalable");
+const RouteRegistration<MinesEscortRoute> escort("MinesScalable");
 
 }  // namespace
