@@ -16,7 +16,7 @@ public:
 
     static inline Ref<CameraParentBehavior> Instance;
 
-    /// Units a second. Call UpdateCamSpeed after changing it.
+    /// Units a second along the rail, however long its stretches are or become.
     float CamSpeedX = 2;
     int CurrentWPLayer = 0;
     /// How far in front of the players the camera stands.
@@ -39,7 +39,6 @@ public:
     void SetWPLayer(int layer);
     /// Jumps along the rail to the spawner (`initial`) or to the first player.
     void ResetWaypoint(bool initial);
-    void UpdateCamSpeed();
     static void StopCamera();
     static void ResumeCamera();
 
@@ -98,7 +97,6 @@ private:
     int currentWaypoint = 0;
     /// The progress along the current stretch; may step slightly outside 0 to 1.
     float prevWaypointDelta = 0;
-    float CamSpeedRelative = 1;
     float cachedSpeed = 0;
     std::optional<float> snappedCameraZ;
     Bounds cameraBounds;

@@ -54,7 +54,6 @@ void CameraParentBehavior::ResetWaypoint(bool initial) {
         if (x > XOf(rail[i])) currentWaypoint = i;
     }
     prevWaypointDelta = ProgressAt(x);
-    UpdateCamSpeed();
 }
 
 float CameraParentBehavior::StretchLength() const {
@@ -65,18 +64,12 @@ float CameraParentBehavior::ProgressAt(float x) const {
     return (x - XOf(StretchStart())) / StretchLength();
 }
 
-void CameraParentBehavior::UpdateCamSpeed() {
-    CamSpeedRelative = CamSpeedX / StretchLength();
-}
-
 void CameraParentBehavior::StopCamera() {
     if (Instance->CamSpeedX != 0) Instance->cachedSpeed = std::exchange(Instance->CamSpeedX, 0);
-    Instance->UpdateCamSpeed();
 }
 
 void CameraParentBehavior::ResumeCamera() {
     Instance->CamSpeedX = Instance->cachedSpeed;
-    Instance->UpdateCamSpeed();
 }
 
 Vec3 CameraParentBehavior::PlaceOnRail(float progress, float targetY) const {
@@ -106,8 +99,11 @@ void CameraParentBehavior::Follow(float wanted, float targetY) {
     const Waypoint& start = *StretchStart();
     const bool backward = wanted < prevWaypointDelta;
     const bool allowed = start.LeftWay ? backward : start.BothWays || !backward;
+    // A script may move a waypoint along with something that the camera follows, so the stretch's length is
+    // read afresh: the camera keeps its speed in units whatever the stretch has become.
     if (allowed)
-        prevWaypointDelta = MoveTowards(prevWaypointDelta, wanted, Clock::Delta() * CamSpeedRelative);
+        prevWaypointDelta =
+            MoveTowards(prevWaypointDelta, wanted, Clock::Delta() * CamSpeedX / StretchLength());
     Object().SetPosition(PlaceOnRail(prevWaypointDelta, targetY));
 }
 
@@ -117,7 +113,6 @@ void CameraParentBehavior::PassForward() {
     if (!gate->IsReady() || currentWaypoint + 2 >= std::ssize(CurrentRail())) return;
     ++currentWaypoint;
     prevWaypointDelta -= 1;
-    UpdateCamSpeed();
     if (!gate->Blocker) return;
     GUIDriver::BlinkGoSprite();
     gate->OnBlockerResolved();
@@ -129,7 +124,6 @@ void CameraParentBehavior::PassBackward() {
     if (currentWaypoint == 0 || !gate->IsReady()) return;
     --currentWaypoint;
     prevWaypointDelta += 1;
-    UpdateCamSpeed();
     if (!gate->Blocker) return;
     GUIDriver::BlinkGoSpriteReverse();
     gate->OnBlockerResolved();

@@ -55,6 +55,22 @@ TEST_F(CameraRigTest, AimsBetweenTwoPlayersAndWaitsAtAHeldWaypoint) {
     EXPECT_NEAR(RigX(), 4, 0.05f);
 }
 
+// A script may carry a waypoint along with something, which changes its stretch's length under the camera.
+TEST_F(CameraRigTest, KeepsItsSpeedInUnitsWhenTheEndOfItsStretchMoves) {
+    EnterRail();
+    Place(9);
+    RunSteps(250);
+    Place(17);
+    RunSteps(10);
+    const Ref<Waypoint> end = Rig().GetNextWaypoint();
+    ASSERT_EQ(end->Object().Position().x, 20);
+    end->Object().SetPosition({14, 3, 0});
+    RunSteps(1);
+    const float x = RigX();
+    RunSteps(25);
+    EXPECT_NEAR((RigX() - x) / (25 * Clock::STEP), Rig().CamSpeedX, 0.1f);
+}
+
 TEST_F(CameraRigTest, MovesThePartyToAnotherRailBehindAFade) {
     EnterRail();
     Script().MoveToWPLayer(1, {45, 1.2f, 0}, 1);

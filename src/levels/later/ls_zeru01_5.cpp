@@ -206,7 +206,6 @@ void LS_Zeru01_5::Event103() {
     CameraParentBehavior& camera = *CameraParentBehavior::Instance;
     oldCamSpeed = camera.CamSpeedX;
     camera.CamSpeedX = RUN_CAMERA_SPEED;
-    camera.UpdateCamSpeed();
     const std::vector<Ref<CharController>> heroes = Players();
     for (size_t id = 0; id < heroes.size(); ++id)
         RunTo(heroes[id], {EncounterX() + RUN_PAST, 0, RUNNING_DEPTH - static_cast<float>(id)}, 104);
@@ -219,7 +218,6 @@ void LS_Zeru01_5::Event104() {
     for (const Ref<ScriptController>& friend_ : ourFighters) friend_->Object().SetActive(false);
     CameraParentBehavior& camera = *CameraParentBehavior::Instance;
     camera.CamSpeedX = oldCamSpeed;
-    camera.UpdateCamSpeed();
     for (const Ref<CharController>& hero : Players()) hero->InvulnerableEvent(Invulnerability::None);
     LevelSettings::EndScript();
 }

@@ -51,6 +51,12 @@ const Sortie SORTIES[] = {
     {"MinesEntranceScalable", {.charClass = Rogue, .players = 2, .seed = 2}},
     {"LevelElevatorScalable", {.charClass = Archer, .seed = 6}},
     {"LevelElevatorScalable", {.charClass = Mage, .players = 2, .seed = 3}},
+    {"LevelShipScalable", {.charClass = Warrior, .seed = 1}},
+    {"LevelShipScalable", {.charClass = Archer, .players = 2, .seed = 5}},
+    {"OldDudeScalable", {.charClass = Rogue, .seed = 7}},
+    {"OldDudeScalable", {.charClass = Warrior, .players = 2, .seed = 8}},
+    {"MinesScalable", {.charClass = Mage, .seed = 9}},
+    {"MinesScalable", {.charClass = Rogue, .players = 2, .seed = 10}},
 };
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, testing::ValuesIn(SORTIES), [](const auto& sortie) {
     return fmt::format("{}{}{}", sortie.param.mission, EnumName(sortie.param.party.charClass),

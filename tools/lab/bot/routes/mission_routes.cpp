@@ -7,16 +7,20 @@
 
 namespace {
 
-/// Fights up the road as the plain route does, which also goes into the old adit once the fight about it is
-/// over. In there it opens the miners' chest and comes out again.
-class MinesMassacreRoute : public Route {
+/// Fights its way as the plain route does, which also goes into a mission's side room once the fight about
+/// its door is over. In there it opens the chest and comes out again.
+class SideRoomRoute : public Route {
+public:
+    SideRoomRoute(std::string_view chestName, std::string_view wayOutName)
+        : chestName(chestName), wayOutName(wayOutName) {}
+
     void Play(Bot& bot) override {
         const auto rig = CameraParentBehavior::Instance;
         if (!bot.Hero() || !rig || rig->CurrentWPLayer != ScalableLevelScript::SIDE_ROOM_LAYER)
             return Route::Play(bot);
         if (bot.Fight()) return;
-        const Ref<ActiveObject> chest = Named("AditChest");
-        const Ref<ActiveObject> wayOut = Named("AditWayOut");
+        const Ref<ActiveObject> chest = Named(chestName);
+        const Ref<ActiveObject> wayOut = Named(wayOutName);
         if (bot.player != 0) {
             // Keeps the first hero company.
             if (const auto first = PlayerSpawnpoint::GetPlayerCC(0))
@@ -34,8 +38,27 @@ class MinesMassacreRoute : public Route {
         const Ref<GameObject> found = World::Find(name);
         return found ? found->GetComponent<ActiveObject>() : nullptr;
     }
+
+    std::string_view chestName;
+    std::string_view wayOutName;
 };
 
-const RouteRegistration<MinesMassacreRoute> registration("MinesEntranceScalable");
+struct MinesMassacreRoute : SideRoomRoute {
+    MinesMassacreRoute() : SideRoomRoute("AditChest", "AditWayOut") {}
+};
+struct EnemyShipRoute : SideRoomRoute {
+    EnemyShipRoute() : SideRoomRoute("GunroomChest", "GunroomLadder") {}
+};
+struct OldHunterRescueRoute : SideRoomRoute {
+    OldHunterRescueRoute() : SideRoomRoute("CacheChest", "CaveWayOut") {}
+};
+struct MinesEscortRoute : SideRoomRoute {
+    MinesEscortRoute() : SideRoomRoute("StoreChest", "StoreWayOut") {}
+};
+
+const RouteRegistration<MinesMassacreRoute> mines("MinesEntranceScalable");
+const RouteRegistration<EnemyShipRoute> ship("LevelShipScalable");
+const RouteRegistration<OldHunterRescueRoute> oldHunter("OldDudeScalable");
+const RouteRegistration<MinesEscortRoute> escort("MinesScalable");
 
 }  // namespace
