@@ -1,0 +1,118 @@
+#include "camera_fx/camera_parent_behavior.h"
+#include "core/level_space.h"
+#include "core/objects/breakable_object.h"
+#include "core/objects/waypoint.h"
+#include "modes/scalable/ls_bridge_scalable.h"
+#include "modes/scalable/mission_test.h"
+
+namespace {
+
+class BridgeSabotageTest : public MissionTest<LS_BridgeScalable> {
+protected:
+    /// Past the few seconds in which they step onto the bridge, and unhurt.
+    void ArriveOnTheBridge() {
+        Arrive("LevelBridgeScalable");
+        ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 5));
+        RunSeconds(0.5f);
+        Hero().CantBeHurt = true;
+    }
+};
+
+TEST_F(BridgeSabotageTest, AGateComesBackOneClassUpNineLevelsOnAndFacingTheFarShore) {
+    struct Case {
+        int difficulty, offset;
+        size_t points;
+        int backDifficulty, backOffset;
+    };
+    const Case cases[] = {{0, -20, 8, 1, -11}, {1, -9, 4, 2, 0}, {2, -5, 8, 0, 0}, {2, 0, 4, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", c.difficulty, c.offset, c.points));
+        const Ref<GameObject> holder = World::Instantiate(Template("markers/waypoint"), LevelSettings::SPT());
+        Waypoint& gate = *holder->GetComponent<Waypoint>();
+        gate.Difficulty = c.difficulty;
+        gate.DifficultyLevelOffset = c.offset;
+        gate.LeftWay = true;
+        for (size_t i = 0; i < c.points; ++i)
+            gate.SpawnPoints.push_back(World::Instantiate(Template("markers/spawn_left")));
+        const Waypoint::Objects points = gate.SpawnPoints;
+        gate.Disarm();
+
+        LS_BridgeScalable::HardenForTheWayBack(gate);
+        EXPECT_EQ(gate.Difficulty, c.backDifficulty);
+        EXPECT_EQ(gate.DifficultyLevelOffset, c.backOffset);
+        EXPECT_FALSE(gate.LeftWay);
+        EXPECT_TRUE(gate.IsWPActive());
+        ASSERT_EQ(gate.SpawnPoints.size(), 4u);
+        EXPECT_EQ(gate.SpawnPoints.front(), points.at(points.size() - 4));
+    }
+}
+
+TEST_F(BridgeSabotageTest, TheFarEndIsNothingUntilTheKegsAreLitAndThenBlowsTheBridgeOnce) {
+    ArriveOnTheBridge();
+    LS_BridgeScalable& mission = Mission();
+    // Walked to before the kegs, the far end does nothing and stays spent.
+    mission.wpLast->OnReach();
+    RunSeconds(1);
+    EXPECT_FALSE(GUIDriver::IsPopupActive());
+    EXPECT_FALSE(mission.IsMissionEnding());
+
+    mission.OnBarrelTouched();
+    const std::vector<int> difficulties = [&] {
+        std::vector<int> found;
+        for (const Ref<Waypoint>& gate : mission.wps) found.push_back(gate->Difficulty);
+        return found;
+    }();
+    // Touching them again changes nothing: no gate is hardened twice.
+    mission.OnBarrelTouched();
+    for (size_t i = 0; i < mission.wps.size(); ++i) EXPECT_EQ(mission.wps[i]->Difficulty, difficulties[i]);
+    EXPECT_TRUE(mission.wps.back()->Elite);
+    EXPECT_FALSE(mission.wps.front()->Elite);
+
+    // However long the run back takes, the fuses burn and nothing goes up.
+    RunSeconds(8);
+    for (const Ref<BreakableObject>& keg : mission.barrels) {
+        EXPECT_GT(keg->explodeTimerLeft, 1) << keg->Object().name;
+        EXPECT_TRUE(keg->intactState->ActiveSelf());
+    }
+
+    const int coins = Record().coins;
+    mission.wpLast->OnReach();
+    ASSERT_TRUE(mission.IsMissionEnding());
+    mission.EndEvent();
+    AcceptRewards();
+    // The rewards screen holds the world still; the kegs go up together as it closes.
+    RunSteps(10);
+    for (const Ref<BreakableObject>& keg : mission.barrels) EXPECT_TRUE(keg->brokenState->ActiveSelf());
+    ASSERT_TRUE(RunUntil(LevelSettings::IsFinishing, 3));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Record().coins, coins + ScalableLevelScript::MISSION_COINS);
+}
+
+TEST_F(BridgeSabotageTest, TheWayOutRunsLeftAndTheWayBackThroughTheSameGatesToTheRight) {
+    ArriveOnTheBridge();
+    LS_BridgeScalable& mission = Mission();
+    const Ref<Waypoint> shore = mission.wps.back();
+    const float start = CameraX();
+    pad.Press(PadElement::DPadRight);
+    RunSeconds(1.5f);
+    pad.Release(PadElement::DPadRight);
+    EXPECT_NEAR(CameraX(), start, 0.1f) << "the camera keeps to the way out";
+
+    pad.Press(PadElement::DPadLeft);
+    ASSERT_TRUE(RunUntil([&] { return !shore->IsWPActive(); }, 10));
+    pad.Release(PadElement::DPadLeft);
+    EXPECT_GE(LevelSettings::NumAlive(), 1);
+    KnockOutAll();
+    RunSeconds(2);
+
+    // Lit where the heroes stand, the gate behind them comes back, and the camera follows them to it.
+    mission.OnBarrelTouched();
+    EXPECT_TRUE(shore->IsWPActive());
+    pad.Press(PadElement::DPadRight);
+    ASSERT_TRUE(RunUntil([&] { return !shore->IsWPActive(); }, 10));
+    pad.Release(PadElement::DPadRight);
+    EXPECT_GE(LevelSettings::NumAlive(), 1);
+    EXPECT_NEAR(CameraX(), shore->Object().Position().x, 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "camera_fx/camera_parent_behavior.h"
+#include "core/level_settings.h"
+#include "core/level_space.h"
+#include "core/objects/active_object.h"
+#include "lab/bot/route.h"
+#include "modes/scalable/ls_bridge_scalable.h"
+#include "players/player_spawnpoint.h"
+
+namespace {
+
+/// From the middle of the screen, towards where the enemies come from.
+constexpr float WAITING_PLACE = 4;
+
+Ref<ActiveObject> Named(std::string_view name) {
+    const Ref<GameObject> found = World::Find(name);
+    return found ? found->GetComponent<ActiveObject>() : nullptr;
+}
+
+/// Out to the kegs, leftwards, and back once they are lit. On the way out it looks into the guardhouse,
+/// opens the sappers' chest and comes out again.
+class BridgeSabotageRoute : public Route {
+    void Play(Bot& bot) override {
+        const auto mission = LevelScript::Instance.As<LS_BridgeScalable>();
+        const auto rig = CameraParentBehavior::Instance;
+        if (!bot.Hero() || !mission || !rig) return Route::Play(bot);
+        if (rig->CurrentWPLayer == ScalableLevelScript::SIDE_ROOM_LAYER) return InTheStore(bot);
+        if (mission->ignited) return Route::Play(bot);
+        if (bot.Fight() || CollectHealth(bot) || UseWhatIsThere(bot)) return;
+        // Leaves room behind it for enemies to come in from the screen's edge.
+        if (LevelSettings::AnyAlive() && bot.Place().x < CameraX() - WAITING_PLACE) {
+            bot.WalkTo({CameraX() - WAITING_PLACE - 1, 0});
+            return;
+        }
+        bot.Advance(-1);
+    }
+
+    static void InTheStore(Bot& bot) {
+        if (bot.Fight()) return;
+        if (bot.player != 0) {
+            if (const auto first = PlayerSpawnpoint::GetPlayerCC(0))
+                bot.WalkTo(Bot::PlaceOf(first->Object()), 1.5f);
+            return;
+        }
+        const Ref<ActiveObject> chest = Named("StoreChest");
+        const Ref<ActiveObject> wayOut = Named("GuardhouseWayOut");
+        if (chest && chest->currentlyActive) {
+            bot.Use(*chest);
+        } else if (wayOut) {
+            bot.Use(*wayOut);
+        }
+    }
+};
+
+const RouteRegistration<BridgeSabotageRoute> bridge("LevelBridgeScalable");
+
+}  // namespace
