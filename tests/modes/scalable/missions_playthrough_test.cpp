@@ -52,6 +52,8 @@ const Sortie SORTIES[] = {
     {"LevelElevatorScalable", {.charClass = Mage, .players = 2, .seed = 8}},
     {"LevelBridgeScalable", {.charClass = Warrior, .seed = 7}},
     {"LevelBridgeScalable", {.charClass = Archer, .players = 2, .seed = 8}},
+    {"TavernScalable", {.charClass = Rogue, .seed = 8}},
+    {"TavernScalable", {.charClass = Warrior, .players = 2, .seed = 7}},
 };
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, testing::ValuesIn(SORTIES), [](const auto& sortie) {
     return fmt::format("{}{}{}", sortie.param.mission, EnumName(sortie.param.party.charClass),
@@ -62,7 +64,8 @@ using DefeatPlaythrough = GameTest;
 
 // A defeat goes back to the Challenges file that was written as the heroes set out, and so to the camp.
 TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatItGave) {
-    for (const char* mission : {"MinesEntranceScalable", "LevelElevatorScalable", "LevelBridgeScalable"}) {
+    for (const char* mission :
+         {"MinesEntranceScalable", "LevelElevatorScalable", "LevelBridgeScalable", "TavernScalable"}) {
         SCOPED_TRACE(mission);
         World::Reset();
         Playthrough run({.from = mission, .until = std::string(CAMP), .level = 30});

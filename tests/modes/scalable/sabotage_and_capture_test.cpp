@@ -1,8 +1,12 @@
+#include "ai/ai_controller.h"
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_space.h"
+#include "core/objects/active_object.h"
 #include "core/objects/breakable_object.h"
+#include "core/objects/special_carry_object.h"
 #include "core/objects/waypoint.h"
 #include "modes/scalable/ls_bridge_scalable.h"
+#include "modes/scalable/ls_tavern_scalable.h"
 #include "modes/scalable/mission_test.h"
 
 namespace {
@@ -113,6 +117,112 @@ TEST_F(BridgeSabotageTest, TheWayOutRunsLeftAndTheWayBackThroughTheSameGatesToTh
     pad.Release(PadElement::DPadRight);
     EXPECT_GE(LevelSettings::NumAlive(), 1);
     EXPECT_NEAR(CameraX(), shore->Object().Position().x, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+class TavernCaptureTest : public MissionTest<LS_TavernScalable> {
+protected:
+    GameObject& Body() { return Mission().CarryableBody->Object(); }
+    ActiveObject& PickUp() { return *Body().GetComponent<ActiveObject>(); }
+
+    /// Landed, the commander beaten and his body lying still, ready to be picked up.
+    void BeatTheCommander() {
+        Arrive("TavernScalable");
+        ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 8));
+        Hero().CantBeHurt = true;
+        StoryScript::KnockOut(Mission().bossCC);
+        ASSERT_TRUE(RunUntil([&] { return Body().ActiveInHierarchy() && PickUp().currentlyActive; }, 6));
+    }
+
+    void Carry() {
+        Mission().OnSackPickup({&Hero(), &PickUp()});
+        ASSERT_TRUE(RunUntil([&] { return Mission().Attached; }, 3));
+    }
+};
+
+TEST_F(TavernCaptureTest, TheBodyIsLeftWithinSightOfTheScreensMiddle) {
+    const std::array<float, 3> cases[] = {{100, 104, 100}, {90, 104, 95}, {95, 104, 95}, {120, 104, 113}};
+    for (const auto& [x, camera, body] : cases) EXPECT_EQ(LS_TavernScalable::BodyX(x, camera), body) << x;
+}
+
+TEST_F(TavernCaptureTest, TheCameraMovesOnlyWhileTheBodyIsCarriedAndTheBodyKeepsToTheHand) {
+    BeatTheCommander();
+    EXPECT_FALSE(Mission().bossCC->Object().ActiveSelf());
+    EXPECT_LE(std::abs(Body().Position().x - CameraParentBehavior::Instance->Object().Position().x),
+              LS_TavernScalable::BODY_ON_SCREEN);
+    const float still = CameraX();
+    pad.Press(PadElement::DPadLeft);
+    RunSeconds(2);
+    pad.Release(PadElement::DPadLeft);
+    EXPECT_EQ(CameraX(), still);
+    EXPECT_TRUE(Mission().firstWP->ScriptBlocked);
+
+    Carry();
+    EXPECT_FALSE(Mission().firstWP->ScriptBlocked);
+    EXPECT_EQ(Hero().GetStatus(), CharStatus::Carrier);
+    pad.Press(PadElement::DPadLeft);
+    // The level steps before the fighters, so he is put where the hand was at the end of the last step.
+    for (int step = 0; step < 100; ++step) {
+        const GameObject& hand = *Mission().attachPoint;
+        const Vec3 held = hand.Position() + hand.Rotation() * Mission().attachOffset;
+        RunSteps(1);
+        ASSERT_LT(Distance(Body().Position(), held), 1e-3f) << step;
+    }
+    pad.Release(PadElement::DPadLeft);
+    EXPECT_LT(CameraX(), still - 1);
+
+    // Struck, the carrier lets him fall, and the camera stops again.
+    Strike(Spawn("sailor", 1.5f), Hero(), AttackId::Strike4);
+    RunSteps(2);
+    EXPECT_FALSE(Mission().Attached);
+    EXPECT_NE(Hero().GetStatus(), CharStatus::Carrier);
+    const float dropped = CameraX();
+    pad.Press(PadElement::DPadLeft);
+    RunSeconds(1);
+    EXPECT_EQ(CameraX(), dropped);
+}
+
+TEST_F(TavernCaptureTest, OnlyABodyDroppedLeftOfTheMarkIsDeliveredAndOnlyOnce) {
+    BeatTheCommander();
+    Carry();
+    const int coins = Record().coins;
+    GameObject& mark = *Mission().endMark;
+    // Put down on purpose, it is not delivered, wherever it is.
+    mark.SetPosition(Body().Position() + Vec3(5, 0, 0));
+    Mission().EventPickCarrierDown(&Hero());
+    EXPECT_FALSE(Mission().IsMissionEnding());
+    EXPECT_FALSE(Mission().Attached);
+
+    mark.SetPosition(Body().Position());
+    Mission().CarrierDropEvent(&Hero());
+    EXPECT_FALSE(Mission().IsMissionEnding()) << "exactly at the mark";
+
+    mark.SetPosition(Body().Position() + Vec3(0.01f, 0, 0));
+    Mission().CarrierDropEvent(&Hero());
+    EXPECT_TRUE(Mission().IsMissionEnding());
+    Mission().CarrierDropEvent(&Hero());
+    AcceptRewards();
+    ASSERT_TRUE(RunUntil(LevelSettings::IsFinishing, 3));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Record().coins, coins + ScalableLevelScript::MISSION_COINS);
+}
+
+TEST_F(TavernCaptureTest, TheHeroesDropThroughTheRoofOntoTheCommander) {
+    Arrive("TavernScalable");
+    const float ground = Position().y;
+    EXPECT_NEAR(Position().y, LevelPositionOf(*World::Find("Body")).y + LS_TavernScalable::ROOF_HEIGHT, 1);
+    EXPECT_TRUE(Mission().bossController->IsFriendly);
+    for (const Ref<GameObject>& plank : Mission().planksToSpawn) EXPECT_FALSE(plank->ActiveSelf());
+    RunSeconds(2);
+    EXPECT_GT(Position().y, ground - 0.5f) << "held up there";
+
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 6));
+    EXPECT_LT(Position().y, 2);
+    EXPECT_FALSE(Mission().bossController->IsFriendly);
+    for (const Ref<GameObject>& plank : Mission().planksToSpawn) EXPECT_TRUE(plank->ActiveSelf());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
+#include "core/objects/special_carry_object.h"
 #include "lab/bot/route.h"
 #include "modes/scalable/ls_bridge_scalable.h"
+#include "modes/scalable/ls_tavern_scalable.h"
 #include "players/player_spawnpoint.h"
 
 namespace {
@@ -52,5 +54,34 @@ class BridgeSabotageRoute : public Route {
 };
 
 const RouteRegistration<BridgeSabotageRoute> bridge("LevelBridgeScalable");
+
+/// Beats the commander, and the first hero carries his body out, leftwards. The body falls whenever its
+/// carrier strikes or is struck, so with enemies about it strikes, fights, and picks the body up again;
+/// past the door it strikes once more to put him down.
+class TavernCaptureRoute : public Route {
+    void Play(Bot& bot) override {
+        const auto mission = LevelScript::Instance.As<LS_TavernScalable>();
+        if (!bot.Hero() || !mission || !mission->CarryableBody) return Route::Play(bot);
+        const GameObject& body = mission->CarryableBody->Object();
+        const Ref<ActiveObject> pickUp = body.GetComponent<ActiveObject>();
+        if (bot.Hero()->GetStatus() == CharStatus::Carrier) {
+            const bool delivered = mission->endMark && body.Position().x < mission->endMark->Position().x - 1;
+            if (delivered) return bot.pad.Tap(bot.StrikeButton());
+            if (bot.Fight()) return;
+            bot.Advance(-1);
+            return;
+        }
+        if (bot.Fight() || CollectHealth(bot)) return;
+        if (bot.player == 0 && body.ActiveInHierarchy() && pickUp && pickUp->currentlyActive) {
+            bot.Use(*pickUp);
+            return;
+        }
+        // The other keeps by the carrier, a little ahead, to meet who comes.
+        if (const auto first = PlayerSpawnpoint::GetPlayerCC(0))
+            bot.WalkTo(Bot::PlaceOf(first->Object()) + Vec2(-1.5f, 0), 1.5f);
+    }
+};
+
+const RouteRegistration<TavernCaptureRoute> tavern("TavernScalable");
 
 }  // namespace
