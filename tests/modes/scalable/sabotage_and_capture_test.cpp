@@ -51,6 +51,19 @@ TEST_F(BridgeSabotageTest, AGateComesBackOneClassUpNineLevelsOnAndFacingTheFarSh
     }
 }
 
+TEST_F(BridgeSabotageTest, AGateFoughtBothWaysHasFourSpawnPointsOrEight) {
+    Arrive("LevelBridgeScalable");
+    Waypoint& gate = *Mission().wps.front();
+    const Waypoint::Objects points = gate.SpawnPoints;
+    ASSERT_EQ(points.size(), 8u);
+    for (size_t count = 4; count <= 8; ++count) {
+        SCOPED_TRACE(count);
+        gate.SpawnPoints.assign(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count));
+        Mission().Validate();
+        EXPECT_EQ(TookError("needs 4 or 8 spawn points"), count != 4 && count != 8);
+    }
+}
+
 TEST_F(BridgeSabotageTest, TheFarEndIsNothingUntilTheKegsAreLitAndThenBlowsTheBridgeOnce) {
     ArriveOnTheBridge();
     LS_BridgeScalable& mission = Mission();

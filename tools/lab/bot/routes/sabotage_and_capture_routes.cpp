@@ -76,9 +76,13 @@ class TavernCaptureRoute : public Route {
             bot.Use(*pickUp);
             return;
         }
-        // The other keeps by the carrier, a little ahead, to meet who comes.
-        if (const auto first = PlayerSpawnpoint::GetPlayerCC(0))
-            bot.WalkTo(Bot::PlaceOf(first->Object()) + Vec2(-1.5f, 0), 1.5f);
+        // The other keeps by the carrier, a little ahead, to meet who comes. Left behind, it catches up
+        // down the middle of the floor, clear of the walls that reach in from the back.
+        const auto first = PlayerSpawnpoint::GetPlayerCC(0);
+        if (!first) return;
+        Vec2 beside = Bot::PlaceOf(first->Object()) + Vec2(-1.5f, 0);
+        if (bot.Place().x > beside.x + 3) beside.y = 0;
+        bot.WalkTo(beside, 1.5f);
     }
 };
 
