@@ -182,10 +182,11 @@ void LS_TavernScalable::EventPickCarrierDown(Ref<CharController> cc) {
 // Struck, or striking, the carrier lets the body fall; left of the mark, it has been carried out.
 void LS_TavernScalable::CarrierDropEvent(Ref<CharController> cc) {
     if (!cc) return;
+    // The weapon comes back first: leaving the status takes what is in the hand as the one to return to.
+    EventDetachWpn(cc);
     cc->SetCarrying(false);
     Attached = false;
     cc->CarrierAllowDrop = false;
-    EventDetachWpn(cc);
     if (!CarryableBody) return;
     CarryableBody->SetFree();
     CarryableBody->Object().SetLocalRotation({});

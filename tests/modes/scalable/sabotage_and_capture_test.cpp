@@ -176,6 +176,8 @@ TEST_F(TavernCaptureTest, TheCameraMovesOnlyWhileTheBodyIsCarriedAndTheBodyKeeps
     Carry();
     EXPECT_FALSE(Mission().firstWP->ScriptBlocked);
     EXPECT_EQ(Hero().GetStatus(), CharStatus::Carrier);
+    const Ref<GameObject> hand = Mission().CharNodes.at(0).rightSocket;
+    EXPECT_NE(Hero().GeneratedWeapon->Parent(), hand) << "the weapon goes to the hip";
     pad.Press(PadElement::DPadLeft);
     // The level steps before the fighters, so he is put where the hand was at the end of the last step.
     for (int step = 0; step < 100; ++step) {
@@ -192,6 +194,7 @@ TEST_F(TavernCaptureTest, TheCameraMovesOnlyWhileTheBodyIsCarriedAndTheBodyKeeps
     RunSteps(2);
     EXPECT_FALSE(Mission().Attached);
     EXPECT_NE(Hero().GetStatus(), CharStatus::Carrier);
+    EXPECT_EQ(Hero().GeneratedWeapon->Parent(), hand);
     const float dropped = CameraX();
     pad.Press(PadElement::DPadLeft);
     RunSeconds(1);
