@@ -57,6 +57,10 @@ const Sortie SORTIES[] = {
     {"OldDudeScalable", {.charClass = Warrior, .players = 2, .seed = 8}},
     {"MinesScalable", {.charClass = Mage, .seed = 9}},
     {"MinesScalable", {.charClass = Rogue, .players = 2, .seed = 10}},
+    {"LevelBridgeScalable", {.charClass = Warrior, .seed = 7}},
+    {"LevelBridgeScalable", {.charClass = Archer, .players = 2, .seed = 8}},
+    {"TavernScalable", {.charClass = Rogue, .seed = 8}},
+    {"TavernScalable", {.charClass = Warrior, .players = 2, .seed = 7}},
 };
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, testing::ValuesIn(SORTIES), [](const auto& sortie) {
     return fmt::format("{}{}{}", sortie.param.mission, EnumName(sortie.param.party.charClass),
@@ -67,7 +71,8 @@ using DefeatPlaythrough = GameTest;
 
 // A defeat goes back to the Challenges file that was written as the heroes set out, and so to the camp.
 TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatItGave) {
-    for (const char* mission : {"MinesEntranceScalable", "LevelElevatorScalable"}) {
+    for (const char* mission :
+         {"MinesEntranceScalable", "LevelElevatorScalable", "LevelBridgeScalable", "TavernScalable"}) {
         SCOPED_TRACE(mission);
         World::Reset();
         Playthrough run(

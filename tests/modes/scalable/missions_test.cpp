@@ -4,7 +4,6 @@
 #include "core/level_space.h"
 #include "core/objects/waypoint.h"
 #include "engine/audio/audio_source.h"
-#include "levels/story_script.h"
 #include "modes/scalable/ls_elevator_scalable.h"
 #include "modes/scalable/ls_mines_entrance_scalable.h"
 #include "support/mission_test.h"
