@@ -3,6 +3,7 @@
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
+#include "core/objects/active_object.h"
 #include "core/save/persistence.h"
 #include "levels/later/cart_ride.h"
 #include "levels/story_script.h"
@@ -91,7 +92,11 @@ void LS_ZeruSiegeScalable::SetOnFireEvent() {
     if (burning || LevelSettings::AnyAlive()) return;
     burning = true;
     LevelSettings::BeginScript(true);
-    if (setOnFireAO) setOnFireAO->SetActive(false);
+    if (setOnFireAO) {
+        // Its tip would stay over the hero who stood at it.
+        if (const auto torch = setOnFireAO->GetComponent<ActiveObject>()) torch->Deactivate();
+        setOnFireAO->SetActive(false);
+    }
     for (const Ref<GameObject>& fire : fireEffects) {
         if (fire) fire->SetActive(true);
     }
