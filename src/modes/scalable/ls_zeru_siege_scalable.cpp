@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int SEARCHED = 1001;
-constexpr int LEAVE = 1002;
 constexpr float BLAZE_SECONDS = 1;
 
 }  // namespace
@@ -70,16 +68,11 @@ void LS_ZeruSiegeScalable::Event000() {
 // The warehouse of the story's ride. The mission's scene leaves its doorway without a message, for its
 // level change would end the mission without the gems; the entry stays for a scene that wants it.
 void LS_ZeruSiegeScalable::EndEvent() {
-    if (std::exchange(searched, true)) return;
-    GUIDriver::OpenPopup(LocMID::MM_Popup_ZeruSiege,
-                         "You've quickly searched warehouse and found something valuable...",
-                         PopupType::AcceptOnly, &Object(), SEARCHED, NO_EVENT);
+    ride->SearchWarehouse(*this);
 }
 
 void LS_ZeruSiegeScalable::Event1001() {
-    Persistence::AddMoney(WAREHOUSE_COINS, false);
-    RollRandomReward();
-    TimeEvent(1, LEAVE);
+    ride->LootWarehouse(*this);
 }
 
 void LS_ZeruSiegeScalable::Event1002() {

@@ -11,7 +11,6 @@ class LS_ZeruSiegeScalable : public ScalableLevelScript {
 public:
     /// The experience of the warehouse, which the mission leaves unwired: the burning pays instead.
     static constexpr int WAREHOUSE_EXPERIENCE = 150;
-    static constexpr int WAREHOUSE_COINS = 50;
     /// The heroes run this far back from the blaze once the rewards screen has closed.
     static constexpr float RUN_FROM_THE_FIRE = 15;
 
@@ -42,6 +41,5 @@ private:
     std::vector<Ref<GameObject>> RollRaiders(int count) const;
 
     Ref<CartRide> ride;
-    bool searched = false;
     bool burning = false;
 };
