@@ -4,12 +4,10 @@
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
-#include "core/save/persistence.h"
 #include "levels/later/cart_ride.h"
 #include "levels/story_script.h"
 #include "modes/challenges/cgm.h"
 #include "text/loc_mid.h"
-#include "ui/gui_driver.h"
 
 namespace {
 
