@@ -3,6 +3,7 @@
 #include "core/level_settings.h"
 #include "levels/story_script.h"
 #include "modes/challenges/cgm_challenges.h"
+#include "modes/scalable/scalable_level_script.h"
 #include "support/fight_test.h"
 #include "ui/gui_driver.h"
 

@@ -73,6 +73,14 @@ public:
     /// handling first; `timers` keeps the intro's moments.
     void BeginIntro(LevelScript& timers);
 
+    /// The warehouse behind the rammed wall, searched once: its popup answers the script's event 1001, which
+    /// calls Loot, and that one calls event 1002 a second later to leave.
+    static constexpr int SEARCHED = 1001;
+    static constexpr int LEAVE = 1002;
+    static constexpr int WAREHOUSE_COINS = 50;
+    void SearchWarehouse(LevelScript& level);
+    void LootWarehouse(LevelScript& level);
+
     void OnVictimFell(Ref<Special_CartVictim> victim);
     void EndCartBattle();
     /// What the killing floor under and beside the cart passes on.
@@ -146,6 +154,7 @@ private:
     float spawnedRatio = 0.5f;
     bool wavesActive = false;
     bool battleEnded = false;
+    bool searched = false;
     /// The battle's own enemies, apart from whatever else the level keeps.
     std::vector<Ref<CharController>> spawnedEnemies;
 };

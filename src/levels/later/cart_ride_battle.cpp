@@ -13,6 +13,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "levels/later/cart_ride.h"
+#include "text/loc_mid.h"
+#include "ui/gui_driver.h"
 
 namespace {
 
@@ -190,4 +192,18 @@ void CartRide::EndCartBattle() {
         self->gluePrevPosition = X(self->myCart);
         CameraParentBehavior::DisablePlaneCollider(1, true);
     });
+}
+
+// Its doorway may be crossed again while the reward is shown.
+void CartRide::SearchWarehouse(LevelScript& level) {
+    if (std::exchange(searched, true)) return;
+    GUIDriver::OpenPopup(LocMID::MM_Popup_ZeruSiege,
+                         "You've quickly searched warehouse and found something valuable...",
+                         PopupType::AcceptOnly, &level.Object(), SEARCHED, NO_EVENT);
+}
+
+void CartRide::LootWarehouse(LevelScript& level) {
+    Persistence::AddMoney(WAREHOUSE_COINS, false);
+    LevelScript::RollRandomReward();
+    level.TimeEvent(1, LEAVE);
 }

@@ -1,15 +1,10 @@
 #include "levels/later/ls_zeru_siege.h"
 
 #include "core/level_settings.h"
-#include "core/save/persistence.h"
 #include "levels/later/cart_ride.h"
-#include "ui/gui_driver.h"
 
 namespace {
 
-constexpr int SEARCHED = 1001;
-constexpr int LEAVE = 1002;
-constexpr int WAREHOUSE_COINS = 50;
 constexpr int RIDE_EXPERIENCE = 200;
 
 }  // namespace
@@ -36,18 +31,13 @@ void LS_ZeruSiege::Event000() {
     ride->BeginIntro(*this);
 }
 
-// The warehouse behind the rammed wall. Its doorway may be crossed again while the reward is shown.
+// The warehouse behind the rammed wall.
 void LS_ZeruSiege::EndEvent() {
-    if (std::exchange(searched, true)) return;
-    GUIDriver::OpenPopup(LocMID::MM_Popup_ZeruSiege,
-                         "You've quickly searched warehouse and found something valuable...",
-                         PopupType::AcceptOnly, &Object(), SEARCHED, NO_EVENT);
+    ride->SearchWarehouse(*this);
 }
 
 void LS_ZeruSiege::Event1001() {
-    Persistence::AddMoney(WAREHOUSE_COINS, false);
-    RollRandomReward();
-    TimeEvent(1, LEAVE);
+    ride->LootWarehouse(*this);
 }
 
 void LS_ZeruSiege::Event1002() {

@@ -24,5 +24,4 @@ public:
 
 private:
     Ref<CartRide> ride;
-    bool searched = false;
 };

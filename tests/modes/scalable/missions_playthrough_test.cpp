@@ -16,6 +16,8 @@ constexpr std::string_view CAMP = "ZeruCampLevel";
 struct Sortie {
     std::string mission;
     Playthrough::Options party;
+    /// The gates are held for two rotations, which teach more than a level.
+    int levelAfter = 31;
 };
 
 class MissionPlaythrough : public GameTest, public testing::WithParamInterface<Sortie> {};
@@ -37,7 +39,7 @@ TEST_P(MissionPlaythrough, TheHeroesWinTheMissionWithTheChallengesDrawnAndGoBack
 
     ASSERT_EQ(run.Visits().size(), 2u);
     EXPECT_EQ(run.Visits()[0].deaths, 0);
-    EXPECT_EQ(run.Visits()[0].level, 31);
+    EXPECT_EQ(run.Visits()[0].level, GetParam().levelAfter);
     const auto played = static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges")));
     EXPECT_NE(played, Challenge::None);
     EXPECT_EQ(Persistence::GetVar("CGM.blue"), Gems(played, {Challenge::NoHeal, Challenge::NoSignatures}));
@@ -61,6 +63,8 @@ const Sortie SORTIES[] = {
     {"LevelBridgeScalable", {.charClass = Archer, .players = 2, .seed = 8}},
     {"TavernScalable", {.charClass = Rogue, .seed = 8}},
     {"TavernScalable", {.charClass = Warrior, .players = 2, .seed = 7}},
+    {"ZeruSiegeScalable", {.charClass = Warrior, .seed = 301}},
+    {"ZeruGatesScalable", {.charClass = Warrior, .players = 2, .seed = 8}, 31},
 };
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, testing::ValuesIn(SORTIES), [](const auto& sortie) {
     return fmt::format("{}{}{}", sortie.param.mission, EnumName(sortie.param.party.charClass),
@@ -71,8 +75,8 @@ using DefeatPlaythrough = GameTest;
 
 // A defeat goes back to the Challenges file that was written as the heroes set out, and so to the camp.
 TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatItGave) {
-    for (const char* mission :
-         {"MinesEntranceScalable", "LevelElevatorScalable", "LevelBridgeScalable", "TavernScalable"}) {
+    for (const char* mission : {"MinesEntranceScalable", "LevelElevatorScalable", "LevelBridgeScalable",
+                                "TavernScalable", "ZeruSiegeScalable", "ZeruGatesScalable"}) {
         SCOPED_TRACE(mission);
         World::Reset();
         Playthrough run(

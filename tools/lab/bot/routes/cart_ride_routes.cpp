@@ -1,7 +1,7 @@
 #include "characters/char_controller.h"
+#include "core/level_script.h"
 #include "lab/bot/route.h"
 #include "levels/later/cart_ride.h"
-#include "levels/later/ls_zeru_siege.h"
 
 namespace {
 
@@ -23,11 +23,12 @@ class LaunchSiteRoute : public Route {
 const RouteRegistration<LaunchSiteRoute> launch("ZeruSiegeSet");
 
 /// Keeps to the deck while the cart runs, for the road kills whoever falls off; after the crash it walks
-/// on into the camp as on any level.
+/// on into the camp as on any level, and so also on Adventure Mode's ride, where it fights the camp's
+/// guards and sets the stores on fire.
 class CartRideRoute : public Route {
     void Play(Bot& bot) override {
-        const Ref<LS_ZeruSiege> level = LevelScript::Instance.As<LS_ZeruSiege>();
-        const Ref<CartRide> ride = level ? level->Ride() : nullptr;
+        const Ref<CartRide> ride =
+            LevelScript::Instance ? LevelScript::Instance->GetComponent<CartRide>() : nullptr;
         if (!ride || ride->IsCrashed()) return Route::Play(bot);
         if (bot.Defend() || bot.Heal()) return;
         const GameObject& cart = *ride->myCart;
@@ -37,5 +38,6 @@ class CartRideRoute : public Route {
     }
 };
 const RouteRegistration<CartRideRoute> ride("ZeruSiege");
+const RouteRegistration<CartRideRoute> mission("ZeruSiegeScalable");
 
 }  // namespace
