@@ -1,0 +1,84 @@
+#include "core/level_settings.h"
+#include "core/objects/active_object.h"
+#include "lab/bot/route.h"
+#include "modes/scalable/ls_farms_scalable.h"
+#include "players/player_spawnpoint.h"
+
+namespace {
+
+/// Where a carrier lets his sack go, past the linen's middle so that the sack lands on it.
+constexpr float BEYOND_MARK = 1.2f;
+/// How far apart the brought sacks are laid.
+constexpr float SACK_SPACING = 2;
+/// A hero whose friend is carrying takes up a sack only this close to him, so that the two of them do not
+/// pull the screen apart between the farm and the linen.
+constexpr float SACK_AT_HAND = 4;
+
+/// Fights up to the farm, then carries the grain down to the linen and drops it there with a blow, sack by
+/// sack. A hero with nothing to carry while his friend carries one keeps him company.
+class FarmRoute : public Route {
+    void Play(Bot& bot) override {
+        const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
+        if (!bot.Hero() || !farm || !farm->endMarker) return Route::Play(bot);
+        const float mark = farm->endMarker->Position().x;
+        if (IsCarrying(*bot.Hero())) return Carry(bot, *farm, mark);
+        if (bot.Fight() || CollectHealth(bot)) return;
+
+        const Ref<CharController> friendHero = PlayerSpawnpoint::GetPlayerCC(1 - bot.player);
+        const bool friendCarries = friendHero && friendHero != bot.Hero() && IsCarrying(*friendHero);
+        const Ref<ActiveObject> sack = NearestSack(bot, *farm, mark);
+        if (sack &&
+            (!friendCarries || std::abs(Bot::PlaceOf(sack->Object()).x - bot.Place().x) < SACK_AT_HAND)) {
+            bot.Use(*sack);
+        } else if (friendCarries) {
+            bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
+        } else {
+            bot.WalkTo({mark - BEYOND_MARK, 0}, 1);
+        }
+    }
+
+    static bool IsCarrying(const CharController& hero) { return hero.GetStatus() == CharStatus::Carrier; }
+
+    static void Carry(Bot& bot, const LS_FarmsScalable& farm, float mark) {
+        // A blow drops the sack where the hero stands; he takes it up again once the ambush is beaten.
+        if (LevelSettings::AnyAlive() && bot.Fight()) return;
+        if (bot.WalkTo(DropPlace(farm, mark), 0.3f)) bot.pad.Tap(bot.StrikeButton());
+    }
+
+    /// Clear of the sacks already brought: standing by one, the attack key would offer to take it up instead.
+    static Vec2 DropPlace(const LS_FarmsScalable& farm, float mark) {
+        const auto clear = [&farm](Vec2 place) {
+            return std::ranges::none_of(farm.allSacks, [place](const Ref<GameObject>& sack) {
+                return sack && sack->Parent() == LevelSettings::SPT() &&
+                       glm::length(Bot::PlaceOf(*sack) - place) < SACK_SPACING;
+            });
+        };
+        for (float x = mark - BEYOND_MARK;; x -= SACK_SPACING) {
+            for (const float z : {0.f, 1.2f, -1.2f}) {
+                if (clear({x, z})) return {x, z};
+            }
+        }
+    }
+
+    /// The nearest sack that lies still on the ground on the farm's side of the linen.
+    static Ref<ActiveObject> NearestSack(const Bot& bot, const LS_FarmsScalable& farm, float mark) {
+        Ref<ActiveObject> best;
+        float bestDistance = 1e9f;
+        for (const Ref<GameObject>& sack : farm.allSacks) {
+            const Ref<ActiveObject> use = sack ? sack->GetComponent<ActiveObject>() : nullptr;
+            if (!use || !use->currentlyActive || sack->Parent() != LevelSettings::SPT() ||
+                sack->Position().x <= mark)
+                continue;
+            const float distance = std::abs(sack->Position().x - bot.Place().x);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = use;
+            }
+        }
+        return best;
+    }
+};
+
+const RouteRegistration<FarmRoute> registration("FarmsScalable");
+
+}  // namespace
