@@ -65,8 +65,10 @@ void LS_FarmsScalable::Event000() {
 }
 
 void LS_FarmsScalable::OnSackPickup(const CharAndObjectPair& pair) {
-    if (delivered || !pickupMgr.OnSackPickup(pair)) return;
+    if (delivered || !pair.ao) return;
     const Ref<GameObject> sack = &pair.ao->Object();
+    // Two heroes reaching for one sack in the same moment: the first has it.
+    if (IsCarried(sack) || !pickupMgr.OnSackPickup(pair)) return;
     // A sack that was dropped on the way and taken up again has had its ambushes.
     if (std::ranges::find(triggeredSacks, sack) != triggeredSacks.end()) return;
     triggeredSacks.push_back(sack);
@@ -99,6 +101,19 @@ void LS_FarmsScalable::DiscardAllTraps() {
     }
 }
 
+// The way on opens when the camera passes the ambush once its pack is beaten. Heroes who turn back over the
+// ambush's point before then, going the other way, would never pass it again on that side, and the way on
+// would stay shut for good: so it opens too once nobody of it is left.
+void LS_FarmsScalable::OnStep() {
+    ScalableLevelScript::OnStep();
+    if (LevelSettings::AnyAlive()) return;
+    const auto traps = TrapsA();
+    const auto beyond = TrapsB();
+    for (int i = 0; i < TRAPS; ++i) {
+        if (traps[i] && beyond[i] && beyond[i]->ScriptBlocked && !traps[i]->IsWPActive()) TrapResolved(i);
+    }
+}
+
 void LS_FarmsScalable::TrapEvent(int trap) {
     if (const Ref<Waypoint> next = TrapsB()[trap]) next->ScriptBlocked = true;
 }
@@ -118,6 +133,16 @@ void LS_FarmsScalable::CarrierDropEvent(Ref<CharController> cc) {
             LocMID::MM_CGM_FarmReward,
             "You've delivered 5 sacks of grain from the farm. That'll help to feed warriors and fugitives!");
     });
+}
+
+bool LS_FarmsScalable::IsCarried(const Ref<GameObject>& sack) const {
+    for (int player = 0; player < std::ssize(pickupMgr.CharNodes); ++player) {
+        const Ref<CharController> bearer = PlayerSpawnpoint::GetPlayerCC(player);
+        if (pickupMgr.CharNodes[player].torch01 == sack && bearer &&
+            bearer->GetStatus() == CharStatus::Carrier)
+            return true;
+    }
+    return false;
 }
 
 bool LS_FarmsScalable::AllDelivered() const {

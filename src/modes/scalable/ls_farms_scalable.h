@@ -34,6 +34,7 @@ public:
 
     static void Describe(TypeInfo<LS_FarmsScalable>& type);
 
+    void OnStep() override;
     void Validate() const override;
 
     void Event000();
@@ -65,6 +66,8 @@ public:
 
     /// The ambushes' wave: the small packs of the mission level's step within its stage.
     static int TrapWave(int level);
+    /// In a hero's hands, or on its way there.
+    bool IsCarried(const Ref<GameObject>& sack) const;
     /// Every sack lies at or to the left of the mark.
     bool AllDelivered() const;
     std::array<Ref<Waypoint>, TRAPS> TrapsA() const { return {Trap1A, Trap2A, Trap3A, Trap4A, Trap5A}; }

@@ -40,6 +40,7 @@ TEST_F(FarmTest, TheAmbushesAreTheSmallPacksOfTheLevelsStepInItsStage) {
 }
 
 TEST_F(FarmTest, EachSackSetsTheFiveAmbushesTheFirstTimeItIsTakenUp) {
+    AddSecondPlayer(CharClass::Rogue);
     Arrive("FarmsScalable");
     const auto armed = [] {
         return std::ranges::count_if(Mission().TrapsA(), [](const Ref<Waypoint>& trap) {
@@ -59,6 +60,9 @@ TEST_F(FarmTest, EachSackSetsTheFiveAmbushesTheFirstTimeItIsTakenUp) {
     EXPECT_EQ(armed(), LS_FarmsScalable::TRAPS);
     EXPECT_TRUE(Mission().TrapsDiscarder->IsWPActive());
     fire();
+    // Nobody takes a sack out of another's arms, even reaching for it in the same moment.
+    Mission().OnSackPickup({&Hero(1), Sack(0)->GetComponent<ActiveObject>()});
+    EXPECT_EQ(Hero(1).GetStatus(), CharStatus::None);
     // A hero with a sack in his arms takes up no other.
     Mission().OnSackPickup(Lift(1));
     EXPECT_EQ(Sack(1)->Parent(), LevelSettings::SPT());
@@ -117,6 +121,22 @@ TEST_F(FarmTest, OnTheWayBackEachAmbushShutsTheWayOnUntilItsPackIsBeaten) {
     ASSERT_TRUE(RunUntil([] { return LevelSettings::NumAlive() > 0; }, 15));
     EXPECT_TRUE(Mission().Trap2B->ScriptBlocked);
     Play("-left");
+}
+
+// Heroes who go back over an ambush's point before its pack is beaten never pass it on that side again.
+TEST_F(FarmTest, AnAmbushSprungFromTheFarmsSideLetsTheHeroesOnOnceItsPackIsBeaten) {
+    Arrive("FarmsScalable");
+    Mission().OnSackPickup(Lift(0));
+    const Ref<Waypoint> ambush = Mission().Trap3A;
+    ambush->OnReach();
+    RunSteps(2);
+    ASSERT_GT(LevelSettings::NumAlive(), 0);
+    EXPECT_TRUE(Mission().Trap3B->ScriptBlocked);
+    RunSeconds(1);
+    EXPECT_TRUE(Mission().Trap3B->ScriptBlocked);
+    KnockOutAll();
+    ASSERT_TRUE(RunUntil([] { return !Mission().Trap3B->ScriptBlocked; }, 3));
+    EXPECT_FALSE(ambush->Blocker);
 }
 
 TEST_F(FarmTest, TheGrainIsInOnlyWhenTheLastSackIsLetGoAtTheLinenAndPaysOnce) {

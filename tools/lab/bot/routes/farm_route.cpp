@@ -10,12 +10,13 @@ namespace {
 constexpr float BEYOND_MARK = 1.2f;
 /// How far apart the brought sacks are laid.
 constexpr float SACK_SPACING = 2;
-/// A hero whose friend is carrying takes up a sack only this close to him, so that the two of them do not
-/// pull the screen apart between the farm and the linen.
+/// A hero who follows his friend takes up a sack only this close to him, so that the two of them do not pull
+/// the screen apart between the farm and the linen.
 constexpr float SACK_AT_HAND = 4;
 
 /// Fights up to the farm, then carries the grain down to the linen and drops it there with a blow, sack by
-/// sack. A hero with nothing to carry while his friend carries one keeps him company.
+/// sack. Of two heroes the first chooses the sacks; a hero with nothing to carry while his friend carries one
+/// keeps him company.
 class FarmRoute : public Route {
     void Play(Bot& bot) override {
         const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
@@ -24,13 +25,14 @@ class FarmRoute : public Route {
         if (IsCarrying(*bot.Hero())) return Carry(bot, *farm, mark);
         if (bot.Fight() || CollectHealth(bot)) return;
 
+        // The second hero leaves the choice of sack to the first, and keeps him company between sacks.
         const Ref<CharController> friendHero = PlayerSpawnpoint::GetPlayerCC(1 - bot.player);
-        const bool friendCarries = friendHero && friendHero != bot.Hero() && IsCarrying(*friendHero);
+        const bool alone = !friendHero || friendHero == bot.Hero() || friendHero->IsDead();
+        const bool leads = alone || (bot.player == 0 && !IsCarrying(*friendHero));
         const Ref<ActiveObject> sack = NearestSack(bot, *farm, mark);
-        if (sack &&
-            (!friendCarries || std::abs(Bot::PlaceOf(sack->Object()).x - bot.Place().x) < SACK_AT_HAND)) {
+        if (sack && (leads || std::abs(Bot::PlaceOf(sack->Object()).x - bot.Place().x) < SACK_AT_HAND)) {
             bot.Use(*sack);
-        } else if (friendCarries) {
+        } else if (!alone) {
             bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
         } else {
             bot.WalkTo({mark - BEYOND_MARK, 0}, 1);
