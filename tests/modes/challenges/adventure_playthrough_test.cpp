@@ -27,13 +27,16 @@ constexpr const char* CAMP = "ZeruCampLevel";
 class AdventurePlaythrough : public GameTest {
 protected:
     AdventurePlaythrough() {
-        AddContent(fmt::format("scenes/{}.yaml", MISSION), R"(
+        // The board offers these in the first stage, and the bot takes what it offers.
+        for (const char* mission : {MISSION, "FarmsScalable"}) {
+            AddContent(fmt::format("scenes/{}.yaml", mission), R"(
 base: kits/yard
 LevelSettings: {DontSaveOnLevelEnter: true, NextLevelPath: ZeruCampLevel}
 LS_WalkOverMission: {}
 children:
   - {base: markers/tripwire, at: [8, 0, 0], ActiveObject: {EventOnEntered: Won}}
 )");
+        }
     }
 
     /// The challenges of every mission begun, as the camp stored them.
@@ -41,7 +44,8 @@ children:
         std::vector<CGMChallenges> played;
         int missionLoads = -1;
         run.onFrame = [&] {
-            if (!Playthrough::IsMission(World::SceneName()) || World::SceneLoadCount() == missionLoads) return;
+            if (!Playthrough::IsMission(World::SceneName()) || World::SceneLoadCount() == missionLoads)
+                return;
             missionLoads = World::SceneLoadCount();
             played.push_back(static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges"))));
         };

@@ -107,8 +107,8 @@ TEST_F(FarmTest, OnTheWayBackEachAmbushShutsTheWayOnUntilItsPackIsBeaten) {
     ASSERT_EQ(Sack(0)->Parent(), LevelSettings::SPT());
     KnockOutAll();
     ASSERT_TRUE(RunUntil([] { return Sack(0)->GetComponent<ActiveObject>()->currentlyActive; }, 3));
-    Hero().TurnedRight = Sack(0)->Position().x > Position().x;
-    Play("attack 80");
+    Mission().OnSackPickup(Lift(0));
+    Play("80");
     ASSERT_EQ(Sack(0)->Parent()->name, "RightHandSocket");
     EXPECT_EQ(Mission().triggeredSacks.size(), 1u);
     EXPECT_FALSE(ambush->IsWPActive());

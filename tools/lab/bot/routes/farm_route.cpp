@@ -2,12 +2,15 @@
 #include "core/objects/active_object.h"
 #include "lab/bot/route.h"
 #include "modes/scalable/ls_farms_scalable.h"
+#include "players/player_controller.h"
 #include "players/player_spawnpoint.h"
 
 namespace {
 
 /// Where a carrier lets his sack go, past the linen's middle so that the sack lands on it.
 constexpr float BEYOND_MARK = 1.2f;
+/// Nearer than this, a hero stands on the sack.
+constexpr float STEP_OFF = 0.9f;
 /// How far apart the brought sacks are laid.
 constexpr float SACK_SPACING = 2;
 /// A hero who follows his friend takes up a sack only this close to him, so that the two of them do not pull
@@ -31,11 +34,22 @@ class FarmRoute : public Route {
         const bool leads = alone || (bot.player == 0 && !IsCarrying(*friendHero));
         const Ref<ActiveObject> sack = NearestSack(bot, *farm, mark);
         if (sack && (leads || std::abs(Bot::PlaceOf(sack->Object()).x - bot.Place().x) < SACK_AT_HAND)) {
-            bot.Use(*sack);
+            TakeUp(bot, *sack);
         } else if (!alone) {
             bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
         } else {
             bot.WalkTo({mark - BEYOND_MARK, 0}, 1);
+        }
+    }
+
+    /// A sack that came to rest under a hero's feet offers itself only once he has stepped off it.
+    static void TakeUp(Bot& bot, const ActiveObject& sack) {
+        const Vec2 place = Bot::PlaceOf(sack.Object());
+        const bool offered = bool(bot.Hero()->GetComponent<PlayerController>()->OnActivate);
+        if (!offered && glm::length(place - bot.Place()) < STEP_OFF) {
+            bot.WalkTo({place.x + 2 * STEP_OFF, place.y});
+        } else {
+            bot.Use(sack);
         }
     }
 
