@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level_settings.h"
+#include "core/save/persistence.h"
 #include "levels/story_script.h"
 #include "modes/challenges/cgm_challenges.h"
 #include "modes/scalable/scalable_level_script.h"

@@ -1,0 +1,57 @@
+#include "ai/ai_game_manager.h"
+#include "core/save/persistence.h"
+#include "lab/bot/playthrough.h"
+#include "levels/story_script.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum CharClass;
+
+constexpr std::string_view CAMP = "ZeruCampLevel";
+constexpr std::string_view FARM = "FarmsScalable";
+
+class FarmPlaythrough : public GameTest, public testing::WithParamInterface<Playthrough::Options> {};
+
+// Five sacks carried home alone means five rounds of ambushes; two heroes share the work.
+TEST_P(FarmPlaythrough, TheHeroesBringTheGrainHomeAndGoBackToTheCamp) {
+    Playthrough::Options options = GetParam();
+    options.from = FARM;
+    options.until = CAMP;
+    options.level = 30;
+    Playthrough run(options);
+    ASSERT_TRUE(run.Run()) << run.Failure();
+    ASSERT_EQ(run.Visits().size(), 2u);
+    EXPECT_EQ(run.Visits()[0].deaths, 0);
+    EXPECT_GT(run.Visits()[0].level, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parties, FarmPlaythrough,
+                         testing::Values(Playthrough::Options{.charClass = Warrior, .seed = 11},
+                                         Playthrough::Options{.charClass = Mage, .players = 2, .seed = 11}),
+                         [](const auto& party) {
+                             return fmt::format("{}{}", EnumName(party.param.charClass),
+                                                party.param.players == 2 ? "AndFriend" : "");
+                         });
+
+// Falling with a sack on the way goes back to the Challenges file written as the heroes set out.
+TEST_F(FarmPlaythrough, AHeroWhoFallsOnTheFarmIsBackInTheCampWithNothingThatItGave) {
+    Playthrough run({.from = std::string(FARM), .until = std::string(CAMP), .level = 30});
+    bool fallen = false;
+    run.onFrame = [&] {
+        const auto hero = StoryScript::Player();
+        if (!fallen && World::SceneName() == FARM && hero && hero->GetStatus() == CharStatus::Carrier &&
+            AIGameManager::IsFighting()) {
+            fallen = true;
+            hero->Spike(0);
+        }
+    };
+    ASSERT_TRUE(run.Run()) << run.Failure();
+    EXPECT_TRUE(fallen);
+    EXPECT_EQ(run.Visits().at(0).deaths, 1);
+    EXPECT_EQ(Persistence::GetPData(0)->charLevel, 30);
+    EXPECT_EQ(Persistence::GetVar("CGM.Challenges"), 0) << "written after the save";
+    EXPECT_EQ(Persistence::GetVar("CGM.blue") + Persistence::GetVar("CGM.yellow"), 0);
+}
+
+}  // namespace
