@@ -24,7 +24,7 @@ void LS_FakeZeru01::Describe(TypeInfo<LS_FakeZeru01>& type) {
     type.Inherits<LS_Zeru01>();
     type.Fields(MEMBER(archer), MEMBER(foot), MEMBER(infant));
     type.Handlers(MEMBER(Event6), MEMBER(Event7), MEMBER(Event8), MEMBER(Event9), MEMBER(Event10),
-                  MEMBER(Event11));
+                  MEMBER(Event11), MEMBER(Event5));
 }
 REGISTER_COMPONENT(LS_FakeZeru01);
 

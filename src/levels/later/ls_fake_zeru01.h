@@ -20,4 +20,6 @@ public:
     void Event9();
     void Event10();
     void Event11();
+    /// The assault ends its closing scene here; this field has none, so the take's script mode is left alone.
+    void Event5() {}
 };

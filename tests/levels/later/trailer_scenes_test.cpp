@@ -24,6 +24,15 @@ TEST_F(FakeZeruTest, BackspaceStartsTheFightAndTheFootmanEndsItWithTenLife) {
     EXPECT_FALSE(LevelSettings::IsFinishing());
 }
 
+// The assault's closing handler would end the script mode that a take may be recorded in.
+TEST_F(FakeZeruTest, TheAssaultsClosingHandlerDoesNothingHere) {
+    Arrive("FakeZeru01");
+    LevelSettings::BeginScript(true);
+    Level().Object().Send("Event5");
+    RunSteps(1);
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
+}
+
 using FakeTutorialTest = SceneVisitTest<LS_FakeTutorialScript>;
 
 TEST_F(FakeTutorialTest, BStrikesWithTheFirstSoldierOnly) {
