@@ -2,9 +2,14 @@
 #include "ai/bosses/special_fireboss.h"
 #include "camera_fx/fx_lightning_effect.h"
 #include "characters/inclined_physics.h"
+#include "core/g.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
+#include "core/objects/active_object.h"
+#include "engine/render/model_renderer.h"
 #include "items/level_exp.h"
 #include "modes/challenges/bosses/ls_cgm_fire_boss.h"
+#include "modes/challenges/bosses/ls_cgm_ship_boss.h"
 #include "modes/challenges/cgm.h"
 #include "support/fight_test.h"
 #include "ui/gui_driver.h"
@@ -165,6 +170,183 @@ TEST_F(FireBossTest, TheEncounterBombardmentLastsUntilHisSoldiersAreBeaten) {
     RunSeconds(1.6f);
     EXPECT_TRUE(Level().boss->Object().ActiveSelf());
     EXPECT_NEAR(Level().boss->Object().LocalPosition().x, Position().x, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class CarverTest : public StageBossTest<LS_CGMShipBoss> {
+protected:
+    static CharController& Mage() { return *Level().golemMageCC; }
+    static float GolemShown() { return Level().golemTimer; }
+
+    /// Walks in, and lets the first golem form.
+    void Encounter() {
+        Arrive("CGMShipScalableBoss");
+        Hero().CantBeAttacked = true;
+        Level().EncounterEvent();
+        ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 15));
+        ASSERT_TRUE(Level().encounterActive);
+    }
+
+    /// Empties the golem's health, and waits for him to arrive beside the column.
+    void BreakGolem() {
+        Mage().DoDmg(Mage().CurrentLife);
+        ASSERT_TRUE(RunUntil([] { return !Level().encounterActive; }, 4));
+    }
+};
+
+TEST_F(CarverTest, TheGolemsHealthFollowsTheLevelAndTheChallenges) {
+    struct Case {
+        int level;
+        CGMChallenges challenges;
+        int life, shields;
+    };
+    const Case cases[] = {{60, CGMChallenges::None, 900, 9},
+                          {60, CGMChallenges::EnemiesDoubleTough, 1500, 15}};
+    for (const Case& c : cases) {
+        Persistence::SetVar("CGM.Challenges", static_cast<float>(ToInt(c.challenges)));
+        Arrive("CGMShipScalableBoss", c.level / CGM::LEVELS_PER_STAGE - 1);
+        EXPECT_EQ(Mage().MaxLife, c.life) << c.level;
+        EXPECT_EQ(Mage().CurrentLife, c.life);
+        EXPECT_EQ(Mage().ShieldPoints, c.shields);
+        EXPECT_EQ(Mage().LifeMultiplicator, c.life / 300);
+    }
+}
+
+TEST_F(CarverTest, TheGolemFormsRoundHimAndTakesHisPoseAfterEveryAnimationStep) {
+    Arrive("CGMShipScalableBoss");
+    EXPECT_EQ(GolemShown(), Level().golemStart);
+    Level().Event5();
+    EXPECT_EQ(Level().HandLightnings().size(), 2u);
+    RunSeconds(4.35f);
+    EXPECT_EQ(GolemShown(), Level().golemEnd);
+    EXPECT_EQ(Level().golemDir, 0);
+    RunSeconds(1);
+    EXPECT_TRUE(Level().encounterActive);
+    EXPECT_TRUE(Level().crystalShield->ActiveSelf());
+    EXPECT_TRUE(Level().golemSword->ActiveSelf());
+
+    // Standing still between blows, his pose changes only as his animation steps on.
+    const Ref<GameObject> golem = Level().golemRender->Object().Parent();
+    std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> bones;
+    for (const char* name :
+         {"mixamorig:Hips", "mixamorig:Spine2", "mixamorig:Head", "RightForeArm", "LeftThigh"})
+        bones.emplace_back(Mage().Object().FindChild("Model")->FindDescendant(name),
+                           golem->FindDescendant(name));
+    int poses = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        std::vector<Quat> was;
+        for (const auto& bone : bones) was.push_back(bone.first->LocalRotation());
+        RunFrames(1);
+        for (size_t i = 0; i < bones.size(); ++i) poses += bones[i].first->LocalRotation() != was[i];
+        for (const auto& [own, golems] : bones)
+            ASSERT_GT(std::abs(glm::dot(own->LocalRotation(), golems->LocalRotation())), 0.99999f)
+                << frame << own->name;
+    }
+    EXPECT_GT(poses, 3);
+}
+
+TEST_F(CarverTest, ReinforcementsComeStruckByLightningAtTheSecondAndThirdForming) {
+    Encounter();
+    const auto awake = [](const std::vector<Ref<GameObject>>& group) {
+        return std::ranges::count_if(group,
+                                     [](const Ref<GameObject>& fighter) { return fighter->ActiveSelf(); });
+    };
+    EXPECT_EQ(awake(Level().scalableSceletons), 0);
+    EXPECT_EQ(Level().cycle, 1);
+    const int bolts = Lightnings();
+    Level().Event5();
+    EXPECT_EQ(awake(Level().scalableSceletons), 2);
+    EXPECT_EQ(awake(Level().scalableGolems), 0);
+    EXPECT_EQ(Lightnings() - bolts, 2 + 2);
+    EXPECT_GE(LevelSettings::NumAlive(), 2);
+    RunSeconds(9);
+    Level().Event5();
+    EXPECT_EQ(awake(Level().scalableGolems), 2);
+}
+
+TEST_F(CarverTest, BrokenHeCallsThreePathsFromBesideTheColumnAndEachStrikesWhoeverStandsOnIt) {
+    Encounter();
+    BreakGolem();
+    EXPECT_FALSE(Level().crystalShield->ActiveSelf());
+    EXPECT_NEAR(Mage().Object().LocalPosition().x, LevelPositionOf(*Level().columnCenter).x - 1.6f, 0.01f);
+    EXPECT_EQ(Mage().CurrentLife, G::LIFE_MULT);
+
+    int paths = 0;
+    for (float t = 0; t < LS_CGMShipBoss::FIRST_PATH + 2 * LS_CGMShipBoss::PATH_INTERVAL + 0.5f;
+         t += Clock::STEP) {
+        const auto before = Level().CurrentPath();
+        RunSteps(1);
+        if (Level().CurrentPath() == before) continue;
+        ++paths;
+        const auto& path = Level().CurrentPath();
+        ASSERT_EQ(path.size(), 7u);
+        const auto in = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& point) {
+            return std::ranges::find(list, point) != list.end();
+        };
+        EXPECT_TRUE(in(Level().pointsLeft, path[0]));
+        EXPECT_TRUE(in(Level().pointsRight, path[3]));
+        EXPECT_TRUE(in(Level().pointsRight, path[6]));
+        for (int i : {1, 2, 4, 5})
+            EXPECT_TRUE(in(Level().pointsUp, path[i]) || in(Level().pointsDown, path[i]));
+        EXPECT_NE(in(Level().pointsUp, path[1]), in(Level().pointsUp, path[2]));
+    }
+    EXPECT_EQ(paths, LS_CGMShipBoss::PATHS);
+
+    // The hero stands where two of the last path's segments meet, and is struck once.
+    Hero().CantBeAttacked = false;
+    const Vec3 corner = LevelPositionOf(*Level().CurrentPath()[3]);
+    Hero().Object().SetLocalPosition({corner.x, Position().y, corner.z});
+    RunSteps(1);
+    const int life = Hero().CurrentLife;
+    int blows = 0;
+    Hero().OnReceiveDmg.Add(&Hero(), [&](int, int, bool, bool) { ++blows; });
+    Level().CustomLevelEventA();
+    EXPECT_EQ(blows, 1);
+    EXPECT_LT(Hero().CurrentLife, life);
+
+    Hero().CantBeAttacked = true;
+    ASSERT_TRUE(RunUntil([] { return Level().encounterActive; }, 6));
+    ASSERT_TRUE(RunUntil([] { return Level().golemDir == 1; }, 5));
+}
+
+TEST_F(CarverTest, TheHandBoltsThatAreGoneAreNoLongerSteered) {
+    Arrive("CGMShipScalableBoss");
+    // The forming steers the hands' bolts for its five seconds; they last three.
+    Level().Event5();
+    RunSeconds(4);
+    EXPECT_TRUE(Level().HandsTracking);
+    EXPECT_EQ(Level().HandLightnings().size(), 2u);
+    EXPECT_TRUE(std::ranges::none_of(Level().HandLightnings(), [](const auto& bolt) { return bool(bolt); }));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Level().HandsTracking);
+}
+
+TEST_F(CarverTest, TheCrystalBreaksOnceAndHisDeathEndsTheStage) {
+    Encounter();
+    const int health = Level().crystalObj->CurrentHealth;
+    // Shielded, it only rings.
+    Level().OnUpperCrystalHit();
+    EXPECT_EQ(Level().crystalObj->CurrentHealth, health);
+
+    BreakGolem();
+    Level().OnUpperCrystalHit();
+    EXPECT_EQ(Level().crystalObj->CurrentHealth, health - 10);
+    Level().crystalObj->CurrentHealth = 10;
+    Level().OnUpperCrystalHit();
+    EXPECT_TRUE(Level().gameEnded);
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
+    RunSeconds(2);
+    Level().OnUpperCrystalHit();
+    EXPECT_EQ(Level().crystalObj->CurrentHealth, 0);
+    EXPECT_EQ(Level().crystalStage, -1);
+
+    ASSERT_TRUE(RunUntil([] { return Level().StageGranted(); }, 20));
+    EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 2);
+    RunSeconds(5);
+    EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 2);
 }
 
 }  // namespace
