@@ -1,15 +1,19 @@
 #include "ai/attacks/script_zuzodi_meteor_attack.h"
 #include "ai/bosses/special_fireboss.h"
+#include "camera_fx/camera_parent_behavior.h"
 #include "camera_fx/fx_lightning_effect.h"
 #include "characters/inclined_physics.h"
 #include "core/g.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
+#include "core/objects/script_controller.h"
 #include "engine/render/model_renderer.h"
 #include "items/level_exp.h"
+#include "levels/story_script.h"
 #include "modes/challenges/bosses/ls_cgm_fire_boss.h"
 #include "modes/challenges/bosses/ls_cgm_ship_boss.h"
+#include "modes/challenges/bosses/ls_cgm_tree_boss.h"
 #include "modes/challenges/cgm.h"
 #include "support/fight_test.h"
 #include "ui/gui_driver.h"
@@ -34,6 +38,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
         RunSeconds(0.5f);
     }
+
+    /// In the game's own time, which runs a little faster than real time.
+    void RunGameSeconds(float seconds) { RunSteps(RoundToInt(seconds / Clock::STEP)); }
 
     static int Lightnings() { return static_cast<int>(World::FindComponents<FXLightningEffect>().size()); }
     static int Meteors() {
@@ -347,6 +354,124 @@ TEST_F(CarverTest, TheCrystalBreaksOnceAndHisDeathEndsTheStage) {
     EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 2);
     RunSeconds(5);
     EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class SwordsmanTest : public StageBossTest<LS_CGMTreeBoss> {
+protected:
+    static CharController& Boss() { return *Level().bossCC; }
+
+    /// The heroes beat the pickets and come into the glade, where the camera shows him.
+    void Approach(int players) {
+        const auto goTo = [&](float x) {
+            for (int player = 0; player < players; ++player)
+                Hero(player).Object().SetLocalPosition({x - player, Position(player).y, Position(player).z});
+            RunSeconds(3);
+        };
+        goTo(14);
+        for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies())
+            StoryScript::KnockOut(enemy);
+        RunSeconds(2);
+        goTo(38);
+    }
+
+    /// Walks up to him, watches his men run and waits until he has drawn.
+    void Encounter(int players = 1) {
+        if (players == 2) AddSecondPlayer(CharClass::Mage);
+        Arrive("CGMHiddenTreeBoss", 3);
+        for (int player = 0; player < players; ++player) Hero(player).CantBeAttacked = true;
+        Approach(players);
+        Level().BeginEncounter();
+        ASSERT_TRUE(RunUntil([] { return Level().finalEncounter; }, 30));
+    }
+};
+
+TEST_F(SwordsmanTest, HisMenRunOffOnceEveryHeroHasComeAndThenHeDraws) {
+    AddSecondPlayer(CharClass::Mage);
+    Arrive("CGMHiddenTreeBoss", 3);
+    EXPECT_FALSE(Boss().Object().ActiveSelf());
+    Approach(2);
+    Level().BeginEncounter();
+    EXPECT_TRUE(Boss().Object().ActiveSelf());
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
+    // The second hero is held back; the call stands in for the end of his walk.
+    Hero(1).GetComponent<ScriptController>()->Goto(ScriptTarget::Goto, {10, 0, 0});
+    RunSeconds(8);
+    EXPECT_EQ(Level().arrived, 1);
+    EXPECT_FALSE(Level().enemiesRunningAway);
+    Level().Event1();
+    RunSeconds(4.1f);
+    EXPECT_TRUE(Level().enemiesRunningAway);
+    EXPECT_TRUE(Level().swordSpine->ActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return !Level().enemiesRunningAway; }, 15));
+    EXPECT_FALSE(World::Find("Guard1"));
+    RunSeconds(3);
+    EXPECT_FALSE(Level().swordSpine->ActiveSelf());
+    EXPECT_TRUE(Level().swordHand->ActiveSelf());
+    RunSeconds(1);
+    EXPECT_TRUE(Level().finalEncounter);
+    EXPECT_FALSE(LevelSettings::IsScriptActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwordsmanTest, TheApparatusHealsHimAtTheEndOfEachChannelByDifficulty) {
+    struct Case {
+        int difficulty;
+        float seconds;
+        int units;
+    };
+    for (const Case& c : {Case{0, 7.5f, 1}, Case{1, 7.5f, 2}, Case{2, 5, 3}}) {
+        Record().difficulty = c.difficulty;
+        Encounter();
+        EXPECT_TRUE(Level().Channel());
+        EXPECT_NEAR(Level().lightningHitTimer, c.seconds, 0.05f) << c.difficulty;
+        Boss().DoDmg(Boss().MaxLife / 2);
+        const int wounded = Boss().CurrentLife;
+        ASSERT_TRUE(RunUntil([] { return Level().lightningHitTimer <= 0; }, 10));
+        EXPECT_EQ(Boss().CurrentLife - wounded,
+                  RoundToInt(Boss().LifeMultiplicator * G::LIFE_MULT * c.units));
+        EXPECT_FALSE(Level().Channel());
+        EXPECT_FALSE(Level().apparatusShake);
+    }
+}
+
+TEST_F(SwordsmanTest, StrikingTheApparatusWhileItChannelsBreaksTheChannelUntilTheNextOne) {
+    Encounter();
+    Boss().DoDmg(Boss().MaxLife / 2);
+    const int wounded = Boss().CurrentLife;
+    // On hard a channel lasts 5 s: this blow comes a second before it would heal him.
+    RunGameSeconds(4);
+    EXPECT_TRUE(Level().apparatusShake);
+    Level().OnApparatusHit();
+    EXPECT_FALSE(Level().Channel());
+    EXPECT_LE(Level().lightningHitTimer, 0);
+    RunGameSeconds(3);
+    EXPECT_EQ(Boss().CurrentLife, wounded);
+    // A blow between channels changes nothing; the next one comes 25 s after the broken one began.
+    Level().OnApparatusHit();
+    EXPECT_FALSE(Level().Channel());
+    RunGameSeconds(LS_CGMTreeBoss::CHANNEL_INTERVAL - 7 - 0.2f);
+    EXPECT_FALSE(Level().Channel());
+    RunGameSeconds(0.4f);
+    EXPECT_TRUE(Level().Channel());
+}
+
+TEST_F(SwordsmanTest, HisDeathBreaksARunningChannelAndEndsTheStage) {
+    Encounter(2);
+    ASSERT_TRUE(Level().Channel());
+    StoryScript::KnockOut(Level().bossCC);
+    ASSERT_TRUE(RunUntil([] { return !Level().finalEncounter; }, 3));
+    EXPECT_FALSE(Level().Channel());
+    EXPECT_LE(Level().lightningHitTimer, 0);
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
+    ASSERT_TRUE(RunUntil([] { return Level().StageGranted(); }, 15));
+    EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 4);
 }
 
 }  // namespace
