@@ -107,6 +107,31 @@ TEST_F(FireBossTest, TheStageEndLiftsAndStrikesTheHeroesAndTradesTheirSkillsForD
     EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 3);
 }
 
+// The camp writes the Challenges file just before it sends the heroes out, and tells them who beat them.
+TEST_F(FireBossTest, ADefeatGoesBackToTheCampsSaveAsADefeatByABoss) {
+    Persistence& hub = *Persistence::Instance;
+    hub.currentSlot = 0;
+    AddContent("scenes/Camp.yaml", "base: kits/yard\nLevelSettings: {DontSaveOnLevelEnter: true}");
+    for (const char* boss : {"CGMFireBossLevel", "CGMShipScalableBoss", "CGMHiddenTreeBoss"}) {
+        SCOPED_TRACE(boss);
+        World::LoadSceneNow("Camp");
+        RunFrames(2);
+        hub.CGMBoss = hub.CGMBeatenByBoss = false;
+        Persistence::SetVar(CGM::VarStage, 1);
+        hub.Save(SaveFlags::AdvSave);
+        const int coins = Record().coins;
+
+        Arrive(boss);
+        EXPECT_TRUE(hub.CGMBoss);
+        Record().coins += 500;
+        Hero().Spike(0);
+        ASSERT_TRUE(RunUntil([] { return World::SceneName() == "Camp"; }, 10));
+        EXPECT_EQ(Record().coins, coins);
+        EXPECT_TRUE(hub.CGMBeatenByBoss);
+        EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 1);
+    }
+}
+
 TEST_F(FireBossTest, HeComesDownBeyondTheSquareAndDriftsIntoItThenTheFightBegins) {
     Arrive("CGMFireBossLevel");
     CharController& boss = *Level().boss;
