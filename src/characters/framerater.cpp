@@ -80,6 +80,7 @@ void Framerater::OnFrame() {
     UpdateTrail(deltaTime);
     AddTrailPoint();
     myAnim->Advance(std::exchange(deltaTime, 0));
+    OnTrailUpdated();
 }
 
 bool Framerater::HoldsLastPose() {
@@ -99,6 +100,7 @@ void Framerater::AdvanceWholePoses() {
     const int subSteps = doDetailedUpdates ? DETAILED_SUB_STEPS : 1;
     for (int i = 0; i < subSteps; ++i) {
         myAnim->Advance(span / subSteps);
+        OnTrailUpdated();
         AddTrailPoint();
     }
     UpdateTrail(0);
@@ -117,7 +119,6 @@ void Framerater::UpdateTrail(float time) {
 
 void Framerater::AddTrailPoint() {
     if (!emittingTrails) return;
-    OnTrailUpdated();
     if (emittingSlot > std::ssize(myTrailControllers)) updateNeeded = true;
     for (int slot = 1; const auto& trail : myTrailControllers) {
         if (trail && (emittingSlot == 0 || emittingSlot == slot))

@@ -30,7 +30,8 @@ public:
         {1, 34 / 255.f, 0, 1},
         {245 / 255.f, 27 / 255.f, 0, 11 / 255.f},
     }};
-    /// Raised before trail points are added.
+    /// Raised after every advance of the animation, whether or not a trail is being drawn: a second body
+    /// that copies this one's pose must see the new pose.
     Delegate<void()> OnTrailUpdated;
 
     static void Describe(TypeInfo<Framerater>& type);

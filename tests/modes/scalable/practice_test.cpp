@@ -33,7 +33,7 @@ protected:
         RunFrames(1);
     }
     static void Press(MenuKey key, int player = 0) { Room().UserInput({player, key}); }
-    static void Press(std::initializer_list<MenuKey> keys) {
+    static void Press(const std::vector<MenuKey>& keys) {
         for (const MenuKey key : keys) Press(key);
     }
     static std::pair<int, int> Cursor() { return {Room().currentPosY, Room().currentPosX}; }
@@ -86,7 +86,7 @@ TEST_F(PracticeTest, TheCursorKeepsToTheGridAndPassesOverTheAbsentSecondHero) {
     Visit();
     Open();
     struct Case {
-        std::initializer_list<MenuKey> keys;
+        std::vector<MenuKey> keys;
         std::pair<int, int> cursor;  // row, column
     };
     const std::vector<Case> cases = {

@@ -1,0 +1,63 @@
+#include "ai/attacks/script_zuzodi_meteor_attack.h"
+#include "core/objects/active_object.h"
+#include "lab/bot/route.h"
+#include "modes/challenges/bosses/ls_cgm_fire_boss.h"
+#include "modes/challenges/bosses/ls_cgm_ship_boss.h"
+#include "modes/challenges/bosses/ls_cgm_tree_boss.h"
+
+namespace {
+
+/// Fights the golem as the plain route does; while the golem is broken and the column's crystal lies open,
+/// it leaves the risen dead alone and strikes the crystal, which is what ends the fight.
+class CarverRoute : public Route {
+    void Play(Bot& bot) override {
+        const auto level = LevelScript::Instance.As<LS_CGMShipBoss>();
+        if (!bot.Hero() || !level || !CrystalOpen(*level)) return Route::Play(bot);
+        if (bot.Defend() || bot.Heal()) return;
+        bot.Strike(level->crystalObj->Object());
+    }
+
+    static bool CrystalOpen(const LS_CGMShipBoss& level) {
+        return level.crystalObj && !level.encounterActive && !level.gameEnded && level.crystalStageTimer > 0;
+    }
+};
+
+/// While the Pyromancer is up in the smoke, keeps out from under the meteors' marks; otherwise fights.
+class PyromancerRoute : public Route {
+    static constexpr float SAFE_DISTANCE = 2.5f;
+
+    void Play(Bot& bot) override {
+        const auto level = LevelScript::Instance.As<LS_CGMFireBoss>();
+        if (!bot.Hero() || !level || level->bombardment < 1) return Route::Play(bot);
+        for (const Ref<Script_ZuzodiMeteorAttack>& meteor :
+             World::FindComponents<Script_ZuzodiMeteorAttack>()) {
+            const Vec2 mark = Bot::PlaceOf(meteor->Object());
+            const Vec2 away = bot.Place() - mark;
+            if (Length(away) > SAFE_DISTANCE) continue;
+            const float side = away.x != 0 ? Sign(away.x) : 1;
+            const float x = Bot::IsOnScreen(mark.x + side * (SAFE_DISTANCE + 1)) ? side : -side;
+            bot.WalkTo({mark.x + x * (SAFE_DISTANCE + 1), bot.Place().y});
+            return;
+        }
+        Route::Play(bot);
+    }
+};
+
+/// Fights the swordsman, but breaks off to strike the apparatus whenever it channels, so that he is not
+/// healed; the second hero keeps fighting him.
+class SwordsmanRoute : public Route {
+    void Play(Bot& bot) override {
+        const auto level = LevelScript::Instance.As<LS_CGMTreeBoss>();
+        if (!bot.Hero() || !level || !level->finalEncounter || level->lightningHitTimer <= 0 ||
+            !level->Apparatus || bot.player != 0)
+            return Route::Play(bot);
+        if (bot.Defend()) return;
+        bot.Strike(*level->Apparatus);
+    }
+};
+
+const RouteRegistration<CarverRoute> carver("CGMShipScalableBoss");
+const RouteRegistration<PyromancerRoute> pyromancer("CGMFireBossLevel");
+const RouteRegistration<SwordsmanRoute> swordsman("CGMHiddenTreeBoss");
+
+}  // namespace
