@@ -16,7 +16,9 @@
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/scalable/arena_persistence.h"
+#include "modes/scalable/random_level_object.h"
 #include "players/my_action_input.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 
 namespace {
@@ -93,6 +95,7 @@ void Playthrough::BeginInTheMiddle() {
     } else if (IsMission(options.from)) {
         SendOnMission(*Persistence::GetPData(0), options.from);
     }
+    ChooseLandscape();
     World::LoadScene(options.from);
 }
 
@@ -114,6 +117,19 @@ void Playthrough::BeginAdventure() {
         record.SetVar("CGM.Challenges", 0);
     }
     hub.Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
+}
+
+// The board draws a random camp's landscape when it offers the mission, and the camp reads it on arrival.
+void Playthrough::ChooseLandscape() {
+    const auto random = [&](const CGMMission& mission) {
+        return mission.Levelname == options.from && (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel ||
+                                                     mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel);
+    };
+    if (!std::ranges::any_of(CGMMissionsDatabase::All, random)) return;
+    const int landscape = options.landscape >= 0 ? options.landscape : Random::Range(0, BIOME_COUNT);
+    Persistence::SetVar("CurrentLevelProceduralParameters", static_cast<float>(landscape));
+    fmt::print("{} in landscape {}\n", options.from, landscape);
+    std::fflush(stdout);
 }
 
 bool Playthrough::IsMission(const std::string& scene) {

@@ -36,6 +36,8 @@ public:
         bool skip = false;
         /// With `from`: the heroes' level.
         int level = 0;
+        /// With `from` a random camp of Adventure Mode: its landscape, or below 0 drawn as the board does.
+        int landscape = -1;
         /// A folder for a picture every `shotSeconds`.
         std::string shots;
         float shotSeconds = 5;
@@ -76,6 +78,7 @@ private:
     void BeginInTheMiddle();
     /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
     void BeginAdventure();
+    void ChooseLandscape();
     bool IsOver() const;
     void NoteSceneChange();
     /// Why the run should be given up, if it should.
