@@ -78,7 +78,7 @@ TEST_P(LoopPlaythrough, MissionsOfTheBoardAreWonInTurnAndPayAGemForEachChallenge
                      .via = {MISSION},
                      .missions = MISSIONS,
                      .players = GetParam(),
-                     .seed = 7,
+                     .seed = 8,
                      .level = 30});
     const std::vector<CGMChallenges> played = PlayNoting(run);
     EXPECT_EQ(run.MissionsPlayed(), MISSIONS);

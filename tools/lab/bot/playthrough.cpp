@@ -42,6 +42,8 @@ GameChoice ChoiceOf(const Playthrough::Options& options) {
 
 /// What the camp does before it sends the heroes out: the Challenges file, which a defeat goes back to, then
 /// the mission at their level, with challenges drawn from the seed, each one in two.
+constexpr std::string_view LANDSCAPE = "CurrentLevelProceduralParameters";
+
 void SendOnMission(PersData& record, const std::string& mission) {
     CGM::ProcessNewlyCreatedSlot(record);
     Persistence::Instance->Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
@@ -121,15 +123,17 @@ void Playthrough::BeginAdventure() {
 
 // The board draws a random camp's landscape when it offers the mission, and the camp reads it on arrival.
 void Playthrough::ChooseLandscape() {
-    const auto random = [&](const CGMMission& mission) {
-        return mission.Levelname == options.from && (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel ||
-                                                     mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel);
-    };
-    if (!std::ranges::any_of(CGMMissionsDatabase::All, random)) return;
+    if (!IsRandomCamp(options.from)) return;
     const int landscape = options.landscape >= 0 ? options.landscape : Random::Range(0, BIOME_COUNT);
-    Persistence::SetVar("CurrentLevelProceduralParameters", static_cast<float>(landscape));
-    fmt::print("{} in landscape {}\n", options.from, landscape);
-    std::fflush(stdout);
+    Persistence::SetVar(LANDSCAPE, static_cast<float>(landscape));
+}
+
+bool Playthrough::IsRandomCamp(const std::string& scene) {
+    const auto random = [&](const CGMMission& mission) {
+        return mission.Levelname == scene && (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel ||
+                                              mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel);
+    };
+    return std::ranges::any_of(CGMMissionsDatabase::All, random);
 }
 
 bool Playthrough::IsMission(const std::string& scene) {
@@ -197,6 +201,10 @@ void Playthrough::NoteSceneChange() {
         return;
     if (!visits.empty() && onVisitEnded) onVisitEnded(visits.back());
     visits.push_back({World::SceneName()});
+    if (IsRandomCamp(World::SceneName())) {
+        fmt::print("{} in landscape {}\n", World::SceneName(), RoundToInt(Persistence::GetVar(LANDSCAPE)));
+        std::fflush(stdout);
+    }
 }
 
 void Playthrough::Observe() {

@@ -79,6 +79,7 @@ private:
     /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
     void BeginAdventure();
     void ChooseLandscape();
+    static bool IsRandomCamp(const std::string& scene);
     bool IsOver() const;
     void NoteSceneChange();
     /// Why the run should be given up, if it should.
