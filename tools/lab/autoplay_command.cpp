@@ -25,6 +25,9 @@ class AutoplayCommand : public LabCommand {
         declared.Add("--difficulty", options.difficulty, "0 to 2");
         declared.Add("--level", options.level,
                      "With --from: the heroes' level, with gear and perks to match");
+        declared.Add("--landscape", options.landscape,
+                     "With --from a random camp: 0 forest, 1 meadow, 2 beach, 3 sand; by default drawn as "
+                     "the board does");
         declared.Add("--seed", options.seed, "Decides every roll");
         declared.Add("--russian", options.russian, "Plays in Russian");
         declared.Add("--skip", options.skip, "Skips lines and cutscenes");

@@ -65,6 +65,10 @@ const Sortie SORTIES[] = {
     {"TavernScalable", {.charClass = Warrior, .players = 2, .seed = 7}},
     {"ZeruSiegeScalable", {.charClass = Warrior, .seed = 301}},
     {"ZeruGatesScalable", {.charClass = Warrior, .players = 2, .seed = 8}, 31},
+    {"RandomForestEncounterScalable", {.charClass = Rogue, .seed = 1}},
+    {"RandomForestEncounterScalable", {.charClass = Archer, .players = 2, .seed = 1}},
+    {"RandomForestSkirmishScalable", {.charClass = Mage, .seed = 3}},
+    {"RandomForestSkirmishScalable", {.charClass = Warrior, .players = 2, .seed = 6}},
 };
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, testing::ValuesIn(SORTIES), [](const auto& sortie) {
     return fmt::format("{}{}{}", sortie.param.mission, EnumName(sortie.param.party.charClass),

@@ -17,7 +17,9 @@
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/scalable/arena_persistence.h"
+#include "modes/scalable/random_level_object.h"
 #include "players/my_action_input.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 
 namespace {
@@ -38,6 +40,9 @@ GameChoice ChoiceOf(const Playthrough::Options& options) {
     return {options.difficulty, options.players, {options.charClass, second},
             options.resume,     options.russian, options.mode};
 }
+
+/// Where the board placed a random camp, which the camp reads on arrival.
+constexpr std::string_view LANDSCAPE = "CurrentLevelProceduralParameters";
 
 bool IsOnlyWatching() {
     return LevelSettings::IsScriptActive() || World::SceneName() == "IntroCutscene";
@@ -74,6 +79,7 @@ void Playthrough::BeginInTheMiddle() {
     // A mission is only ever played in Adventure Mode.
     if (IsMission(options.from)) options.mode = Mode::Adventure;
     if (options.mode == Mode::Adventure) BeginAdventure();
+    ChooseLandscape();
     World::LoadScene(options.from);
 }
 
@@ -108,6 +114,21 @@ void Playthrough::SetOutOnMission(PersData& record, int level) {
     record.SetVar("CGM.Challenges", static_cast<float>(challenges));
     fmt::print("{} at level {}, challenges: {}\n", options.from, level, fmt::join(names, " "));
     std::fflush(stdout);
+}
+
+// The board draws a random camp's landscape when it offers the mission, and the camp reads it on arrival.
+void Playthrough::ChooseLandscape() {
+    if (!IsRandomCamp(options.from)) return;
+    const int landscape = options.landscape >= 0 ? options.landscape : Random::Range(0, BIOME_COUNT);
+    Persistence::SetVar(LANDSCAPE, static_cast<float>(landscape));
+}
+
+bool Playthrough::IsRandomCamp(const std::string& scene) {
+    const auto random = [&](const CGMMission& mission) {
+        return mission.Levelname == scene && (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel ||
+                                              mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel);
+    };
+    return std::ranges::any_of(CGMMissionsDatabase::All, random);
 }
 
 bool Playthrough::IsMission(const std::string& scene) {
@@ -175,6 +196,10 @@ void Playthrough::NoteSceneChange() {
         return;
     if (!visits.empty() && onVisitEnded) onVisitEnded(visits.back());
     visits.push_back({World::SceneName()});
+    if (IsRandomCamp(World::SceneName())) {
+        fmt::print("{} in landscape {}\n", World::SceneName(), RoundToInt(Persistence::GetVar(LANDSCAPE)));
+        std::fflush(stdout);
+    }
 }
 
 void Playthrough::Observe() {

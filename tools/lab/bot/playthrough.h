@@ -38,6 +38,8 @@ public:
         bool skip = false;
         /// With `from`: the heroes' level.
         int level = 0;
+        /// With `from` a random camp of Adventure Mode: its landscape, or below 0 drawn as the board does.
+        int landscape = -1;
         /// A folder for a picture every `shotSeconds`.
         std::string shots;
         float shotSeconds = 5;
@@ -79,6 +81,8 @@ private:
     /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
     void BeginAdventure();
     void SetOutOnMission(PersData& record, int level);
+    void ChooseLandscape();
+    static bool IsRandomCamp(const std::string& scene);
     bool IsOver() const;
     void NoteSceneChange();
     /// Why the run should be given up, if it should.
