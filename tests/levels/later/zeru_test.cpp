@@ -1,4 +1,5 @@
 #include "ai/ai_controller.h"
+#include "camera_fx/fx_lightning_effect.h"
 #include "camera_fx/special_zeru_army_controller.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
@@ -191,6 +192,9 @@ TEST_F(ZeruAssaultTest, TheMageLandsWhereTheSceneSendsHimAndLeavesTheGolemsAwake
     Level().OnColumnReach();
     RunSeconds(3.5f);
     EXPECT_NEAR(Level().vererudColumn->Object().LocalPosition().x, 83, 0.5f);
+    // His second landing, beyond the golems, just before he leaves them to it.
+    RunSeconds(7);
+    EXPECT_NEAR(Level().vererudColumn->Object().LocalPosition().x, 103, 0.5f);
     ASSERT_TRUE(RunUntil([] { return Level().IsColumnFightOn(); }, 10));
     EXPECT_FALSE(Level().vererudColumn->Object().ActiveSelf());
     EXPECT_FALSE(LevelSettings::IsScriptActive());
@@ -215,6 +219,16 @@ TEST_F(ZeruAssaultTest, TheColumnStrikesEveryoneOnItsLine) {
     RunSeconds(LS_Zeru01::STRIKE_INTERVAL + LS_Zeru01::STRIKE_WARNING + 0.3f);
     EXPECT_LT(Hero().CurrentLife, heroLife);
     EXPECT_LT(golem.CurrentLife + golem.ShieldPoints, golemLife);
+
+    // Each bolt is drawn with its own look's jag, not the even line of the warning.
+    const FXLightningEffect& look = *Level().newlightningFX->GetComponent<FXLightningEffect>();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::any_of(World::FindComponents<FXLightningEffect>(), [&](const auto& bolt) {
+                return bolt->step == look.step && bolt->variation == look.variation;
+            });
+        },
+        LS_Zeru01::STRIKE_INTERVAL + 1));
 }
 
 TEST_F(ZeruAssaultTest, AStrikeAnnouncedAsTheLastGolemFallsNeverComes) {
