@@ -1,9 +1,11 @@
 #include "ai/ai_controller.h"
 #include "camera_fx/fx_lightning_effect.h"
 #include "camera_fx/special_zeru_army_controller.h"
+#include "characters/clip_overrides.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/waypoint.h"
+#include "engine/animation/animator.h"
 #include "levels/later/ls_zeru01.h"
 #include "levels/later/ls_zeru_entrance.h"
 #include "players/keys.h"
@@ -62,11 +64,14 @@ protected:
 };
 
 TEST_F(ZeruEntranceTest, ReadinessIsOfferedOnlyOnceTheWholeBriefingIsHeard) {
+    const auto teacherIdle = [] { return Level().teacherCC->myAnimator->ClipIn(ClipSlot::Idle); };
     Level().OnTeacherTalk();
     EXPECT_EQ(AwaitMenu(), (std::vector{SITUATION, GOODBYE}));
+    EXPECT_EQ(teacherIdle(), Level().teacherTalk);
     Answer(GOODBYE);
     ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 10));
     EXPECT_EQ(Level().GetStage(), Stage::Greeted);
+    EXPECT_EQ(teacherIdle(), Level().teacherMap);
 
     // A second talk is greeted briefly and still holds nothing more.
     Level().OnTeacherTalk();
