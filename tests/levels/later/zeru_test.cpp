@@ -1,4 +1,5 @@
 #include "ai/ai_controller.h"
+#include "ai/special_die_if_offscreen.h"
 #include "camera_fx/fx_lightning_effect.h"
 #include "camera_fx/special_zeru_army_controller.h"
 #include "characters/clip_overrides.h"
@@ -248,6 +249,33 @@ TEST_F(ZeruAssaultTest, AStrikeAnnouncedAsTheLastGolemFallsNeverComes) {
     EXPECT_FALSE(Level().columnWP->ScriptBlocked);
     RunSeconds(LS_Zeru01::STRIKE_WARNING + 0.5f);
     EXPECT_EQ(Hero().CurrentLife, life);
+}
+
+// Scripted walks have no time-out, so each must arrive in the scene as laid out and hand the heroes back.
+TEST_F(ZeruAssaultTest, TheArcherAndTheGateMageWalkTheirFewStepsAndHandBackControl) {
+    const Ref<GameObject> archer = Ref<GameObject>(&Level().archerSC->Object());
+    const float archerFrom = archer->LocalPosition().x;
+    Level().BridgeEvent();
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 10));
+    EXPECT_NEAR(archer->LocalPosition().x, archerFrom - 4, 0.5f);
+    EXPECT_TRUE(archer->GetComponent<Special_DieIfOffscreen>());
+
+    struct Walker {
+        Ref<ScriptController> actor;
+        float from;
+    };
+    std::vector<Walker> walkers;
+    for (const Ref<ScriptController>& actor : {Level().lastZuzodi, Level().lastKnight0, Level().lastKnight1})
+        walkers.push_back({actor, actor->Object().LocalPosition().x});
+    Level().EventEnd();
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 15));
+    // The mage's arrival ends the scene; his heavier knights, who have no arrival of their own, stop wherever
+    // they are then.
+    EXPECT_NEAR(walkers.front().actor->Object().LocalPosition().x, walkers.front().from - 6, 0.5f);
+    for (const Walker& walker : walkers)
+        EXPECT_LT(walker.actor->Object().LocalPosition().x, walker.from - 2) << walker.actor->Object().name;
 }
 
 TEST_F(ZeruAssaultTest, TheLevelEndsWithOneStepOfTheStory) {
