@@ -217,9 +217,10 @@ void LS_Zeru01::AnnounceStrike() {
     });
 }
 
-// It strikes whatever stands on the line, the golems too.
+// It strikes whatever stands on the line, the golems too. The bolt keeps its look's own jag, which sets it
+// apart from the even warning before it.
 void LS_Zeru01::Strike(const Vec3& from, const Vec3& to) {
-    ::SpawnLightning(newlightningFX, {from, to, BOLT_SECONDS, 1, 0.5f});
+    SpawnPlainLightning(newlightningFX, from, to, BOLT_SECONDS);
     QarnResources::PlaySound(LibSoundEffect::LightningStrike, EFFECT_VOLUME);
     const float side = to.x > from.x ? -1.f : 1.f;
     const Vec3 origin = column->Position();

@@ -1,8 +1,12 @@
 #include "ai/ai_controller.h"
+#include "ai/special_die_if_offscreen.h"
+#include "camera_fx/fx_lightning_effect.h"
 #include "camera_fx/special_zeru_army_controller.h"
+#include "characters/clip_overrides.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/waypoint.h"
+#include "engine/animation/animator.h"
 #include "levels/later/ls_zeru01.h"
 #include "levels/later/ls_zeru_entrance.h"
 #include "players/keys.h"
@@ -61,11 +65,14 @@ protected:
 };
 
 TEST_F(ZeruEntranceTest, ReadinessIsOfferedOnlyOnceTheWholeBriefingIsHeard) {
+    const auto teacherIdle = [] { return Level().teacherCC->myAnimator->ClipIn(ClipSlot::Idle); };
     Level().OnTeacherTalk();
     EXPECT_EQ(AwaitMenu(), (std::vector{SITUATION, GOODBYE}));
+    EXPECT_EQ(teacherIdle(), Level().teacherTalk);
     Answer(GOODBYE);
     ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 10));
     EXPECT_EQ(Level().GetStage(), Stage::Greeted);
+    EXPECT_EQ(teacherIdle(), Level().teacherMap);
 
     // A second talk is greeted briefly and still holds nothing more.
     Level().OnTeacherTalk();
@@ -191,6 +198,9 @@ TEST_F(ZeruAssaultTest, TheMageLandsWhereTheSceneSendsHimAndLeavesTheGolemsAwake
     Level().OnColumnReach();
     RunSeconds(3.5f);
     EXPECT_NEAR(Level().vererudColumn->Object().LocalPosition().x, 83, 0.5f);
+    // His second landing, beyond the golems, just before he leaves them to it.
+    RunSeconds(7);
+    EXPECT_NEAR(Level().vererudColumn->Object().LocalPosition().x, 103, 0.5f);
     ASSERT_TRUE(RunUntil([] { return Level().IsColumnFightOn(); }, 10));
     EXPECT_FALSE(Level().vererudColumn->Object().ActiveSelf());
     EXPECT_FALSE(LevelSettings::IsScriptActive());
@@ -215,6 +225,16 @@ TEST_F(ZeruAssaultTest, TheColumnStrikesEveryoneOnItsLine) {
     RunSeconds(LS_Zeru01::STRIKE_INTERVAL + LS_Zeru01::STRIKE_WARNING + 0.3f);
     EXPECT_LT(Hero().CurrentLife, heroLife);
     EXPECT_LT(golem.CurrentLife + golem.ShieldPoints, golemLife);
+
+    // Each bolt is drawn with its own look's jag, not the even line of the warning.
+    const FXLightningEffect& look = *Level().newlightningFX->GetComponent<FXLightningEffect>();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::any_of(World::FindComponents<FXLightningEffect>(), [&](const auto& bolt) {
+                return bolt->step == look.step && bolt->variation == look.variation;
+            });
+        },
+        LS_Zeru01::STRIKE_INTERVAL + 1));
 }
 
 TEST_F(ZeruAssaultTest, AStrikeAnnouncedAsTheLastGolemFallsNeverComes) {
@@ -229,6 +249,33 @@ TEST_F(ZeruAssaultTest, AStrikeAnnouncedAsTheLastGolemFallsNeverComes) {
     EXPECT_FALSE(Level().columnWP->ScriptBlocked);
     RunSeconds(LS_Zeru01::STRIKE_WARNING + 0.5f);
     EXPECT_EQ(Hero().CurrentLife, life);
+}
+
+// Scripted walks have no time-out, so each must arrive in the scene as laid out and hand the heroes back.
+TEST_F(ZeruAssaultTest, TheArcherAndTheGateMageWalkTheirFewStepsAndHandBackControl) {
+    const Ref<GameObject> archer = Ref<GameObject>(&Level().archerSC->Object());
+    const float archerFrom = archer->LocalPosition().x;
+    Level().BridgeEvent();
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 10));
+    EXPECT_NEAR(archer->LocalPosition().x, archerFrom - 4, 0.5f);
+    EXPECT_TRUE(archer->GetComponent<Special_DieIfOffscreen>());
+
+    struct Walker {
+        Ref<ScriptController> actor;
+        float from;
+    };
+    std::vector<Walker> walkers;
+    for (const Ref<ScriptController>& actor : {Level().lastZuzodi, Level().lastKnight0, Level().lastKnight1})
+        walkers.push_back({actor, actor->Object().LocalPosition().x});
+    Level().EventEnd();
+    EXPECT_TRUE(LevelSettings::IsScriptActive());
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 15));
+    // The mage's arrival ends the scene; his heavier knights, who have no arrival of their own, stop wherever
+    // they are then.
+    EXPECT_NEAR(walkers.front().actor->Object().LocalPosition().x, walkers.front().from - 6, 0.5f);
+    for (const Walker& walker : walkers)
+        EXPECT_LT(walker.actor->Object().LocalPosition().x, walker.from - 2) << walker.actor->Object().name;
 }
 
 TEST_F(ZeruAssaultTest, TheLevelEndsWithOneStepOfTheStory) {
