@@ -1,5 +1,6 @@
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "items/weapon_full_desc.h"
 #include "lab/bot/playthrough.h"
 #include "modes/challenges/camp_traders.h"
 #include "modes/challenges/cgm_missions_database.h"
@@ -78,6 +79,33 @@ TEST_F(AdventurePlaythrough, ThoseWhoQuitInAMissionContinueInTheCampWithNothingL
     EXPECT_EQ(Persistence::GetPData(0)->coins, coins);
     EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
 }
+
+class NewAdventurePlaythrough : public AdventurePlaythrough, public testing::WithParamInterface<int> {};
+
+// New heroes carry weapons that pierce neither armour nor shields, so the map table sends them to the Cutter
+// first: one gamble arms the whole party, and the board then opens.
+TEST_P(NewAdventurePlaythrough, ANewAdventureFromScratchArmsItsHeroesAndPlaysAMissionOfTheBoard) {
+    Playthrough run({.mode = Playthrough::Mode::Adventure,
+                     .until = CAMP,
+                     .via = {MISSION},
+                     .missions = 1,
+                     .players = GetParam(),
+                     .seed = 5});
+    const std::vector<CGMChallenges> played = PlayNoting(run);
+    EXPECT_EQ(run.MissionsPlayed(), 1);
+    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(run.Visits().back().scene, CAMP);
+    EXPECT_EQ(Persistence::GetPData(0)->charLevel, 31);
+    for (int player = 0; player < GetParam(); ++player) {
+        const std::shared_ptr<WeaponFullDesc> weapon = Persistence::GetPData(player)->GetCurrentWeaponDesc();
+        ASSERT_TRUE(weapon && weapon->RollableParams) << "player " << player;
+        EXPECT_GT(weapon->RollableParams->Get(WeaponAttribute::DmgToArmor), 0) << "player " << player;
+        EXPECT_GT(weapon->RollableParams->Get(WeaponAttribute::DmgToShields), 0) << "player " << player;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Camp, NewAdventurePlaythrough, testing::Values(1, 2),
+                         [](const auto& players) { return players.param == 1 ? "Alone" : "InAPair"; });
 
 class LoopPlaythrough : public AdventurePlaythrough, public testing::WithParamInterface<int> {};
 

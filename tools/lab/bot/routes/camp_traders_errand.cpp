@@ -2,8 +2,10 @@
 
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
+#include "items/weapon_full_desc.h"
 #include "lab/bot/route.h"
 #include "modes/challenges/camp_traders.h"
+#include "modes/challenges/ls_zeru_camp.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ constexpr Trader TRADERS[] = {
     {"RovadodoEvent", 212, Gear::Item, 3000, 298, 201},
 };
 
+// The Cutter's weapon gamble: the choice in his menu, and the "(yes)" that pays for it.
+constexpr int GAMBLE_FOR_WEAPON = 110;
+constexpr int PAY_FOR_WEAPON = 120;
+
 int IndexOf(const std::vector<DialogueOptionData>& options, int evtCallback) {
     const auto found = std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback);
     return found == options.end() ? -1 : static_cast<int>(found - options.begin());
@@ -38,9 +44,33 @@ Ref<ActiveObject> CampTradersErrand::SpotOf(std::string_view talk) {
     return {};
 }
 
+bool CampTradersErrand::Armed() {
+    for (int player = 0; player < Persistence::GetNumPlayers(); ++player) {
+        const std::shared_ptr<WeaponFullDesc> weapon = Persistence::GetPData(player)->GetCurrentWeaponDesc();
+        if (!weapon || !weapon->RollableParams) return false;
+        for (const WeaponAttribute piercing : {WeaponAttribute::DmgToArmor, WeaponAttribute::DmgToShields})
+            if (weapon->RollableParams->Get(piercing) == 0) return false;
+    }
+    return true;
+}
+
 bool CampTradersErrand::Play(Bot& bot) {
-    if (Done() || !bot.Hero()) return false;
-    const Ref<ActiveObject> spot = SpotOf(TRADERS[dealtWith].talk);
+    if (Done()) return false;
+    gambling = false;
+    return Visit(bot, TRADERS[dealtWith].talk);
+}
+
+bool CampTradersErrand::GambleForWeapon(Bot& bot) {
+    const int price = Persistence::GetNumPlayers() * LS_ZeruCamp::WEAPON_GAMBLE_PRICE;
+    // Short of coins, the map table makes up the price.
+    if (Armed() || Persistence::GetPData(0)->coins < price) return false;
+    gambling = true;
+    return Visit(bot, TRADERS[0].talk);
+}
+
+bool CampTradersErrand::Visit(Bot& bot, std::string_view talk) {
+    if (!bot.Hero()) return false;
+    const Ref<ActiveObject> spot = SpotOf(talk);
     if (!spot) return false;
     if (bot.player == 0) {
         bot.Use(*spot);
@@ -51,6 +81,18 @@ bool CampTradersErrand::Play(Bot& bot) {
 }
 
 std::optional<int> CampTradersErrand::Choose(const std::vector<DialogueOptionData>& options) {
+    const Trader& cutter = TRADERS[0];
+    if (const int pay = IndexOf(options, PAY_FOR_WEAPON); pay >= 0) {
+        if (!gambling) return IndexOf(options, cutter.back);
+        // The conversation ends with the payment.
+        gambling = false;
+        return pay;
+    }
+    if (gambling) {
+        if (const int gamble = IndexOf(options, GAMBLE_FOR_WEAPON); gamble >= 0) return gamble;
+        // "(continue)" after the Cutter found the purse short.
+        if (const int back = IndexOf(options, cutter.back); back >= 0) return gambling = false, back;
+    }
     for (int done = 0; done < std::ssize(TRADERS); ++done) {
         const Trader& trader = TRADERS[done];
         const int improve = IndexOf(options, trader.improveChoice);
