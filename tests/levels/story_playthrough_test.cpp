@@ -12,22 +12,20 @@ namespace {
 using enum CharClass;
 using Scenes = std::vector<std::string>;
 
-const Scenes STORY = {"IntroCutscene",     "Tutorial",
-                      "VillageAttack",     "Resurrection",
-                      "NightVillage",      "Level2",
-                      "CrystalExplosion",  "Shore",
-                      "FriendlyTown",      "GlobalMap",
-                      "ForestEncounter01", "GlobalMap",
-                      "MinesEntrance",     "MinesDark",
-                      "MinesShaft",        "MinesBoss",
-                      "GlobalMap",         "FriendlyTown",
-                      "GlobalMap",         "FriendlyTown",
-                      "GlobalMap",         "ForestEncounter02",
-                      "GlobalMap",         "LevelBridge",
-                      "GlobalMap"};
+// clang-format off
+const Scenes STORY = {
+    "IntroCutscene", "Tutorial", "VillageAttack", "Resurrection", "NightVillage", "Level2", "CrystalExplosion",
+    "Shore", "FriendlyTown", "GlobalMap", "ForestEncounter01", "GlobalMap", "MinesEntrance", "MinesDark",
+    "MinesShaft", "MinesBoss", "GlobalMap", "FriendlyTown", "GlobalMap", "FriendlyTown", "GlobalMap",
+    "ForestEncounter02", "GlobalMap", "LevelBridge", "GlobalMap", "LevelRuins01", "LevelRuins01Undercroft",
+    "GlobalMap", "LevelBridge", "GlobalMap", "LevelTemple", "LevelTemple02", "LevelTemple03", "GlobalMap",
+    "ZeruEntrance", "Zeru01", "Zeru01_5", "Zeru02", "EndingCutscene", "CreditsScene"};
+// clang-format on
 /// The places that the run heads for after the village.
-const Scenes ROAD = {"ForestEncounter01", "MinesEntrance", "LevelBridge"};
-constexpr int PROGRESS_STEPS = 9;
+const Scenes ROAD = {"ForestEncounter01", "MinesEntrance", "LevelBridge", "LevelRuins01",
+                     "LevelBridge",       "LevelTemple",   "ZeruEntrance"};
+/// Every step of the main road.
+constexpr int PROGRESS_STEPS = 18;
 
 class StoryPlaythrough : public GameTest {
 protected:
@@ -44,8 +42,7 @@ protected:
         ASSERT_TRUE(run.Run()) << run.Failure();
         EXPECT_EQ(ScenesOf(run), STORY);
         EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);
-        // The bridge has turned the heroes back with a name for the healer to hear.
-        EXPECT_EQ(Persistence::GetVar(LS_Town_Script::sRovadodoKnows), 1);
+        EXPECT_TRUE(Persistence::Instance->GetSlot(0)->IsStoryCompleted());
     }
 };
 
@@ -91,12 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), []
     return fmt::format("{}{}", EnumName(party.param.charClass), party.param.players == 2 ? "AndFriend" : "");
 });
 
-// That loses the duel, and ends the attack on the village before the first weapon is found.
+// That loses the duel, and ends the attack on the village before the first weapon is found; the others are
+// played again from where the heroes fell.
 TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelLeadsOn) {
     Playthrough run({.until = STORY.back(), .via = ROAD, .skip = true});
-    std::set<std::string> yetToFall{"Tutorial",          "VillageAttack", "NightVillage", "Level2",
-                                    "ForestEncounter01", "MinesDark",     "MinesShaft",   "MinesBoss",
-                                    "ForestEncounter02", "LevelBridge"};
+    const std::set<std::string> fallIn{"Tutorial",    "VillageAttack",     "NightVillage",
+                                       "Level2",      "ForestEncounter01", "MinesDark",
+                                       "MinesShaft",  "MinesBoss",         "ForestEncounter02",
+                                       "LevelBridge", "LevelRuins01",      "LevelRuins01Undercroft",
+                                       "LevelTemple", "LevelTemple02",     "LevelTemple03",
+                                       "Zeru01",      "Zeru01_5",          "Zeru02"};
+    std::set<std::string> yetToFall = fallIn;
     run.onFrame = [&] {
         if (!AIGameManager::IsFighting() || LevelSettings::IsScriptActive()) return;
         if (yetToFall.erase(World::SceneName())) StoryScript::KnockOut(StoryScript::Player());
@@ -104,11 +106,11 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
     PlayToTheEnd(run);
 
     EXPECT_TRUE(yetToFall.empty());
+    std::set<std::string> seen;
     for (const Playthrough::Visit& visit : run.Visits()) {
-        const bool diesThere = visit.scene == "NightVillage" || visit.scene == "Level2" ||
-                               visit.scene == "ForestEncounter01" || visit.scene == "MinesDark" ||
-                               visit.scene == "MinesShaft" || visit.scene == "MinesBoss" ||
-                               visit.scene == "ForestEncounter02" || visit.scene == "LevelBridge";
+        const bool first = seen.insert(visit.scene).second;
+        const bool endsAnyway = visit.scene == "Tutorial" || visit.scene == "VillageAttack";
+        const bool diesThere = first && fallIn.contains(visit.scene) && !endsAnyway;
         EXPECT_EQ(visit.deaths > 0, diesThere) << visit.scene;
         if (visit.scene == "IntroCutscene" || visit.scene == "Resurrection" || visit.scene == "Shore") {
             EXPECT_LT(visit.seconds, 5) << visit.scene;
@@ -117,7 +119,9 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
 }
 
 TEST_F(StoryPlaythrough, TwoWhoQuitInEverySceneContinueFromIt) {
-    for (size_t next = 0; next < STORY.size(); ++next) {
+    // The credits lead to the main menu, which is where a quit there leads anyway.
+    const size_t last = STORY.size() - 1;
+    for (size_t next = 0; next < last; ++next) {
         const bool resume = next > 0;
         World::Reset();
         Playthrough run({.until = STORY[next], .charClass = Archer, .players = 2, .resume = resume});

@@ -15,6 +15,8 @@ constexpr float NEAREST_STRIKE = 0.5f;
 constexpr float FARTHEST_STRIKE = 1.65f;
 constexpr float SHARE_OF_BLOWS_NOTICED = 0.75f;
 constexpr float ELBOW_ROOM = 3;
+// How near a raised guard answers a blow with a riposte.
+constexpr float RIPOSTE_REACH = 2.5f;
 constexpr float POTION_BELOW = 0.45f;
 // How far from the middle of the screen an enemy is noticed, can be struck, and is waited for.
 constexpr float NOTICED_FROM_CAMERA = 12.5f;
@@ -83,6 +85,12 @@ void Bot::FightWith(const CharController& enemy) {
     if (const float aside = enemy.Object().Position().x - CameraX(); std::abs(aside) > REACHED_FROM_CAMERA) {
         // Pressed against the edge it could not reach him, and would leave him no room to come in.
         WalkTo({CameraX() + Sign(aside) * AWAITED_FROM_CAMERA, Place().y});
+    } else if (hero->CharacterClass != CharClass::Archer && enemy.IsBlocking() &&
+               enemy.Faces(hero->Object().Position().x - enemy.Object().Position().x)) {
+        // Blows into a raised guard are turned and answered: it waits beyond the answer for the guard to
+        // drop. An archer shoots on, as some guards (the arch-mage's phantoms) never drop while it stands
+        // off.
+        Approach(PlaceOf(enemy.Object()), RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 1.5f);
     } else if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
         Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
     } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
