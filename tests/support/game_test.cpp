@@ -1,5 +1,8 @@
 #include "support/game_test.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/base/random.h"
 #include "engine/platform/folders.h"
 #include "engine/resources/content.h"
@@ -70,4 +73,14 @@ bool GameTest::RunUntil(const std::function<bool()>& done, float seconds) {
 bool GameTest::TookError(std::string_view text) {
     return std::ranges::any_of(Log::TakeErrors(),
                                [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+std::map<std::string, std::string> GameTest::StoredFiles() {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Storage::Folder())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        found[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return found;
 }

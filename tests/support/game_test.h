@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/platform/storage.h"
@@ -27,6 +28,9 @@ protected:
     void RunSeconds(float seconds);
     /// Whether `done` came true within so many real seconds.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = 10);
+
+    /// Every file in the storage folder and what it holds, to show that something wrote nothing there.
+    static std::map<std::string, std::string> StoredFiles();
 
     /// Empties the error log and says whether any line held `text`.
     [[nodiscard]] bool TookError(std::string_view text);

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "core/level_settings.h"
@@ -196,18 +194,9 @@ TEST_F(ArenaTest, AHeroCarriesHisLifeAndARewardedWaveGivesSomeBack) {
 
 // Dying ends the run in the line-up's results, not in the death screen.
 TEST_F(ArenaTest, ADeathEndsTheRunWithItsResultsAndNoArenaSceneWritesASave) {
-    const auto files = [] {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Storage::Folder())) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            found[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        return found;
-    };
     Persistence::Instance->Save();
     Persistence::Instance->SaveOptions();
-    const auto before = files();
+    const auto before = StoredFiles();
     Persistence::Instance->gameMode = GameMode::Challenges;
     Visit("ArenaWarehouse");
     Visit("ArenaUI");
@@ -218,7 +207,7 @@ TEST_F(ArenaTest, ADeathEndsTheRunWithItsResultsAndNoArenaSceneWritesASave) {
     ASSERT_TRUE(Reaches("ArenaUI"));
     EXPECT_TRUE(Run().Died);
     EXPECT_TRUE(Reaches("MainMenuScene", 20));
-    EXPECT_EQ(files(), before);
+    EXPECT_EQ(StoredFiles(), before);
 }
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <set>
 
 #include "core/level_settings.h"
@@ -262,18 +259,9 @@ TEST_F(PracticeTest, StartingWithNoEnemyAppliesTheGearAndTheAltarCanBeUsedAgain)
 }
 
 TEST_F(PracticeTest, TheIllusionEndsWithItsLastEnemyOrAtOnceWithAHeroAndNothingIsSaved) {
-    const auto files = [] {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Storage::Folder())) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            found[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        return found;
-    };
     Persistence::Instance->Save();
     Persistence::Instance->SaveOptions();
-    const auto before = files();
+    const auto before = StoredFiles();
     for (const bool heroFalls : {false, true}) {
         Visit();
         Open();
@@ -290,7 +278,7 @@ TEST_F(PracticeTest, TheIllusionEndsWithItsLastEnemyOrAtOnceWithAHeroAndNothingI
         }
         EXPECT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }, 20)) << heroFalls;
     }
-    EXPECT_EQ(files(), before);
+    EXPECT_EQ(StoredFiles(), before);
 }
 
 }  // namespace
