@@ -108,10 +108,13 @@ void UICGMMissionControl::Open() {
         Offer(CGMMissionsDatabase::BossOfStage(stage), 0, cap);
     }
 
+    // The selected challenge stays from the last opening, and the highlight with it: measured later, the
+    // offset would be taken from wherever the highlight was left and throw it off its row.
     challengeMask = CGMChallenges::None;
-    challengeSelection = 0;
-    if (!checkboxes.empty())
+    if (!highlightMeasured && !checkboxes.empty()) {
         challengeHighlightOffsetY = HeightOf(checkboxes[0]) - HeightOf(challengeHighlightPtr);
+        highlightMeasured = true;
+    }
     Refresh();
 }
 

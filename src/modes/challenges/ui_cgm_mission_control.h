@@ -87,4 +87,7 @@ private:
     void Nudge(int side);
     void SelectChallenge(int index);
     void ClearMarkers();
+
+    /// The highlight's offset is taken at the first opening, while it stands where the layout put it.
+    bool highlightMeasured = false;
 };

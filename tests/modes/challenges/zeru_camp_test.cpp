@@ -285,6 +285,36 @@ TEST_F(ZeruCampTest, TheBoardIsPlayerOnesAndIgnoresNumbersBeyondItsMissionsAndCh
     EXPECT_EQ(Board().currentSelection, 0);
 }
 
+// The choice of challenge outlives a closed board; the missions and the switches do not.
+TEST_F(ZeruCampTest, AReopenedBoardKeepsTheSelectedChallengeUnderItsHighlight) {
+    ArmForMissions();
+    Arrive("ZeruCampLevel");
+    OpenBoard();
+    const auto height = [](const Ref<Image>& image) {
+        return RectTransform::Of(image->Object())->CanvasPosition().y;
+    };
+    const float highlightAbove = height(Board().challengeHighlightPtr) - height(Board().checkboxes[0]);
+    RunSeconds(LS_ZeruCamp::POPUP_INPUT_LOCK + 0.2f);
+    for (const MenuKey key : {MenuKey::Down, MenuKey::Down, MenuKey::Down, MenuKey::Right, MenuKey::Back}) {
+        GUIDriver::UserInputStatic(0, key);
+        RunFrames(1);
+    }
+    ASSERT_FALSE(Board().Object().ActiveInHierarchy());
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        OpenBoard();
+        EXPECT_EQ(Board().challengeSelection, 3);
+        EXPECT_EQ(Board().challengeMask, CGMChallenges::None);
+        EXPECT_EQ(height(Board().challengeHighlightPtr) - height(Board().checkboxes[3]), highlightAbove);
+        Board().UserInput(0, MenuKey::Up);
+        EXPECT_EQ(height(Board().challengeHighlightPtr) - height(Board().checkboxes[2]), highlightAbove);
+        Board().UserInput(0, MenuKey::Down);
+        GUIDriver::UserInputStatic(0, MenuKey::Back);
+        RunFrames(1);
+    }
+}
+
 // A defeat in the mission goes back to the file written as it started, which knows nothing of it yet.
 TEST_F(ZeruCampTest, AMissionStartsFromASaveWrittenBeforeItsVariables) {
     ArmForMissions();

@@ -93,10 +93,11 @@ class CampRoute : public Route {
         const bool on = HasFlag(board.challengeMask, board.challenges[at]);
         if (on != HasFlag(wanted, board.challenges[at]))
             return bot.pad.Tap(on ? PadElement::DPadLeft : PadElement::DPadRight);
-        for (int later = at + 1; later < std::ssize(board.challenges); ++later) {
-            const CGMChallenges challenge = board.challenges[later];
+        // A board opened again in the same visit starts at the challenge chosen last.
+        for (int other = 0; other < std::ssize(board.challenges); ++other) {
+            const CGMChallenges challenge = board.challenges[other];
             if (HasFlag(wanted, challenge) != HasFlag(board.challengeMask, challenge))
-                return bot.pad.Tap(PadElement::DPadDown);
+                return bot.pad.Tap(other < at ? PadElement::DPadUp : PadElement::DPadDown);
         }
         bot.pad.Tap(PadElement::A);
     }
