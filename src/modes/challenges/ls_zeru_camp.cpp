@@ -15,8 +15,7 @@
 
 void LS_ZeruCamp::Describe(TypeInfo<LS_ZeruCamp>& type) {
     type.Inherits<StoryScript>();
-    type.Fields(MEMBER(missionInterface), MEMBER(currencySpriteTemplates), MEMBER(uiES), MEMBER(blackBG),
-                MEMBER(firstTimeInit));
+    type.Fields(MEMBER(missionInterface), MEMBER(uiES), MEMBER(blackBG), MEMBER(firstTimeInit));
     type.Handlers(MEMBER(TransferExp), MEMBER(GoToMissionEvent), MEMBER(EquipmentChestOpen),
                   MEMBER(UIEquipmentSelectEvent));
     DescribeWeaver(type);

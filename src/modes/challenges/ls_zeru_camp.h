@@ -27,8 +27,6 @@ public:
     static constexpr const char* VarIndex = "CGM.Index";
 
     Ref<UICGMMissionControl> missionInterface;
-    /// Blue, yellow and red: the gems shown beside the choices of an improvement menu.
-    std::vector<Ref<GameObject>> currencySpriteTemplates;
     Ref<UIEquipmentSelect> uiES;
     Ref<GameObject> blackBG;
     Ref<UIFullHelp> firstTimeInit;
@@ -75,5 +73,4 @@ private:
     static bool WeaponsAreFit();
 
     Ref<CharController> currentEquipmentClient;
-    std::vector<Ref<GameObject>> spawnedCurrencies;
 };
