@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "items/weapon_full_desc.h"
+#include "menus/screen_checks.h"
 #include "menus/ui_equipment_select.h"
 #include "modes/challenges/ls_zeru_camp.h"
 #include "modes/challenges/ui_cgm_mission_control.h"
@@ -493,6 +494,38 @@ TEST_F(ZeruCampTest, TheChestOpensTheOpenersPickerOverABackdropAndAcceptRebuilds
     RunFrames(2);
     EXPECT_EQ(Hero(1).CurrentLife, Hero(1).MaxLife) << "rebuilt with full health";
     EXPECT_FALSE(Level().blackBG->ActiveInHierarchy());
+}
+
+/// The board with each mission of the catalogue and each boss on it, in the language of the parameter.
+class BoardScreensTest : public ZeruCampTest, public testing::WithParamInterface<std::string> {
+protected:
+    BoardScreensTest() {
+        Persistence::GetGameOptions().Language = GetParam() == "ru" ? 1 : 0;
+        Persistence::Instance->ApplyOptions();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, BoardScreensTest, testing::Values("en", "ru"));
+
+TEST_P(BoardScreensTest, EveryMissionAndChallengeFitsOnTheBoard) {
+    ArmForMissions();
+    Record().charLevel = 47;
+    Arrive("ZeruCampLevel");
+    OpenBoard();
+    std::vector<CGMMission> missions = CGMMissionsDatabase::All;
+    missions.insert(missions.end(), CGMMissionsDatabase::Bosses.begin(), CGMMissionsDatabase::Bosses.end());
+    for (CGMMission& mission : missions) {
+        mission.Level = Record().charLevel;
+        Board().generatedMissions.assign(UICGMMissionControl::OFFERED, mission);
+        Board().Refresh();
+        RunFrames(1);
+        ExpectLegible(GetParam() + "_board_" + mission.Levelname);
+    }
+    for (int challenge = 1; challenge < NUM_CGM_CHALLENGES; ++challenge) {
+        Board().UserInput(0, MenuKey::Down);
+        Board().UserInput(0, MenuKey::Right);
+        RunFrames(1);
+        ExpectLegible(fmt::format("{}_board_challenge{}", GetParam(), challenge));
+    }
 }
 
 }  // namespace
