@@ -4,6 +4,7 @@
 #include "levels/story_script.h"
 
 class ActiveObject;
+struct GambleOffer;
 
 /// The home village, to which the story keeps returning. What the smith and Rovadodo say and give depends on
 /// stages in the save variables, which other places move on as well. In the end both sell random gear.
@@ -96,13 +97,12 @@ public:
 
 private:
     enum class Goods { Weapon, Armor, Item };
-    struct Offer;
 
     static void AnnounceNewItem();
     void EndSmithDlg();
     void EndWitchDlg();
 
-    static const Offer& OfferOf(Goods goods);
+    static const GambleOffer& OfferOf(Goods goods);
     /// The line in the seller's menu.
     static DialogueOptionData GambleOption(Goods goods);
     void AskToConfirm(Goods goods);

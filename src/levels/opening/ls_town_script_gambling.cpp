@@ -1,10 +1,9 @@
 // A menu closes only after its choice has been handled, so each menu here opens a moment after the last.
 
-#include "core/g.h"
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "levels/gamble.h"
 #include "levels/opening/ls_town_script.h"
-#include "ui/gui_driver.h"
 
 using enum LocMID;
 
@@ -12,38 +11,15 @@ namespace {
 
 constexpr int HIGHEST_TIER = 29;
 constexpr int LOWEST_RARITY = 1;
-constexpr float RATTLE_VOLUME = 0.8f;
 
 constexpr int BACK_TO_SMITH = 666;
 constexpr int BACK_TO_HEALER = 667;
 
-struct Wording {
-    LocMID id;
-    const char* english;
-};
-
-int& Purse() {
-    return Persistence::GetPData(0)->coins;
-}
-
 }  // namespace
 
-struct LS_Town_Script::Offer {
-    int pricePerPlayer;
-    int menuChoice;
-    int yesChoice;
-    int backChoice;
-    Wording forOne;
-    Wording forTwo;
-    Wording question;
-    void (*roll)();
-
-    int Price() const { return pricePerPlayer * Persistence::GetNumPlayers(); }
-};
-
-const LS_Town_Script::Offer& LS_Town_Script::OfferOf(Goods goods) {
+const GambleOffer& LS_Town_Script::OfferOf(Goods goods) {
     // clang-format off
-    static const std::map<Goods, Offer> offers = {
+    static const std::map<Goods, GambleOffer> offers = {
         {Goods::Weapon, {60, 100, 101, BACK_TO_SMITH,
                          {MM_TOWN_GAMBLE_WPN60, "Gamble for weapon (60 coins)"},
                          {MM_TOWN_GAMBLE_WPN120, "Gamble for weapon (120 coins)"},
@@ -65,30 +41,16 @@ const LS_Town_Script::Offer& LS_Town_Script::OfferOf(Goods goods) {
 }
 
 DialogueOptionData LS_Town_Script::GambleOption(Goods goods) {
-    const Offer& offer = OfferOf(goods);
-    const Wording& label = Persistence::GetNumPlayers() > 1 ? offer.forTwo : offer.forOne;
-    return {offer.menuChoice, label.id, label.english};
+    return OfferOf(goods).Option();
 }
 
 void LS_Town_Script::AskToConfirm(Goods goods) {
-    NextFrameEvent([&offer = OfferOf(goods)] {
-        if (Purse() < offer.Price()) {
-            GUIDriver::ShowDialogue({{offer.backChoice, MM_TOWN_GAMBLE_CONTINUE, "(continue)"}},
-                                    G::Loc(MM_TOWN_GAMBLE_NotEnoughCoins, "(You don't have enough coins)"));
-            return;
-        }
-        GUIDriver::ShowDialogue(
-            {{offer.yesChoice, MM_TOWN_GAMBLE_YES, "(yes)"}, {offer.backChoice, MM_TOWN_GAMBLE_NO, "(no)"}},
-            fmt::format("{} {} {} {}", G::Loc(MM_TOWN_GAMBLE_AREYOUSURE, "Are you sure you want to spend"),
-                        offer.Price(), G::Loc(offer.question.id, offer.question.english), Purse()));
-    });
+    Gamble::AskToConfirm(*this, OfferOf(goods));
 }
 
 void LS_Town_Script::Buy(Goods goods) {
-    const Offer& offer = OfferOf(goods);
-    LevelSettings::PlaySound(moneyRattle, RATTLE_VOLUME);
-    Purse() -= offer.Price();
-    AnnounceNewItem();
+    const GambleOffer& offer = OfferOf(goods);
+    Gamble::Pay(offer, moneyRattle);
     if (offer.backChoice == BACK_TO_SMITH) {
         EndSmithDlg();
     } else {

@@ -8,8 +8,8 @@
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
 #include "items/equipment.h"
+#include "levels/gamble.h"
 #include "ui/gui_driver.h"
-#include "ui/persistent_ui.h"
 
 using enum LocMID;
 
@@ -17,22 +17,11 @@ namespace {
 
 /// Rovadodo draws breath before she speaks.
 constexpr float BREATH = 0.1f;
-constexpr float RATTLE_VOLUME = 0.8f;
-constexpr float NOTICE_SECONDS = 2;
 
 constexpr int CUTTER_GREETED = 100;
 constexpr int CUTTER_GONE = 199;
 constexpr int ROVADODO_GREETED = 200;
 constexpr int ROVADODO_GONE = 299;
-
-struct Wording {
-    LocMID id;
-    const char* english;
-};
-
-int& Purse() {
-    return Persistence::GetPData(0)->coins;
-}
 
 LevelScript& Camp() {
     return *LevelScript::Instance;
@@ -40,42 +29,26 @@ LevelScript& Camp() {
 
 }  // namespace
 
-struct CampTraders::Offer {
-    int menuChoice;
-    int yesChoice;
-    int backChoice;
-    Wording forOne;
-    Wording forTwo;
-    Wording question;
-    void (*roll)();
-
-    static int Price() { return GAMBLE_PRICE * Persistence::GetNumPlayers(); }
-    DialogueOptionData Option() const {
-        const Wording& label = Persistence::GetNumPlayers() > 1 ? forTwo : forOne;
-        return {menuChoice, label.id, label.english};
-    }
-};
-
-const CampTraders::Offer& CampTraders::OfferOf(Goods goods) {
+const GambleOffer& CampTraders::OfferOf(Goods goods) {
     // The double blanks keep the prices of the two lines of a menu in step.
     // clang-format off
-    static const std::map<Goods, Offer> offers = {
-        {Goods::Weapon, {110, 120, 198,
+    static const std::map<Goods, GambleOffer> offers = {
+        {Goods::Weapon, {GAMBLE_PRICE, 110, 120, 198,
                          {MM_TOWN_GAMBLE_WPN60, "Gamble for weapon (60 coins)"},
                          {MM_TOWN_GAMBLE_WPN120, "Gamble for weapon (120 coins)"},
                          {MM_TOWN_GAMBLE_AREYOUSURE_WPN, "coins for a new weapon?\nYour coins:"},
                          [] { LevelScript::RollNewWeapon(); }}},
-        {Goods::Armor,  {111, 121, 198,
+        {Goods::Armor,  {GAMBLE_PRICE, 111, 121, 198,
                          {MM_TOWN_GAMBLE_ARM60, "Gamble for armor  (60 coins)"},
                          {MM_TOWN_GAMBLE_ARM120, "Gamble for armor  (120 coins)"},
                          {MM_TOWN_GAMBLE_AREYOUSURE_ARM, "coins for a new armor?\nYour coins:"},
                          [] { LevelScript::RollNewArmor(); }}},
-        {Goods::Item,   {210, 220, 298,
+        {Goods::Item,   {GAMBLE_PRICE, 210, 220, 298,
                          {MM_TOWN_GAMBLE_ITM60, "Gamble for item (60 coins)"},
                          {MM_TOWN_GAMBLE_ITM120, "Gamble for item (120 coins)"},
                          {MM_TOWN_GAMBLE_AREYOUSURE_ITM, "coins for a new item?\nYour coins:"},
                          [] { LevelScript::RollNonHeal(); }}},
-        {Goods::Potion, {211, 221, 298,
+        {Goods::Potion, {GAMBLE_PRICE, 211, 221, 298,
                          {MM_TOWN_GAMBLE_HEAL60, "Gamble for potion  (60 coins)"},
                          {MM_TOWN_GAMBLE_HEAL120, "Gamble for potion  (120 coins)"},
                          {MM_TOWN_GAMBLE_AREYOUSURE_HEAL, "coins for a new potion?\nYour coins:"},
@@ -230,24 +203,12 @@ void CampTraders::DlgEvent213() {
 }
 
 void CampTraders::AskToConfirm(Goods goods) {
-    Camp().NextFrameEvent([&offer = OfferOf(goods)] {
-        if (Purse() < Offer::Price()) {
-            GUIDriver::ShowDialogue({{offer.backChoice, MM_TOWN_GAMBLE_CONTINUE, "(continue)"}},
-                                    G::Loc(MM_TOWN_GAMBLE_NotEnoughCoins, "(You don't have enough coins)"));
-            return;
-        }
-        GUIDriver::ShowDialogue(
-            {{offer.yesChoice, MM_TOWN_GAMBLE_YES, "(yes)"}, {offer.backChoice, MM_TOWN_GAMBLE_NO, "(no)"}},
-            fmt::format("{} {} {} {}", G::Loc(MM_TOWN_GAMBLE_AREYOUSURE, "Are you sure you want to spend"),
-                        Offer::Price(), G::Loc(offer.question.id, offer.question.english), Purse()));
-    });
+    Gamble::AskToConfirm(Camp(), OfferOf(goods));
 }
 
 // Each player gets a piece of the lowest rarity, at player 1's level, whatever the camp's window was.
 void CampTraders::Buy(Goods goods) {
-    QarnResources::PlaySound(LibSoundEffect::Money, RATTLE_VOLUME);
-    Purse() -= Offer::Price();
-    PersistentUI::ShowNotification(MM_UI_Notification_NewItem, "New item was added!", NOTICE_SECONDS);
+    Gamble::Pay(OfferOf(goods), QarnResources::GetSoundEffect(LibSoundEffect::Money));
     LevelSettings::EndScript();
     Camp().NextFrameEvent([roll = OfferOf(goods).roll] {
         LevelSettings& level = *LevelSettings::Instance;

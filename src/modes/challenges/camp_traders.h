@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 
 struct AbstractFullDesc;
+struct GambleOffer;
 struct PersData;
 
 /// The two traders of the camp at Zeru's gates. The Cutter gambles and improves weapons and armour,
@@ -92,8 +93,7 @@ public:
 
 private:
     enum class Goods { Weapon, Armor, Item, Potion };
-    struct Offer;
-    static const Offer& OfferOf(Goods goods);
+    static const GambleOffer& OfferOf(Goods goods);
 
     template <int Kind, int Index>
     void ChooseCandidate() {

@@ -161,12 +161,13 @@ TEST_F(CampTradersTest, AGambleCostsSixtyForEachPlayerPaidOnceAndGivesEachTheLow
         std::string_view trader;
         int choice, back;
         Words greetingAndMenu;
+        std::string_view goods;
     };
     const Deal deals[] = {
-        {"TalkToCutter", 110, 198, "032 [110 111 112 113 101]"},
-        {"TalkToCutter", 111, 198, "032 [110 111 112 113 101]"},
-        {"TalkToRovadodo", 210, 298, "1_5 [210 211 212 213 201]"},
-        {"TalkToRovadodo", 211, 298, "1_5 [210 211 212 213 201]"},
+        {"TalkToCutter", 110, 198, "032 [110 111 112 113 101]", "weapon"},
+        {"TalkToCutter", 111, 198, "032 [110 111 112 113 101]", "armor"},
+        {"TalkToRovadodo", 210, 298, "1_5 [210 211 212 213 201]", "item"},
+        {"TalkToRovadodo", 211, 298, "1_5 [210 211 212 213 201]", "potion"},
     };
     for (const int players : {1, 2}) {
         if (players == 2) {
@@ -174,7 +175,7 @@ TEST_F(CampTradersTest, AGambleCostsSixtyForEachPlayerPaidOnceAndGivesEachTheLow
             Record(1).charLevel = LEVEL + 9;
         }
         const int price = 60 * players;
-        for (const auto& [trader, choice, back, greetingAndMenu] : deals) {
+        for (const auto& [trader, choice, back, greetingAndMenu, goods] : deals) {
             SCOPED_TRACE(fmt::format("choice {} for {}", choice, players));
             Record().coins = price - 1;
             Arrive();
@@ -188,6 +189,9 @@ TEST_F(CampTradersTest, AGambleCostsSixtyForEachPlayerPaidOnceAndGivesEachTheLow
             ++Record().coins;
             EXPECT_EQ(Choose(choice), fmt::format("[{} {}]", choice + 10, back));
             EXPECT_THAT(Intro(), testing::EndsWith(std::to_string(price)));
+            EXPECT_EQ(Intro(),
+                      fmt::format("Are you sure you want to spend {} coins for a new {}?\nYour coins: {}",
+                                  price, goods, price));
             EXPECT_EQ(Choose(back), menu);
             EXPECT_EQ(Record().coins, price);
             Choose(choice);
