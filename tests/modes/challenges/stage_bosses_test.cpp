@@ -375,6 +375,11 @@ TEST_F(CarverTest, TheCrystalBreaksOnceAndHisDeathEndsTheStage) {
     EXPECT_EQ(Level().crystalObj->CurrentHealth, 0);
     EXPECT_EQ(Level().crystalStage, -1);
 
+    // He was floating beside the column; his body comes down as he dies.
+    ASSERT_TRUE(RunUntil([] { return Mage().InState({"Special_ZuzodiIdleDeath"}); }, 5));
+    EXPECT_FALSE(Mage().physComp->LevitateEffect);
+    ASSERT_TRUE(RunUntil([] { return Mage().IsGrounded(); }, 3));
+
     ASSERT_TRUE(RunUntil([] { return Level().StageGranted(); }, 20));
     EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 2);
     RunSeconds(5);

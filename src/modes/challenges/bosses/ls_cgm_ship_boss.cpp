@@ -164,9 +164,7 @@ void LS_CGMShipBoss::Event5() {
     StartHandsTracking();
     if (golemPS) golemPS->Play();
     mage.AddEffect(CharacterEffect::Bluelit, true, BLUELIT_SECONDS);
-    mage.capsCollider->SetEnabled(true);
-    mage.physComp->LevitateEffect = false;
-    mage.physComp->EnableGravity();
+    StopFloating();
     mage.ForceAnimationOverride(ClipSlot::Idle, mageIdleKnight);
     golemDir = 1;
     golemTimer = golemStart;
@@ -263,15 +261,21 @@ void LS_CGMShipBoss::OnReceiveDmg(int, int newHealth, bool, bool) {
     });
 }
 
+// Weak, he hangs in the air by his own magic; with it gone he stands, or falls, like anyone else.
+void LS_CGMShipBoss::StopFloating() {
+    CharController& mage = *golemMageCC;
+    mage.capsCollider->SetEnabled(true);
+    mage.physComp->LevitateEffect = false;
+    mage.physComp->EnableGravity();
+}
+
 void LS_CGMShipBoss::TeleportEvent(int id) {
     if (id != 5 || !golemMageCC) return;
     CharController& mage = *golemMageCC;
     if (tpBack) {
         // Back at the centre, for the next golem.
         tpBack = false;
-        mage.capsCollider->SetEnabled(true);
-        mage.physComp->LevitateEffect = false;
-        mage.physComp->EnableGravity();
+        StopFloating();
         mage.CantBeAttacked = false;
         golemInvulnerable = true;
         return;
@@ -432,6 +436,8 @@ void LS_CGMShipBoss::OnUpperCrystalHit() {
 void LS_CGMShipBoss::Event10() {
     CharController& mage = *golemMageCC;
     Puppet(true);
+    // The column's power was all that held him up beside it: he drops as he dies.
+    StopFloating();
     mage.ForcePlayAnimation(DEATH_STATE);
     mage.DeathScream(false);
     CameraParentBehavior::ShakeCamera(0.2f);

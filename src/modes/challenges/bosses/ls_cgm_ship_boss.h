@@ -119,6 +119,7 @@ private:
     void AnnouncePath();
     void ReturnToFight();
     void Puppet(bool scripted);
+    void StopFloating();
     Vec3 LocalOf(const GameObject& object) const;
 
     Ref<Special_Vererud> golemMageZuzodiScript;
