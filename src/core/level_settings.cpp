@@ -47,6 +47,9 @@ REGISTER_COMPONENT(LevelSettings);
 void LevelSettings::OnCreate() {
     Instance = this;
     if (Object().tag != Name("SuperParent")) Log::Error("LevelSettings should be on superparent node!");
+    // A pause goes with the scene that took it: whatever held it there, a popup, a menu or the loading
+    // screen, is gone, and nothing here would ever let go of it.
+    Paused = false;
     Clock::SetScale(GetGameSpeed());
     EnableMouseCursor(false);
     if (const auto script = GetComponent<LevelScript>()) script->OnLevelSettingsInitialized();

@@ -26,6 +26,24 @@ AudioSource: {Clip: Sounds/Library/Warhorn}
     EXPECT_TRUE(LevelSettings::GetMusicAudioSource()->IsPlaying());
 }
 
+// The pause belongs to the scene that took it: its popups, its menus and its loading screen go with it, and
+// none of them would be left to let go of a pause that followed the heroes into the next scene.
+TEST_F(LevelSettingsTest, TheNextSceneBeginsUnpausedWhateverPausedTheLastOne) {
+    for (const bool loadingScreen : {true, false}) {
+        LoadSceneText(
+            fmt::format("base: kits/yard\nLevelSettings: {{ShowLoadingScreen: {}}}", loadingScreen));
+        RunSeconds(1);
+        if (!loadingScreen) LevelSettings::SetPause(true);
+        ASSERT_TRUE(LevelSettings::IsPaused());
+        LevelSettings::Instance->NextLevelPath = "AfterShortLevel";
+        LevelSettings::FinishLevelNow();
+        RunFrames(2);
+        ASSERT_EQ(World::SceneName(), "AfterShortLevel");
+        EXPECT_FALSE(LevelSettings::IsPaused()) << "after a loading screen: " << loadingScreen;
+        EXPECT_GT(Clock::Scale(), 0);
+    }
+}
+
 TEST_F(LevelSettingsTest, LeavingTakesItsRealSecondsRefusesAPauseAndFadesTheSound) {
     Persistence::GetGameOptions().MusicVolume = 50;
     EnterYard("AudioSource: {Clip: Sounds/Library/Warhorn, Volume: 0.8}");

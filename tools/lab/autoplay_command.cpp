@@ -20,6 +20,11 @@ class AutoplayCommand : public LabCommand {
             "Scenes to visit on the way: places of the map, or in Adventure Mode missions of the board");
         declared.Add("--missions", options.missions,
                      "In Adventure Mode: how many missions of the board to play");
+        declared.Add("--from-story", options.fromStory,
+                     "In Adventure Mode: the new Adventure copies the finished story of the first slot; with "
+                     "--from a scene of the story's end, that is played to the credits first");
+        declared.Add("--stages", options.stages,
+                     "In Adventure Mode: how many stages to close by beating their bosses");
         declared.Add("--class", className, "warrior, rogue, mage or archer; player 2 takes the next");
         declared.Add("--players", options.players, "1 or 2");
         declared.Add("--difficulty", options.difficulty, "0 to 2");
@@ -44,8 +49,11 @@ class AutoplayCommand : public LabCommand {
             std::fflush(stdout);
         };
         if (run.Run()) {
-            if (options.mode == Playthrough::Mode::Adventure)
-                fmt::print("missions played {}\n", run.MissionsPlayed());
+            if (options.mode == Playthrough::Mode::Adventure) {
+                fmt::print("missions played {}, stages closed {}\n", run.MissionsPlayed(),
+                           run.StagesBeaten());
+                PrintTotals(run.Visits());
+            }
             if (ArenaPersistence::Instance)
                 return fmt::print("cleared {} waves\n", ArenaPersistence::Instance->CurrentWave);
             return fmt::print("reached {}\n", options.until);
@@ -55,6 +63,16 @@ class AutoplayCommand : public LabCommand {
             options.shots.empty() ? "autoplay_stuck.png" : options.shots + "/stuck.png";
         Playthrough::SavePicture(picture);
         Log::Error("{}\n  see {}", run.Failure(), picture);
+    }
+
+    static void PrintTotals(const std::vector<Playthrough::Visit>& visits) {
+        float seconds = 0;
+        int deaths = 0;
+        for (const Playthrough::Visit& visit : visits) {
+            seconds += visit.seconds;
+            deaths += visit.deaths;
+        }
+        fmt::print("in all {:.0f} s of play, deaths {}, level {}\n", seconds, deaths, visits.back().level);
     }
 
     void CheckOptions() {
@@ -71,6 +89,11 @@ class AutoplayCommand : public LabCommand {
         // A mission is only ever played in Adventure Mode, whose loop comes back to the camp after every
         // mission.
         if (Playthrough::IsMission(options.from)) options.mode = Playthrough::Mode::Adventure;
+        if (options.fromStory) {
+            if (Playthrough::IsMission(options.from) || options.from == "ZeruCampLevel")
+                throw std::runtime_error("--from-story begins in the story, not in Adventure Mode");
+            options.mode = Playthrough::Mode::Adventure;
+        }
         if (options.mode == Playthrough::Mode::Adventure) {
             if (options.until.empty()) options.until = "ZeruCampLevel";
             for (const std::string& mission : options.via) {
@@ -84,6 +107,7 @@ class AutoplayCommand : public LabCommand {
             options.until = "MainMenuScene";
         if (options.until.empty()) throw std::runtime_error("--until expects a scene");
         if (options.missions < 0) throw std::runtime_error("--missions expects a number of missions");
+        if (options.stages < 0) throw std::runtime_error("--stages expects a number of stages");
         if (options.players < 1 || options.players > 2) throw std::runtime_error("--players expects 1 or 2");
         if (options.difficulty < 0 || options.difficulty > 2)
             throw std::runtime_error("--difficulty expects 0 to 2");

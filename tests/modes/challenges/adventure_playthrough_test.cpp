@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "core/save/save_format.h"
+#include "engine/platform/storage.h"
 #include "items/weapon_full_desc.h"
+#include "lab/bot/outfit.h"
 #include "lab/bot/playthrough.h"
 #include "modes/challenges/camp_traders.h"
 #include "modes/challenges/cgm_missions_database.h"
@@ -61,6 +66,53 @@ TEST_F(AdventurePlaythrough, ANewAdventureFromScratchReachesTheCampFromTheMainMe
     EXPECT_EQ(Persistence::GetNumPlayers(), 2);
     EXPECT_EQ(Persistence::GetPData(1)->charLevel, 30);
     EXPECT_EQ(Persistence::GetVar("CGM.Stage"), 1);
+}
+
+// The heroes who saw the story's end, as they came out of it: a pair of the story's last tier.
+void WriteFinishedStory(int level) {
+    PersData record;
+    record.InitDefaults();
+    record.inited = true;
+    record.version = PersData::SAVE_VERSION;
+    record.SetNumOfPlayers(2);
+    record.SetClass(CharClass::Mage);
+    record.player2Data->SetClass(CharClass::Archer);
+    OutfitForLevel(record, level);
+    OutfitForLevel(*record.player2Data, level);
+    record.coins = 75;
+    record.currentScene = "EndingCutscene";
+    Storage::Write("/saveslot0.dat", SaveFormat::Write(record));
+}
+
+// The main menu copies the finished story into an Adventure slot; the story's own slot stays as it was.
+TEST_F(AdventurePlaythrough, AFinishedStoryBecomesAnAdventureThatPlaysAMissionOfTheBoard) {
+    constexpr int LEVEL = 20;
+    WriteFinishedStory(LEVEL);
+    const std::optional<std::string> story = Storage::Read("/saveslot0.dat");
+    Playthrough run({.mode = Playthrough::Mode::Adventure,
+                     .until = CAMP,
+                     .via = {MISSION},
+                     .missions = 1,
+                     .players = 2,
+                     .seed = 4,
+                     .fromStory = true});
+    const std::vector<CGMChallenges> played = PlayNoting(run);
+    EXPECT_EQ(run.Visits().at(1).scene, CAMP) << "the menu leads straight to the camp";
+    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
+    EXPECT_EQ(Persistence::GetPData(1)->charClass, CharClass::Archer);
+    EXPECT_EQ(Persistence::GetPData(0)->charLevel, LEVEL + 1);
+    EXPECT_EQ(Persistence::GetVar("CGM.Stage"), 1);
+    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
+    EXPECT_EQ(Storage::Read("/saveslot0.dat"), story);
+    EXPECT_TRUE(Persistence::Instance->GetAdvSlot(0)->inited);
+}
+
+// A slot that holds an unfinished story cannot become an Adventure: the run says so rather than wait.
+TEST_F(AdventurePlaythrough, WithoutAFinishedStoryTheCopyIsRefused) {
+    Playthrough run({.mode = Playthrough::Mode::Adventure, .until = CAMP, .fromStory = true});
+    EXPECT_FALSE(run.Run());
+    EXPECT_THAT(run.Failure(), testing::HasSubstr("no finished story"));
 }
 
 // The mission's start wrote the camp into the file, so a quit in it, or in the camp, goes on from the camp.

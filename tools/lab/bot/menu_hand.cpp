@@ -98,6 +98,7 @@ void MenuHand::WorkMainMenu(Bot& bot) const {
     constexpr int FUN_MODES_LINE = 3;
     constexpr int ARENA_LINE = 4;
     constexpr int CONTINUE_ADVENTURE_LINE = 0;
+    constexpr int ADVENTURE_FROM_STORY_LINE = 1;
     constexpr int NEW_ADVENTURE_LINE = 2;
     const MainMenuScript& menu = *World::FindComponent<MainMenuScript>();
     if (menu.currentMode == MMMode::CharSelect1) return ChooseHero(bot, menu);
@@ -116,12 +117,16 @@ void MenuHand::WorkMainMenu(Bot& bot) const {
             case PlayMode::Practice: line = FUN_MODES_LINE; break;
         }
     }
-    if (menu.currentMode == MMMode::AdventureModeSelect)
-        line = choice.resume ? CONTINUE_ADVENTURE_LINE : NEW_ADVENTURE_LINE;
+    if (menu.currentMode == MMMode::AdventureModeSelect) {
+        line = choice.resume      ? CONTINUE_ADVENTURE_LINE
+               : choice.fromStory ? ADVENTURE_FROM_STORY_LINE
+                                  : NEW_ADVENTURE_LINE;
+    }
     if (menu.currentMode == MMMode::ArenaModeSelect) line = choice.mode == PlayMode::Endless ? 1 : 0;
     if (menu.currentMode == MMMode::CharSelectDifficulty) line = choice.difficulty;
     if (menu.currentMode == MMMode::CharSelect0) line = choice.players - 1;
-    // The bot's story always takes the first slot, over whatever an earlier run left there.
+    // The bot's story always takes the first slot, over whatever an earlier run left there; so does the
+    // copy of a finished story, which comes from the first story slot.
     if (menu.currentMode == MMMode::OverwriteQuestion) line = 1;
     const bool hasLines = menu.currentMode != MMMode::Initial && menu.currentMode != MMMode::SpeedSelect;
     bot.pad.Tap(hasLines && menu.menuPosition != line ? PadElement::DPadDown : PadElement::A);

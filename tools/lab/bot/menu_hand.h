@@ -16,6 +16,8 @@ struct GameChoice {
     bool russian = false;
     /// What is begun from the main menu; with `resume` the story or the Adventure in the first slot.
     PlayMode mode = PlayMode::Story;
+    /// A new Adventure copies the finished story of the first slot rather than begin from scratch.
+    bool fromStory = false;
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.

@@ -38,11 +38,16 @@ GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
     return {options.difficulty, options.players, {options.charClass, second},
-            options.resume,     options.russian, options.mode};
+            options.resume,     options.russian, options.mode,
+            options.fromStory};
 }
 
 /// Where the board placed a random camp, which the camp reads on arrival.
 constexpr std::string_view LANDSCAPE = "CurrentLevelProceduralParameters";
+
+int CurrentStage() {
+    return RoundToInt(Persistence::GetVar(CGM::VarStage));
+}
 
 bool IsOnlyWatching() {
     return LevelSettings::IsScriptActive() || World::SceneName() == "IntroCutscene";
@@ -78,7 +83,10 @@ void Playthrough::BeginInTheMiddle() {
     }
     // A mission is only ever played in Adventure Mode.
     if (IsMission(options.from)) options.mode = Mode::Adventure;
-    if (options.mode == Mode::Adventure) BeginAdventure();
+    // A story played to its end becomes an Adventure in the main menu, as a player's does; so its end is
+    // written to the player's slots rather than to the developers' profile.
+    if (options.fromStory) Persistence::Instance->debugMode = false;
+    if (options.mode == Mode::Adventure && !options.fromStory) BeginAdventure();
     ChooseLandscape();
     World::LoadScene(options.from);
 }
@@ -152,13 +160,18 @@ bool Playthrough::Run() {
     return true;
 }
 
+int Playthrough::StagesBeaten() const {
+    return firstStage < 1 ? 0 : CurrentStage() - firstStage;
+}
+
 bool Playthrough::IsOver() const {
     if (options.waves > 0 && ArenaPersistence::Instance &&
         ArenaPersistence::Instance->CurrentWave >= options.waves)
         return true;
     if (World::SceneName() != options.until || !options.via.empty()) return false;
     // A run may end in the scene that it began in, so that one does not count.
-    if (options.mode == Mode::Adventure && options.missions > 0) return missionsPlayed >= options.missions;
+    if (options.mode == Mode::Adventure && (options.missions > 0 || options.stages > 0))
+        return missionsPlayed >= options.missions && StagesBeaten() >= options.stages;
     if (visits.size() < 2) return false;
     // A mode of the arena begun from the main menu ends there too, so the first visit to it does not count.
     if (options.mode == Mode::Story || options.mode == Mode::Adventure) return true;
@@ -189,6 +202,7 @@ void Playthrough::NoteSceneChange() {
     framesInScene = 0;
 
     if (!visits.empty() && World::SceneName() == CAMP && IsMission(visits.back().scene)) ++missionsPlayed;
+    if (World::SceneName() == CAMP && firstStage < 1) firstStage = CurrentStage();
 
     // Dying and trying again is part of the same visit.
     if (!visits.empty() && World::SceneName() == DEATH_SCREEN) ++visits.back().deaths;
@@ -238,6 +252,9 @@ std::string Playthrough::Diagnose() const {
     if (visit.seconds * SECOND > LONGEST_VISIT) reason = "the scene goes on and on";
     if (visit.deaths > MOST_DEATHS) reason = "it keeps dying";
     if (Log::ErrorCount() > 0 && !World::SceneExists(visit.scene)) reason = "there is no such scene";
+    if (options.fromStory && visit.scene == "MainMenuScene" && Persistence::Instance &&
+        !Persistence::Instance->GetSlot(0)->IsStoryCompleted())
+        reason = "the first slot holds no finished story to make an Adventure of";
     if (reason.empty()) return reason;
 
     std::string report = fmt::format("stuck in {} after {:.0f} s: {}", visit.scene, visit.seconds, reason);

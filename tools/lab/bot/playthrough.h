@@ -25,6 +25,9 @@ public:
         std::vector<std::string> via;
         /// In Adventure Mode: how many missions of the board to play before the run may end in the camp.
         int missions = 0;
+        /// In Adventure Mode: how many stages to close by beating their bosses before the run may end in the
+        /// camp.
+        int stages = 0;
         /// Player 2 takes the next class.
         CharClass charClass = CharClass::Warrior;
         int players = 1;
@@ -32,6 +35,9 @@ public:
         int seed = 1;
         /// Without `from`: continues the story in the first slot rather than begin one.
         bool resume = false;
+        /// In Adventure Mode: the main menu makes the new Adventure from the finished story in the first
+        /// slot, which `from` a scene of the story's end is played to the credits first.
+        bool fromStory = false;
         /// Picks Russian at the first start, or for a game begun in the middle.
         bool russian = false;
         /// Skips every line and cutscene that can be skipped.
@@ -65,6 +71,8 @@ public:
     const std::vector<Visit>& Visits() const { return visits; }
     /// Adventure Mode's missions that have been left for the camp, won or lost.
     int MissionsPlayed() const { return missionsPlayed; }
+    /// Adventure Mode's stages closed since the run first came to the camp.
+    int StagesBeaten() const;
     /// Whether the scene is one that the mission board may offer.
     static bool IsMission(const std::string& scene);
     const std::string& Failure() const { return failure; }
@@ -97,6 +105,8 @@ private:
     int sceneLoads = -1;
     std::string previousScene;
     int missionsPlayed = 0;
+    /// The Adventure's stage when the run first came to the camp; below 1 until then.
+    int firstStage = 0;
     int framesInScene = 0;
     /// The states of affairs seen in this scene. Only a new one counts as progress.
     std::set<std::array<int, 3>> seen;
