@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "players/player_controller.h"
+#include "players/player_spawnpoint.h"
 #include "ui/gui_driver.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr int TIP_WITH_ICON = 0;
 void ActiveObject::Describe(TypeInfo<ActiveObject>& type) {
     type.Fields(MEMBER(currentlyActive), MEMBER(Hittable), MEMBER(EventOnHit), MEMBER(MaxHealth),
                 MEMBER(CurrentHealth), MEMBER(HealthType), MEMBER(Ico), MEMBER(hitPrefabOverride),
-                MEMBER(reactAsBlocked));
+                MEMBER(reactAsBlocked), MEMBER(HitByPlayersOnly));
     type.Fields(MEMBER(Trigger), MEMBER(EventOnEntered), MEMBER(EventOnLeft), MEMBER(SendObjectOnEntered),
                 MEMBER(SendObjectOnLeft), MEMBER(ShowMsgOnTrigger), MEMBER(MsgOnTrigger),
                 MEMBER(MsgOnTriggerText), MEMBER(AllowNPC), MEMBER(OnlyFirstPlayer), MEMBER(allowedClasses));
@@ -46,15 +47,21 @@ void ActiveObject::OnDestroy() {
     WithdrawFromEverybody();
 }
 
-bool ActiveObject::ReceiveHit(int /*characterID*/, int /*weaponID*/, int attackID, int gAttackID,
+bool ActiveObject::ReceiveHit(int characterID, int /*weaponID*/, int attackID, int gAttackID,
                               float /*attackDir*/, HitReaction& reaction) {
     reaction = reactAsBlocked ? HitReaction::Blocked : HitReaction::Hit;
     if (!Hittable || (gAttackID >= 1 && gAttackID <= lastReceivedAttackGlobalID)) return false;
+    if (HitByPlayersOnly && !IsPlayersCharacter(characterID)) return false;
     // An unnumbered hit must not lower it, or the swing that has just landed would land again.
     lastReceivedAttackGlobalID = std::max(lastReceivedAttackGlobalID, gAttackID);
     SendToLevel(EventOnHit, attackID, Delivery::Optional);
     Object().Send("OnParentHit", {}, Delivery::Optional);
     return true;
+}
+
+bool ActiveObject::IsPlayersCharacter(int characterID) {
+    return std::ranges::any_of(PlayerSpawnpoint::GetExistingCharControllers(),
+                               [&](const Ref<CharController>& hero) { return hero->ID == characterID; });
 }
 
 bool ActiveObject::Counts(CharController& character) const {

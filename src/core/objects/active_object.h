@@ -34,6 +34,8 @@ public:
     Asset<Sprite> Ico;
     Template hitPrefabOverride;
     bool reactAsBlocked = false;
+    /// Takes no hit of an enemy's, nor of anybody else who is not a player.
+    bool HitByPlayersOnly = false;
 
     bool Trigger = false;
     std::string EventOnEntered;
@@ -82,6 +84,7 @@ public:
     void Validate() const override;
 
 private:
+    static bool IsPlayersCharacter(int characterID);
     bool Counts(CharController& character) const;
     void SendToBoth(std::string message, const MessageArgument& forLevel, const MessageArgument& forSelf);
     void SendContact(const std::string& message, bool withPair, Ref<CharController> character);
