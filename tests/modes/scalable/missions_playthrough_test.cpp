@@ -63,6 +63,8 @@ const Sortie SORTIES[] = {
     {"LevelBridgeScalable", {.charClass = Archer, .players = 2, .seed = 8}},
     {"TavernScalable", {.charClass = Rogue, .seed = 8}},
     {"TavernScalable", {.charClass = Warrior, .players = 2, .seed = 7}},
+    {"LevelRuins01Scalable", {.charClass = Mage, .seed = 5}},
+    {"LevelRuins01Scalable", {.charClass = Archer, .players = 2, .seed = 6}},
     {"ZeruSiegeScalable", {.charClass = Warrior, .seed = 301}},
     {"ZeruGatesScalable", {.charClass = Warrior, .players = 2, .seed = 8}, 31},
     {"RandomForestEncounterScalable", {.charClass = Rogue, .seed = 1}},
@@ -79,8 +81,9 @@ using DefeatPlaythrough = GameTest;
 
 // A defeat goes back to the Challenges file that was written as the heroes set out, and so to the camp.
 TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatItGave) {
-    for (const char* mission : {"MinesEntranceScalable", "LevelElevatorScalable", "LevelBridgeScalable",
-                                "TavernScalable", "ZeruSiegeScalable", "ZeruGatesScalable"}) {
+    for (const char* mission :
+         {"MinesEntranceScalable", "LevelElevatorScalable", "LevelBridgeScalable", "TavernScalable",
+          "ZeruSiegeScalable", "ZeruGatesScalable", "LevelRuins01Scalable"}) {
         SCOPED_TRACE(mission);
         World::Reset();
         Playthrough run(
