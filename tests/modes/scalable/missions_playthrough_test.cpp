@@ -65,6 +65,8 @@ const Sortie SORTIES[] = {
     {"TavernScalable", {.charClass = Warrior, .players = 2, .seed = 7}},
     {"BeachRescueScalable", {.charClass = Mage, .seed = 5}},
     {"BeachRescueScalable", {.charClass = Rogue, .players = 2, .seed = 4}},
+    {"LevelRuins01Scalable", {.charClass = Mage, .seed = 5}},
+    {"LevelRuins01Scalable", {.charClass = Archer, .players = 2, .seed = 6}},
     {"ZeruSiegeScalable", {.charClass = Warrior, .seed = 301}},
     {"ZeruGatesScalable", {.charClass = Warrior, .players = 2, .seed = 8}, 31},
     {"RandomForestEncounterScalable", {.charClass = Rogue, .seed = 1}},
@@ -83,7 +85,7 @@ using DefeatPlaythrough = GameTest;
 TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatItGave) {
     for (const char* mission :
          {"MinesEntranceScalable", "LevelElevatorScalable", "LevelBridgeScalable", "TavernScalable",
-          "BeachRescueScalable", "ZeruSiegeScalable", "ZeruGatesScalable"}) {
+          "BeachRescueScalable", "ZeruSiegeScalable", "ZeruGatesScalable", "LevelRuins01Scalable"}) {
         SCOPED_TRACE(mission);
         World::Reset();
         Playthrough run(

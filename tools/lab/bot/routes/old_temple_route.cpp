@@ -1,0 +1,41 @@
+#include "characters/char_controller.h"
+#include "core/objects/waypoint.h"
+#include "lab/bot/route.h"
+#include "modes/scalable/ls_ruins01_scalable.h"
+
+namespace {
+
+/// Fights as the plain route does, with two exceptions. When the storm comes it shelters under the Weaver's
+/// dome. While the column makes the mage unhurtable it fights his phantoms and otherwise keeps out
+/// of his way, as a player who has read his life bar would.
+class OldTempleRoute : public Route {
+    void Play(Bot& bot) override {
+        if (!bot.Hero()) return Route::Play(bot);
+        const auto& temple = *LevelScript::Instance.As<LS_Ruins01Scalable>();
+        // From the moment the Weaver comes up until the storm is over it runs to where his dome rises about
+        // him. Its left half lies off the screen, so the heroes stand in its right half.
+        if (temple.savedWP && temple.savedWP->ScriptBlocked) {
+            const Vec2 weaver = Bot::PlaceOf(temple.weaverCC->Object());
+            bot.WalkTo({weaver.x + 3.2f - 0.9f * static_cast<float>(bot.player), 0.4f}, 0.4f);
+            return;
+        }
+        const Ref<CharController> mage = temple.FinalMage();
+        if (!mage || !mage->CantBeHurt || !mage->Object().ActiveInHierarchy()) return Route::Play(bot);
+        for (const Ref<GameObject>& phantom : temple.finalEnemeies) {
+            const Ref<CharController> guard = phantom ? phantom->GetComponent<CharController>() : nullptr;
+            if (guard && guard->Object().ActiveInHierarchy() && !guard->IsDead())
+                return bot.FightWith(*guard);
+        }
+        if (bot.Defend()) return;
+        const Vec2 away = Bot::PlaceOf(mage->Object());
+        const float side = away.x > bot.Place().x ? -1.f : 1.f;
+        const float x = Bot::IsOnScreen(away.x + side * KEEP_AWAY) ? away.x + side * KEEP_AWAY
+                                                                   : away.x - side * KEEP_AWAY;
+        bot.WalkTo({x, bot.Place().y}, 0.5f);
+    }
+
+    static constexpr float KEEP_AWAY = 7;
+};
+const RouteRegistration<OldTempleRoute> registration("LevelRuins01Scalable");
+
+}  // namespace
