@@ -108,14 +108,14 @@ void LS_BeachScalable::OnStep() {
     PutAwayCaptivesBehind();
     const auto settings = LevelSettings::Instance;
     if (!settings || !settings->BackgroundLoaded) return;
-    if (!ship) {
+    // The background's objects are all there once it is loaded, so one search is enough.
+    if (!std::exchange(shipSought, true)) {
         ship = World::FindComponent<SpecialFiringShip>();
-        if (!ship) return;
-        accpos = ship->Object().Position().x;
+        if (ship) accpos = ship->Object().Position().x;
         // The signal to sail may have come before she was found.
-        if (shipFollowing) ship->SetFiring(true);
+        if (ship && shipFollowing) ship->SetFiring(true);
     }
-    FollowCamera();
+    if (ship) FollowCamera();
 }
 
 void LS_BeachScalable::FollowCamera() {

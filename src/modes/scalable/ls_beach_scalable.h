@@ -86,5 +86,6 @@ private:
     void PutAwayCaptivesBehind();
 
     std::array<bool, CAGES> freed{};
+    bool shipSought = false;
     bool endStarted = false;
 };
