@@ -166,6 +166,10 @@ TEST_P(OldTempleFinalTest, TheMageIsUnhurtWhileTheColumnStandsAndTheWeaverCastsU
     EXPECT_EQ(Weaver().Object().LocalPosition().z, Temple::CHANNEL_DEPTH);
     const Ref<FXLightningEffect> channel = Mission().finalLightningSpawned;
     ASSERT_TRUE(channel);
+    EXPECT_EQ(std::ranges::count_if(World::FindComponents<FXLightningEffect>(),
+                                    [](const auto& bolt) { return bolt->lifetime > Temple::COLUMN_SECONDS; }),
+              1)
+        << "one channel, however many heroes came";
     for (const Ref<GameObject>& phantom : Mission().finalEnemeies) {
         EXPECT_TRUE(phantom->ActiveSelf());
         EXPECT_TRUE(phantom->GetComponent<AIController>()->Enabled()) << "the phantoms fight on their own";
