@@ -10,8 +10,9 @@ namespace {
 /// break, as a player who has read his life bar would.
 class OldTempleRoute : public Route {
     void Play(Bot& bot) override {
-        if (!bot.Hero()) return Route::Play(bot);
-        const auto& temple = *LevelScript::Instance.As<LS_Ruins01Scalable>();
+        const auto found = LevelScript::Instance.As<LS_Ruins01Scalable>();
+        if (!bot.Hero() || !found) return Route::Play(bot);
+        const LS_Ruins01Scalable& temple = *found;
         // From the moment the Weaver comes up until the storm is over it runs to where his dome rises about
         // him. Its left half lies off the screen, so the heroes stand in its right half.
         if (temple.savedWP && temple.savedWP->ScriptBlocked) {
