@@ -64,6 +64,10 @@ protected:
 TEST_F(OldTempleTest, TheOpeningDuelShieldsTheWeaverThenLeavesHimRestingAndAPuppet) {
     Begin();
     ASSERT_TRUE(LevelSettings::IsScriptActive());
+    // The mage lands at his mark before he strikes.
+    const float mark = Mission().tpMarkEntry->LocalPosition().x;
+    ASSERT_TRUE(RunUntil(
+        [mark] { return std::abs(Mission().zuzodiSC->Object().LocalPosition().x - mark) < 0.5f; }, 10));
     ASSERT_TRUE(RunUntil([] { return WeaverIs("WeaverShield"); }, 10));
     ASSERT_TRUE(RunUntil([] { return Mission().firstspawned != nullptr; }, 5)) << "the bolt on his shield";
     EXPECT_TRUE(Mission().secondspawned) << "and its branch";
@@ -76,6 +80,10 @@ TEST_F(OldTempleTest, TheOpeningDuelShieldsTheWeaverThenLeavesHimRestingAndAPupp
     // Script mode's end handed every puppet to its brain, but not him.
     EXPECT_TRUE(WeaverIsPuppet());
     EXPECT_EQ(LifeLost(Hero()), 0) << "neither spell was aimed at the hero";
+    // Nobody can fell him: the mission has no way on without him.
+    const int life = Weaver().CurrentLife;
+    Strike(&Hero(), Weaver(), AttackId::Strike4);
+    EXPECT_EQ(Weaver().CurrentLife, life);
     EXPECT_FALSE(Mission().weaverField->ActiveSelf());
     RunSeconds(1.1f);
     EXPECT_TRUE(Mission().weaverField->ActiveSelf());
