@@ -35,8 +35,9 @@ public:
     static constexpr float WEAVER_CAST_LONGEST = 10;
     /// He walks on from off the screen's left edge.
     static constexpr float OFFSCREEN_LEFT = 12.5f;
-    /// Where he stands to channel the column: far behind the fight, out of the phantoms' reach.
-    static constexpr float CHANNEL_DEPTH = 12;
+    /// Where he stands to channel the column: behind the fight, beyond the court's edge where no phantom
+    /// follows, yet still in sight.
+    static constexpr float CHANNEL_DEPTH = 6;
 
     // The Weaver's attacks and the mage's, by their numbers in the characters' data.
     static constexpr int WEAVER_BOLT = 4;

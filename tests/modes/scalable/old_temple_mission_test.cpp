@@ -64,6 +64,10 @@ protected:
 TEST_F(OldTempleTest, TheOpeningDuelShieldsTheWeaverThenLeavesHimRestingAndAPuppet) {
     Begin();
     ASSERT_TRUE(LevelSettings::IsScriptActive());
+    // The mage lands at his mark before he strikes.
+    const float mark = Mission().tpMarkEntry->LocalPosition().x;
+    ASSERT_TRUE(RunUntil(
+        [mark] { return std::abs(Mission().zuzodiSC->Object().LocalPosition().x - mark) < 0.5f; }, 10));
     ASSERT_TRUE(RunUntil([] { return WeaverIs("WeaverShield"); }, 10));
     ASSERT_TRUE(RunUntil([] { return Mission().firstspawned != nullptr; }, 5)) << "the bolt on his shield";
     EXPECT_TRUE(Mission().secondspawned) << "and its branch";
@@ -76,6 +80,10 @@ TEST_F(OldTempleTest, TheOpeningDuelShieldsTheWeaverThenLeavesHimRestingAndAPupp
     // Script mode's end handed every puppet to its brain, but not him.
     EXPECT_TRUE(WeaverIsPuppet());
     EXPECT_EQ(LifeLost(Hero()), 0) << "neither spell was aimed at the hero";
+    // Nobody can fell him: the mission has no way on without him.
+    const int life = Weaver().CurrentLife;
+    Strike(&Hero(), Weaver(), AttackId::Strike4);
+    EXPECT_EQ(Weaver().CurrentLife, life);
     EXPECT_FALSE(Mission().weaverField->ActiveSelf());
     RunSeconds(1.1f);
     EXPECT_TRUE(Mission().weaverField->ActiveSelf());
@@ -166,6 +174,10 @@ TEST_P(OldTempleFinalTest, TheMageIsUnhurtWhileTheColumnStandsAndTheWeaverCastsU
     EXPECT_EQ(Weaver().Object().LocalPosition().z, Temple::CHANNEL_DEPTH);
     const Ref<FXLightningEffect> channel = Mission().finalLightningSpawned;
     ASSERT_TRUE(channel);
+    EXPECT_EQ(std::ranges::count_if(World::FindComponents<FXLightningEffect>(),
+                                    [](const auto& bolt) { return bolt->lifetime > Temple::COLUMN_SECONDS; }),
+              1)
+        << "one channel, however many heroes came";
     for (const Ref<GameObject>& phantom : Mission().finalEnemeies) {
         EXPECT_TRUE(phantom->ActiveSelf());
         EXPECT_TRUE(phantom->GetComponent<AIController>()->Enabled()) << "the phantoms fight on their own";

@@ -6,13 +6,13 @@
 namespace {
 
 /// Fights as the plain route does, with two exceptions. When the storm comes it shelters under the Weaver's
-/// dome. While the column makes the mage unhurtable it fights his phantoms and otherwise keeps out
-/// of his way, as a player who has read his life bar would.
+/// dome. While the column makes the mage unhurtable it fights his phantoms and then waits for the column to
+/// break, as a player who has read his life bar would.
 class OldTempleRoute : public Route {
     void Play(Bot& bot) override {
-        const auto script = LevelScript::Instance.As<LS_Ruins01Scalable>();
-        if (!bot.Hero() || !script) return Route::Play(bot);
-        const auto& temple = *script;
+        const auto found = LevelScript::Instance.As<LS_Ruins01Scalable>();
+        if (!bot.Hero() || !found) return Route::Play(bot);
+        const LS_Ruins01Scalable& temple = *found;
         // From the moment the Weaver comes up until the storm is over it runs to where his dome rises about
         // him. Its left half lies off the screen, so the heroes stand in its right half.
         if (temple.savedWP && temple.savedWP->ScriptBlocked) {
@@ -27,15 +27,17 @@ class OldTempleRoute : public Route {
             if (guard && guard->Object().ActiveInHierarchy() && !guard->IsDead())
                 return bot.FightWith(*guard);
         }
+        // With the guards down it waits him out near by, out of his lane and beyond his close-range blast.
         if (bot.Defend()) return;
-        const Vec2 away = Bot::PlaceOf(mage->Object());
-        const float side = away.x > bot.Place().x ? -1.f : 1.f;
-        const float x = Bot::IsOnScreen(away.x + side * KEEP_AWAY) ? away.x + side * KEEP_AWAY
-                                                                   : away.x - side * KEEP_AWAY;
-        bot.WalkTo({x, bot.Place().y}, 0.5f);
+        const Vec2 at = Bot::PlaceOf(mage->Object());
+        const float side = bot.Place().x < at.x ? -1.f : 1.f;
+        const float x = Bot::IsOnScreen(at.x + side * WAIT_X) ? at.x + side * WAIT_X : at.x - side * WAIT_X;
+        const float z = at.y > 0 ? at.y - WAIT_Z : at.y + WAIT_Z;
+        bot.WalkTo({x, z}, 0.5f);
     }
 
-    static constexpr float KEEP_AWAY = 7;
+    static constexpr float WAIT_X = 4.5f;
+    static constexpr float WAIT_Z = 1.8f;
 };
 const RouteRegistration<OldTempleRoute> registration("LevelRuins01Scalable");
 
