@@ -70,14 +70,17 @@ void Playthrough::BeginInTheMiddle() {
         Persistence::Instance->ApplyOptions();
     }
     MyActionInput::ResetInputControllers();
+    // A mission is only ever played in Adventure Mode.
+    if (IsMission(options.from)) options.mode = Mode::Adventure;
+    // Before the outfit: the Adventure's gear is rolled for its scaled world, and armour of the story's
+    // kind would leave a hero there with a single life multiplier.
+    if (options.mode == Mode::Adventure) Persistence::Instance->gameMode = GameMode::Challenges;
     for (Bot& bot : bots) {
         PersData& record = *Persistence::GetPData(bot.player);
         record.SetClass(ChoiceOf(options).classes.at(bot.player));
         OutfitForLevel(record, options.level);
         MyActionInput::AssignGamepadToPlayer(Input::Player(bot.player), *Input::FindPad(bot.pad.Id()));
     }
-    // A mission is only ever played in Adventure Mode.
-    if (IsMission(options.from)) options.mode = Mode::Adventure;
     if (options.mode == Mode::Adventure) BeginAdventure();
     ChooseLandscape();
     World::LoadScene(options.from);
@@ -104,15 +107,24 @@ void Playthrough::BeginAdventure() {
 // With challenges drawn from the seed, each one in two.
 void Playthrough::SetOutOnMission(PersData& record, int level) {
     int challenges = 0;
-    std::vector<std::string_view> names;
     for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
         if (Random::Range(0, 2) == 0) continue;
         challenges |= 1 << bit;
-        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
     }
     record.SetVar("CGM.Level", static_cast<float>(level));
     record.SetVar("CGM.Challenges", static_cast<float>(challenges));
-    fmt::print("{} at level {}, challenges: {}\n", options.from, level, fmt::join(names, " "));
+    PrintMission(options.from);
+}
+
+// What the mission was set out with: a lost boss fight reads differently with ten times the damage taken.
+void Playthrough::PrintMission(const std::string& scene) {
+    const int challenges = RoundToInt(Persistence::GetVar("CGM.Challenges"));
+    std::vector<std::string_view> names;
+    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
+        if (challenges & (1 << bit)) names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
+    }
+    fmt::print("{} at level {}, challenges: {}\n", scene, RoundToInt(Persistence::GetVar("CGM.Level")),
+               fmt::join(names, " "));
     std::fflush(stdout);
 }
 
@@ -189,6 +201,8 @@ void Playthrough::NoteSceneChange() {
     framesInScene = 0;
 
     if (!visits.empty() && World::SceneName() == CAMP && IsMission(visits.back().scene)) ++missionsPlayed;
+    if (!visits.empty() && visits.back().scene == CAMP && IsMission(World::SceneName()))
+        PrintMission(World::SceneName());
 
     // Dying and trying again is part of the same visit.
     if (!visits.empty() && World::SceneName() == DEATH_SCREEN) ++visits.back().deaths;

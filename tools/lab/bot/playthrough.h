@@ -78,6 +78,7 @@ public:
 
 private:
     void BeginInTheMiddle();
+    static void PrintMission(const std::string& scene);
     /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
     void BeginAdventure();
     void SetOutOnMission(PersData& record, int level);
