@@ -1,3 +1,4 @@
+#include "core/save/persistence.h"
 #include "items/level_exp.h"
 #include "lab/bot/playthrough.h"
 #include "lab/lab.h"
@@ -43,9 +44,14 @@ class AutoplayCommand : public LabCommand {
                        visit.seconds, visit.deaths, visit.level, 100 * visit.lowestLife);
             std::fflush(stdout);
         };
+        Persistence::AchievementReported = [](SteamAchievments achievement) {
+            fmt::print("achievement {}\n", KeyOf(achievement));
+            std::fflush(stdout);
+        };
         if (run.Run()) {
             if (options.mode == Playthrough::Mode::Adventure)
-                fmt::print("missions played {}\n", run.MissionsPlayed());
+                fmt::print("missions played {}, stage {}\n", run.MissionsPlayed(),
+                           RoundToInt(Persistence::GetVar("CGM.Stage")));
             if (ArenaPersistence::Instance)
                 return fmt::print("cleared {} waves\n", ArenaPersistence::Instance->CurrentWave);
             return fmt::print("reached {}\n", options.until);
