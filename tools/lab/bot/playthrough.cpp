@@ -104,10 +104,10 @@ void Playthrough::BeginAdventure() {
     if (IsMission(options.from)) SetOutOnMission(record, level);
 }
 
-// With challenges drawn from the seed, each one in two.
+// With the challenges asked for, or else drawn from the seed, each one in two.
 void Playthrough::SetOutOnMission(PersData& record, int level) {
-    int challenges = 0;
-    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
+    int challenges = std::max(options.challenges, 0);
+    for (int bit = 0; bit < NUM_CGM_CHALLENGES && options.challenges < 0; ++bit) {
         if (Random::Range(0, 2) == 0) continue;
         challenges |= 1 << bit;
     }
