@@ -1,3 +1,4 @@
+#include "core/save/persistence.h"
 #include "items/level_exp.h"
 #include "lab/bot/playthrough.h"
 #include "lab/lab.h"
@@ -48,10 +49,14 @@ class AutoplayCommand : public LabCommand {
                        visit.seconds, visit.deaths, visit.level, 100 * visit.lowestLife);
             std::fflush(stdout);
         };
+        Persistence::AchievementReported = [](SteamAchievments achievement) {
+            fmt::print("achievement {}\n", KeyOf(achievement));
+            std::fflush(stdout);
+        };
         if (run.Run()) {
             if (options.mode == Playthrough::Mode::Adventure) {
-                fmt::print("missions played {}, stages closed {}\n", run.MissionsPlayed(),
-                           run.StagesBeaten());
+                fmt::print("missions played {}, stages closed {}, stage {}\n", run.MissionsPlayed(),
+                           run.StagesBeaten(), RoundToInt(Persistence::GetVar("CGM.Stage")));
                 PrintTotals(run.Visits());
             }
             if (ArenaPersistence::Instance)

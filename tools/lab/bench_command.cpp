@@ -80,6 +80,8 @@ struct SceneCost {
     double p99 = 0;
     /// Resident memory once the scene has been left.
     long afterMib = 0;
+    /// How long the bot played it.
+    double seconds = 0;
 };
 
 long ResidentMib() {
@@ -94,7 +96,9 @@ long ResidentMib() {
 /// The bot plays the scene, and one second in every six is drawn and timed.
 SceneCost MeasureScene(const std::string& scene) {
     constexpr int LONGEST_PLAY = 90 * SECOND;
-    Playthrough run({.from = scene, .players = 2, .level = 10});
+    // A mission is played as the board offers it, without challenges: one that makes the heroes fall at
+    // the first blow would leave before its heaviest part.
+    Playthrough run({.from = scene, .players = 2, .level = 10, .challenges = 0});
     SceneCost cost{scene, MillisecondsOf(World::RunFrame)};
     std::vector<double> times;
     for (int frame = 0; frame < LONGEST_PLAY && World::SceneName() == scene; ++frame) {
@@ -109,6 +113,7 @@ SceneCost MeasureScene(const std::string& scene) {
         if (frame == 0) cost.load += MillisecondsOf(Rendering::WarmUp);
         // The first picture after a gap has the whole gap's scenery to catch up on.
         if (beat > 0 && beat <= SECOND && World::SceneName() == scene) times.push_back(time);
+        if (World::SceneName() == scene) cost.seconds += Clock::FRAME;
     }
     World::Reset();
     cost.afterMib = ResidentMib();
@@ -139,8 +144,8 @@ class BenchCommand : public LabCommand {
         for (const std::string& scene : scenes) {
             const SceneCost& cost = costs.emplace_back(MeasureScene(scene));
             if (each)
-                fmt::print("{}: load {:.0f}, frame {:.1f}, p99 {:.1f}, then {} MiB\n", scene, cost.load,
-                           cost.median, cost.p99, cost.afterMib);
+                fmt::print("{}: load {:.0f}, frame {:.1f}, p99 {:.1f}, then {} MiB, over {:.0f} s\n", scene,
+                           cost.load, cost.median, cost.p99, cost.afterMib, cost.seconds);
         }
         const auto printWorst = [&](const char* name, double SceneCost::*figure) {
             const SceneCost worst = std::ranges::max(costs, {}, figure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -156,7 +157,12 @@ public:
 
     // Where an achievement and leaderboard service would be told and asked. None is connected.
 
-    static void SteamSetAchievment(SteamAchievments) {}
+    /// Told of every achievement that would go to the service, for whoever keeps a record of them.
+    static inline std::function<void(SteamAchievments)> AchievementReported;
+
+    static void SteamSetAchievment(SteamAchievments achievement) {
+        if (AchievementReported) AchievementReported(achievement);
+    }
     static void SteamIncreaseStat(SteamStats, int /*num*/) {}
     static bool GetLeaderboard(std::string_view /*name*/, Ref<GameObject> /*sender*/) { return false; }
     static bool UpdateLeaderboard(const LeaderboardDescriptor&, int /*score*/, Ref<GameObject> /*sender*/) {

@@ -4,12 +4,14 @@
 #include "core/save/persistence.h"
 #include "core/save/save_format.h"
 #include "engine/platform/storage.h"
+#include "items/armor_full_desc_cgm.h"
 #include "items/weapon_full_desc.h"
 #include "lab/bot/outfit.h"
 #include "lab/bot/playthrough.h"
 #include "modes/challenges/camp_traders.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/challenges/ls_zeru_camp.h"
+#include "players/player_spawnpoint.h"
 #include "support/game_test.h"
 #include "support/walk_over_mission.h"
 
@@ -115,21 +117,53 @@ TEST_F(AdventurePlaythrough, WithoutAFinishedStoryTheCopyIsRefused) {
     EXPECT_THAT(run.Failure(), testing::HasSubstr("no finished story"));
 }
 
-// The mission's start wrote the camp into the file, so a quit in it, or in the camp, goes on from the camp.
-TEST_F(AdventurePlaythrough, ThoseWhoQuitInAMissionContinueInTheCampWithNothingLost) {
-    Playthrough start({.mode = Playthrough::Mode::Adventure, .from = CAMP, .until = MISSION, .level = 33});
+struct Quit {
+    const char* mission;
+    int level;
+};
+
+class QuitPlaythrough : public AdventurePlaythrough, public testing::WithParamInterface<Quit> {};
+
+// The mission's start wrote the camp into the file, so a quit in it, or in the camp, goes on from the camp;
+// a stage boss's level, at the stage's cap, is left the same way.
+TEST_P(QuitPlaythrough, ThoseWhoQuitInAMissionContinueInTheCampWithNothingLost) {
+    const auto [mission, level] = GetParam();
+    Playthrough start({.mode = Playthrough::Mode::Adventure, .from = CAMP, .until = mission, .level = level});
     ASSERT_TRUE(start.Run()) << start.Failure();
     RunSeconds(2);
     const int coins = Persistence::GetPData(0)->coins;
+    const float stage = Persistence::GetVar("CGM.Stage");
 
     World::Reset();
     Playthrough again({.mode = Playthrough::Mode::Adventure, .until = CAMP, .resume = true});
     ASSERT_TRUE(again.Run()) << again.Failure();
     EXPECT_EQ(again.Visits().back().scene, CAMP);
     EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
-    EXPECT_EQ(Persistence::GetPData(0)->charLevel, 33);
+    EXPECT_EQ(Persistence::GetPData(0)->charLevel, level);
     EXPECT_EQ(Persistence::GetPData(0)->coins, coins);
+    EXPECT_EQ(Persistence::GetVar("CGM.Stage"), stage);
     EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Camp, QuitPlaythrough,
+                         testing::Values(Quit{MISSION, 33}, Quit{"CGMFireBossLevel", 60},
+                                         Quit{"CGMShipScalableBoss", 90}, Quit{"CGMHiddenTreeBoss", 120}),
+                         [](const auto& quit) { return std::string(quit.param.mission); });
+
+// Heroes of a record begun in the middle wear the Adventure's scaled armour, whose class multiplies their
+// life units, as a player's who has come so far would; the story's kind would leave them one.
+TEST_F(AdventurePlaythrough, HeroesBegunAtALevelWearTheAdventuresArmour) {
+    Playthrough run({.mode = Playthrough::Mode::Adventure, .from = CAMP, .players = 2, .level = 60});
+    RunFrames(3);
+    for (int player = 0; player < 2; ++player) {
+        SCOPED_TRACE(player);
+        const auto armor = Persistence::GetPData(player)->GetCurrentArmorDesc();
+        EXPECT_TRUE(std::dynamic_pointer_cast<const ArmorFullDescCGM>(armor));
+        const Ref<CharController> hero = PlayerSpawnpoint::GetPlayerCC(player);
+        ASSERT_TRUE(hero);
+        EXPECT_GT(hero->LifeMultiplicator, 1);
+        EXPECT_EQ(hero->CurrentLife, hero->MaxLife);
+    }
 }
 
 class NewAdventurePlaythrough : public AdventurePlaythrough, public testing::WithParamInterface<int> {};

@@ -15,6 +15,7 @@
 #include "modes/challenges/bosses/ls_cgm_ship_boss.h"
 #include "modes/challenges/bosses/ls_cgm_tree_boss.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/ls_zeru_camp.h"
 #include "support/fight_test.h"
 #include "ui/gui_driver.h"
 
@@ -105,6 +106,50 @@ TEST_F(FireBossTest, TheStageEndLiftsAndStrikesTheHeroesAndTradesTheirSkillsForD
     ASSERT_TRUE(RunUntil(LevelSettings::IsFinishing, 1));
     RunSeconds(3);
     EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 3);
+}
+
+// Each boss reports his own achievement and the stage's, and his hard one only on hard; the camp that the
+// level leaves for writes the new stage into the Challenges file as the heroes arrive.
+TEST_F(FireBossTest, EachBossReportsItsAchievementsAndTheCampsArrivalSaveKeepsTheNewStage) {
+    using enum SteamAchievments;
+    struct Case {
+        const char* scene;
+        int difficulty;
+        std::vector<SteamAchievments> reported;
+    };
+    const Case cases[] = {
+        {"CGMFireBossLevel", 1, {PyromancerBoss, CompleteStageInAM}},
+        {"CGMFireBossLevel", 2, {PyromancerBoss, CompleteStageInAM, PyromancerBossHard}},
+        {"CGMShipScalableBoss", 0, {CarverBoss, CompleteStageInAM}},
+        {"CGMShipScalableBoss", 2, {CarverBoss, CompleteStageInAM, CarverBossHard}},
+        {"CGMHiddenTreeBoss", 1, {SwordsmanBoss, CompleteStageInAM}},
+        {"CGMHiddenTreeBoss", 2, {SwordsmanBoss, CompleteStageInAM, SwordsmanBossHard}},
+    };
+    std::vector<SteamAchievments> reported;
+    Persistence::AchievementReported = [&](SteamAchievments achievement) { reported.push_back(achievement); };
+    Persistence::Instance->currentSlot = 0;
+    // Heroes who have come so far have read the camp's help.
+    Persistence::SetVar(LS_ZeruCamp::VarFirstTime, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} on {}", c.scene, c.difficulty));
+        Record().difficulty = c.difficulty;
+        Arrive(c.scene, 2);
+        reported.clear();
+        LevelScript::Instance.As<CGMBossLevelScript>()->FinalEnd();
+        EXPECT_EQ(reported, c.reported);
+        if (c.difficulty == 2) continue;
+
+        ASSERT_TRUE(RunUntil(GUIDriver::IsPopupActive, 3));
+        RunSeconds(1.1f);
+        pad.Tap(PadElement::A);
+        ASSERT_TRUE(RunUntil([] { return World::SceneName() == "ZeruCampLevel"; }, 10));
+        ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }, 10));
+        RunSeconds(LS_ZeruCamp::TRANSFER_DELAY + 0.5f);
+        Persistence::SetVar(CGM::VarStage, 0);
+        ASSERT_TRUE(Persistence::Instance->LoadCurrent());
+        EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 3);
+    }
+    Persistence::AchievementReported = nullptr;
 }
 
 // The camp writes the Challenges file just before it sends the heroes out, and tells them who beat them.

@@ -75,6 +75,11 @@ void Playthrough::BeginInTheMiddle() {
         Persistence::Instance->ApplyOptions();
     }
     MyActionInput::ResetInputControllers();
+    // A mission is only ever played in Adventure Mode.
+    if (IsMission(options.from)) options.mode = Mode::Adventure;
+    // Before the outfit: the Adventure's gear is rolled for its scaled world, and armour of the story's
+    // kind would leave a hero there with a single life multiplier.
+    if (options.mode == Mode::Adventure) Persistence::Instance->gameMode = GameMode::Challenges;
     for (Bot& bot : bots) {
         PersData& record = *Persistence::GetPData(bot.player);
         record.SetClass(ChoiceOf(options).classes.at(bot.player));
@@ -109,18 +114,27 @@ void Playthrough::BeginAdventure() {
     if (IsMission(options.from)) SetOutOnMission(record, level);
 }
 
-// With challenges drawn from the seed, each one in two.
+// With the challenges asked for, or else drawn from the seed, each one in two.
 void Playthrough::SetOutOnMission(PersData& record, int level) {
-    int challenges = 0;
-    std::vector<std::string_view> names;
-    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
+    int challenges = std::max(options.challenges, 0);
+    for (int bit = 0; bit < NUM_CGM_CHALLENGES && options.challenges < 0; ++bit) {
         if (Random::Range(0, 2) == 0) continue;
         challenges |= 1 << bit;
-        names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
     }
     record.SetVar("CGM.Level", static_cast<float>(level));
     record.SetVar("CGM.Challenges", static_cast<float>(challenges));
-    fmt::print("{} at level {}, challenges: {}\n", options.from, level, fmt::join(names, " "));
+    PrintMission(options.from);
+}
+
+// What the mission was set out with: a lost boss fight reads differently with ten times the damage taken.
+void Playthrough::PrintMission(const std::string& scene) {
+    const int challenges = RoundToInt(Persistence::GetVar("CGM.Challenges"));
+    std::vector<std::string_view> names;
+    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
+        if (challenges & (1 << bit)) names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
+    }
+    fmt::print("{} at level {}, challenges: {}\n", scene, RoundToInt(Persistence::GetVar("CGM.Level")),
+               fmt::join(names, " "));
     std::fflush(stdout);
 }
 
@@ -203,6 +217,8 @@ void Playthrough::NoteSceneChange() {
 
     if (!visits.empty() && World::SceneName() == CAMP && IsMission(visits.back().scene)) ++missionsPlayed;
     if (World::SceneName() == CAMP && firstStage < 1) firstStage = CurrentStage();
+    if (!visits.empty() && visits.back().scene == CAMP && IsMission(World::SceneName()))
+        PrintMission(World::SceneName());
 
     // Dying and trying again is part of the same visit.
     if (!visits.empty() && World::SceneName() == DEATH_SCREEN) ++visits.back().deaths;

@@ -44,6 +44,8 @@ public:
         bool skip = false;
         /// With `from`: the heroes' level.
         int level = 0;
+        /// With `from` a mission: the challenges it is set out with, or below 0 drawn from the seed.
+        int challenges = -1;
         /// With `from` a random camp of Adventure Mode: its landscape, or below 0 drawn as the board does.
         int landscape = -1;
         /// A folder for a picture every `shotSeconds`.
@@ -86,6 +88,7 @@ public:
 
 private:
     void BeginInTheMiddle();
+    static void PrintMission(const std::string& scene);
     /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
     void BeginAdventure();
     void SetOutOnMission(PersData& record, int level);
