@@ -37,7 +37,7 @@ void MeasureStart() {
             World::RunFrame();
             if (World::SceneRequested()) continue;
             Rendering::DrawFrame();
-            Rendering::WarmUp();
+            Rendering::WarmUpFor(Rendering::WARM_UP_EACH_PICTURE);
             ++pictures;
         }
     });
