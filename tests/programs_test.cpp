@@ -27,6 +27,8 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
         {{BuiltProgram("greenward-lab"), "autoplay", "--from", "Yard", "--until", "Tavern", "--level",
           "2147483647"},
          "--level expects 0 to 100000"},
+        {{BuiltProgram("greenward-lab"), "bench", "--enemies", "12", "Yard"},
+         "'Yard' is not a number of enemies; name the scenes before the option"},
     };
     for (auto [command, message] : cases) {
         command.insert(command.begin(), {"timeout", "60", "env", "-i", "HOME=" + Storage::Folder()});

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 
 #include "core/level_settings.h"
@@ -37,7 +38,7 @@ void MeasureStart() {
             World::RunFrame();
             if (World::SceneRequested()) continue;
             Rendering::DrawFrame();
-            Rendering::WarmUp();
+            Rendering::WarmUpFor(Rendering::WARM_UP_EACH_PICTURE);
             ++pictures;
         }
     });
@@ -71,6 +72,20 @@ double MeasureFight(int enemies) {
     }
     World::Reset();
     return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+}
+
+/// The option takes every word after it, scene names too, so a word that is no number is told of at once.
+std::vector<int> CrowdSizes(const std::vector<std::string>& words) {
+    std::vector<int> sizes;
+    for (const std::string& word : words) {
+        int enemies = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), enemies);
+        if (error != std::errc() || end != word.data() + word.size() || enemies < 0)
+            throw std::runtime_error(fmt::format(
+                "--enemies: '{}' is not a number of enemies; name the scenes before the option", word));
+        sizes.push_back(enemies);
+    }
+    return sizes;
 }
 
 struct SceneCost {
@@ -130,13 +145,12 @@ class BenchCommand : public LabCommand {
     }
 
     void Run() override {
+        const std::vector<int> crowdSizes = CrowdSizes(crowds);
         MeasureStart();
         const double step = MeasureFight(12);
         fmt::print("step_ms: {:.3f}\nsim_speed: {:.0f}\n", step, 1000.0 / SECOND / step);
-        for (const std::string& crowd : crowds) {
-            const int enemies = std::stoi(crowd);
+        for (const int enemies : crowdSizes)
             fmt::print("step_ms_{}: {:.3f}\n", enemies, enemies == 12 ? step : MeasureFight(enemies));
-        }
         if (scenes.empty()) scenes = Content::List("scenes");
         std::erase_if(scenes, [](const std::string& scene) { return scene.find('/') != scene.npos; });
 

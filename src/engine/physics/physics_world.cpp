@@ -281,7 +281,10 @@ void PhysicsWorld::FindTriggerContacts() {
             if (a.body == b.body || (b.body && &b < &a)) continue;
             const ColliderState& first = *a.collider->state;
             const ColliderState& second = *b.collider->state;
-            if (!Sweep(first.placed, {}, 0, second.placed)) continue;
+            const Meeting meeting = SurelyMeets(first.placed, 0, second.placed);
+            if (meeting == Meeting::Apart ||
+                (meeting == Meeting::Unsure && !Sweep(first.placed, {}, 0, second.placed)))
+                continue;
             contacts.Add({{first.serial, a.collider}, {second.serial, b.collider}, true});
         }
     }
@@ -301,7 +304,9 @@ CastHits PhysicsWorld::Cast(const PlacedShape& shape, const Vec3& direction, flo
         if (!(entry.layer & mask) || !entry.bounds.Intersects(reach) || entry.collider->Object().IsDoomed())
             continue;
         const PlacedShape& obstacle = entry.collider->state->placed;
-        const std::optional<ShapeContact> contact = !wantsPoints && SurelyOverlap(shape, obstacle)
+        const Meeting meeting = SurelyMeets(shape, distance, obstacle);
+        if (meeting == Meeting::Apart) continue;
+        const std::optional<ShapeContact> contact = !wantsPoints && meeting == Meeting::Overlapping
                                                         ? ShapeContact{0, shape.center, -unit}
                                                         : Sweep(shape, unit, distance, obstacle);
         if (!contact) continue;

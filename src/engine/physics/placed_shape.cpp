@@ -68,10 +68,14 @@ float Gap(const Segment& p, const Segment& q) {
 
 }  // namespace
 
-bool SurelyOverlap(const PlacedShape& a, const PlacedShape& b) {
-    const std::optional<Segment> first = CoreLine(a);
-    const std::optional<Segment> second = first ? CoreLine(b) : std::nullopt;
-    return second && Gap(*first, *second) < a.shape.radius + b.shape.radius - SURE_OVERLAP;
+// However `moving` is swept, its line stays within `distance` of where it starts.
+Meeting SurelyMeets(const PlacedShape& moving, float distance, const PlacedShape& obstacle) {
+    const std::optional<Segment> first = CoreLine(moving);
+    const std::optional<Segment> second = first ? CoreLine(obstacle) : std::nullopt;
+    if (!second) return Meeting::Unsure;
+    const float clearance = Gap(*first, *second) - moving.shape.radius - obstacle.shape.radius;
+    if (clearance < -SURE_OVERLAP) return Meeting::Overlapping;
+    return clearance > distance + SURE_OVERLAP ? Meeting::Apart : Meeting::Unsure;
 }
 
 Bounds PlacedShape::WorldBounds() const {

@@ -21,9 +21,13 @@ struct ShapeContact {
     Vec3 normal;
 };
 
-/// Whether two capsules or spheres overlap by more than any rounding could undo; false for boxes. Far
-/// quicker than a Sweep, and wherever it holds a Sweep finds them touching at a distance of 0.
-bool SurelyOverlap(const PlacedShape& a, const PlacedShape& b);
+enum class Meeting { Unsure, Apart, Overlapping };
+
+/// For two capsules or spheres, whether `moving` overlaps `obstacle` where it starts, or misses it wherever
+/// it goes up to `distance`, by more than any rounding could undo; boxes are always unsure. Far quicker than
+/// a Sweep: where they overlap a Sweep finds them touching at a distance of 0, and where they are apart it
+/// finds no contact. In a crowd most pairs are one or the other.
+Meeting SurelyMeets(const PlacedShape& moving, float distance, const PlacedShape& obstacle);
 
 /// Where `moving` first touches `obstacle` on its way along the unit vector `direction`.
 /// With a `distance` of 0 this asks whether they overlap.

@@ -22,6 +22,6 @@ void RunGameLoop(Window& window) {
         if (World::SceneRequested()) continue;
         Rendering::DrawFrame();
         window.Present();
-        Rendering::WarmUp();
+        Rendering::WarmUpFor(Rendering::WARM_UP_EACH_PICTURE);
     }
 }

@@ -73,15 +73,25 @@ public:
         return intoWindow ? nullptr : &StandIn();
     }
 
-    void WarmUp() {
-        const std::vector<Look> looks = LooksInWorld();
-        for (const Look& look : looks) Painter::Prepare(look.material, look.geometry);
-        picture.WarmUp(looks);
+    void FindLooksToWarm() { looksToWarm = LooksInWorld(); }
+
+    /// Readies the looks still waiting until `budget` has passed; at least one.
+    void WarmUp(std::chrono::steady_clock::duration budget) {
+        if (looksToWarm.empty()) return;
+        const auto start = std::chrono::steady_clock::now();
+        do {
+            const Look look = std::move(looksToWarm.back());
+            looksToWarm.pop_back();
+            Painter::Prepare(look.material, look.geometry);
+            if (look.pass == Pass::Screen) {
+                BindScreen(!Window::IsOffscreen());
+                Painter::SetDepthUse(DepthUse::Ignore);
+                Painter(View::Flat(Screen::Size())).WarmUp(look.geometry, look.material);
+            } else {
+                picture.WarmUp({&look, 1});
+            }
+        } while (!looksToWarm.empty() && std::chrono::steady_clock::now() - start < budget);
         BindScreen(!Window::IsOffscreen());
-        const Painter painter(View::Flat(Screen::Size()));
-        Painter::SetDepthUse(DepthUse::Ignore);
-        for (const Look& look : looks)
-            if (look.pass == Pass::Screen) painter.WarmUp(look.geometry, look.material);
         // Otherwise the next frame would pay for it.
         Program::ReleaseCompiler();
     }
@@ -179,6 +189,7 @@ private:
     std::optional<ShadowMaps> shadows;
     std::optional<Offscreen> offscreen;
     std::vector<Camera*> cameras;
+    std::vector<Look> looksToWarm;
     RenderQueue queue;
     DrawList overlay;
     bool hasBackdrop = false;
@@ -199,7 +210,13 @@ void Rendering::DrawFrame() {
 }
 
 void Rendering::WarmUp() {
-    if (std::exchange(sceneLoaded, false) && Window::IsOpen()) Pipeline::Get().WarmUp();
+    WarmUpFor(std::chrono::steady_clock::duration::max());
+}
+
+void Rendering::WarmUpFor(std::chrono::steady_clock::duration budget) {
+    if (!Window::IsOpen()) return;
+    if (std::exchange(sceneLoaded, false)) Pipeline::Get().FindLooksToWarm();
+    Pipeline::Get().WarmUp(budget);
 }
 
 Bitmap Rendering::CapturePicture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/render/picture.h"
@@ -16,10 +17,15 @@ namespace Rendering {
 
 /// All four stages. Window::Present shows the result.
 void DrawFrame();
-/// If a scene has loaded since the last call, readies every look that the world can come to show (see
-/// LooksInWorld), so that nothing appearing later costs a picture the driver's set-up of a new shader.
-/// It takes a while, and belongs just after the first picture of a scene has been shown.
+/// Readies every look that the world can come to show (see LooksInWorld) and that has not been readied since
+/// the last scene loaded, so that nothing appearing later costs a picture the driver's set-up of a new
+/// shader. It takes a while, and belongs just after the first picture of a scene has been shown.
 void WarmUp();
+/// The same, spread over frames: readies the looks still waiting until `budget` has passed, and at least one.
+void WarmUpFor(std::chrono::steady_clock::duration budget);
+/// What the game gives WarmUpFor after each picture: a scene's first pictures come in step with the clock,
+/// which a fade from black follows, while its looks are readied within a few tenths of a second.
+constexpr std::chrono::milliseconds WARM_UP_EACH_PICTURE{4};
 /// Stages 1 and 2: 512 × 288, without fade or filter.
 Bitmap CapturePicture();
 /// All four stages, at the size of the screen.

@@ -99,4 +99,29 @@ children:
     EXPECT_EQ(Program::Kept(), kept + 1);
 }
 
+TEST_F(LooksTest, ReadyingSpreadOverPicturesTakesALookAtATimeUntilAllAreReady) {
+    Window::EnsureOffscreen();
+    for (const char* shader : {"looks_spread_a", "looks_spread_b"})
+        AddContent(fmt::format("shaders/{}.frag", shader),
+                   "#include \"lib/surface\"\nvoid main() { WriteSurface(vPaint.rgb, 0.0); }\n");
+    LoadSceneText(R"(
+beside: [{name: Eye, at: [0, 0, -15], Camera: {}}]
+children:
+  - {ModelRenderer: {Model: looks_lamp}}
+  - {active: false, ModelRenderer: {Model: looks_lamp, Material: {shader: looks_spread_a}}}
+  - {active: false, ModelRenderer: {Model: looks_lamp, Material: {shader: looks_spread_b}}}
+)");
+    const Bitmap before = Rendering::CapturePicture();
+    const int kept = Program::Kept();
+    std::vector<int> readied;
+    for (int picture = 0; picture < 20 && Program::Kept() < kept + 2; ++picture) {
+        const int earlier = Program::Kept();
+        Rendering::WarmUpFor({});
+        readied.push_back(Program::Kept() - earlier);
+    }
+    EXPECT_EQ(Program::Kept(), kept + 2);
+    EXPECT_LE(std::ranges::max(readied), 1) << "one look for each call that has no time to spare";
+    EXPECT_EQ(Rendering::CapturePicture().pixels, before.pixels);
+}
+
 }  // namespace
