@@ -148,6 +148,27 @@ TEST_F(ArenaTest, TheResultsLeaveForTheMainMenuOnceHoweverManyTimersEnd) {
     EXPECT_TRUE(Reaches("MainMenuScene"));
 }
 
+// No service is connected; this is what the results show when one answers by its messages.
+TEST_F(ArenaTest, ALeaderboardsAnswerReplacesTheResultsWithItsRanksAndTheHeroesPlace) {
+    Visit("ArenaUI");
+    Run().CurrentWave = 7;
+    Run().Died = true;
+    Visit("ArenaUI");
+    LS_ArenaUI& results = *LevelScript::Instance.As<LS_ArenaUI>().Get();
+    Persistence::LeaderboardDescriptor board;
+    board.entries = {{"Vey", 40, 3}, {"Orra", 12, 9}};
+    results.Object().Send("OnLeaderboardReceived", board);
+    EXPECT_FALSE(results.congratText->Enabled());
+    EXPECT_TRUE(results.leaderboardHeader->Enabled());
+    EXPECT_EQ(results.leaderboardHeader->text, "Leaderboard - Easy");
+    EXPECT_EQ(results.leaderboardTitles->text, "3.  Vey\n9.  Orra\n");
+    EXPECT_EQ(results.leaderboardRatings->text, "40\n12\n");
+    EXPECT_EQ(results.leaderboardScore->text, "Your score is 7");
+    results.Object().Send("OnCurrentPlayerPositionReceived", std::pair(15, 11));
+    EXPECT_EQ(results.leaderboardScore->text,
+              "Your score is 7, your best is 11\nYour position in leaderboard: 15");
+}
+
 TEST_F(ArenaTest, AClearedWaveIsCountedAndTheRunGoesBackToTheLineUp) {
     Visit("ArenaUI");
     Visit("ArenaLevel");
