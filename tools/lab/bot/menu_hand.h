@@ -16,6 +16,8 @@ struct GameChoice {
     bool russian = false;
     /// What is begun from the main menu; with `resume` the story or the Adventure in the first slot.
     PlayMode mode = PlayMode::Story;
+    /// Leaves every new piece that may be left, so that the heroes fight on with what they began with.
+    bool leaveGear = false;
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.
