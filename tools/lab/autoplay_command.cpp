@@ -37,6 +37,8 @@ class AutoplayCommand : public LabCommand {
         declared.Add("--seed", options.seed, "Decides every roll");
         declared.Add("--russian", options.russian, "Plays in Russian");
         declared.Add("--skip", options.skip, "Skips lines and cutscenes");
+        declared.Add("--leave-gear", options.leaveGear,
+                     "Leaves every new piece of gear that may be left, and fights on with the first");
         declared.Add("--shots", options.shots, "A folder for pictures");
         declared.Add("--every", options.shotSeconds, "Seconds between pictures");
     }

@@ -3,6 +3,7 @@
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "engine/ui/text.h"
+#include "lab/bot/playthrough.h"
 #include "modes/scalable/arena/ls_arena_script.h"
 #include "modes/scalable/arena/ls_arena_ui.h"
 #include "modes/scalable/arena_persistence.h"
@@ -148,6 +149,27 @@ TEST_F(ArenaTest, TheResultsLeaveForTheMainMenuOnceHoweverManyTimersEnd) {
     EXPECT_TRUE(Reaches("MainMenuScene"));
 }
 
+// No service is connected; this is what the results show when one answers by its messages.
+TEST_F(ArenaTest, ALeaderboardsAnswerReplacesTheResultsWithItsRanksAndTheHeroesPlace) {
+    Visit("ArenaUI");
+    Run().CurrentWave = 7;
+    Run().Died = true;
+    Visit("ArenaUI");
+    LS_ArenaUI& results = *LevelScript::Instance.As<LS_ArenaUI>().Get();
+    Persistence::LeaderboardDescriptor board;
+    board.entries = {{"Vey", 40, 3}, {"Orra", 12, 9}};
+    results.Object().Send("OnLeaderboardReceived", board);
+    EXPECT_FALSE(results.congratText->Enabled());
+    EXPECT_TRUE(results.leaderboardHeader->Enabled());
+    EXPECT_EQ(results.leaderboardHeader->text, "Leaderboard - Easy");
+    EXPECT_EQ(results.leaderboardTitles->text, "3.  Vey\n9.  Orra\n");
+    EXPECT_EQ(results.leaderboardRatings->text, "40\n12\n");
+    EXPECT_EQ(results.leaderboardScore->text, "Your score is 7");
+    results.Object().Send("OnCurrentPlayerPositionReceived", std::pair(15, 11));
+    EXPECT_EQ(results.leaderboardScore->text,
+              "Your score is 7, your best is 11\nYour position in leaderboard: 15");
+}
+
 TEST_F(ArenaTest, AClearedWaveIsCountedAndTheRunGoesBackToTheLineUp) {
     Visit("ArenaUI");
     Visit("ArenaLevel");
@@ -208,6 +230,56 @@ TEST_F(ArenaTest, ADeathEndsTheRunWithItsResultsAndNoArenaSceneWritesASave) {
     EXPECT_TRUE(Run().Died);
     EXPECT_TRUE(Reaches("MainMenuScene", 20));
     EXPECT_EQ(StoredFiles(), before);
+}
+
+}  // namespace
+
+namespace {
+
+using ArenaPlaythrough = GameTest;
+
+// From the main menu, by pad buttons alone: a hero alone clears every designed wave, and a pair who leave
+// every piece they are offered fall on the way. The results count what was cleared, and the heroes go home
+// ten seconds of play later.
+TEST_F(ArenaPlaythrough, TheBotClearsEveryWaveOrFallsAndTheResultsCountWhatWasCleared) {
+    struct Case {
+        int players;
+        bool leaveGear;
+    };
+    for (const Case& c : std::vector<Case>{{1, false}, {2, true}}) {
+        World::Reset();
+        Playthrough run({.mode = Playthrough::Mode::Arena,
+                         .until = "MainMenuScene",
+                         .players = c.players,
+                         .skip = true,
+                         .leaveGear = c.leaveGear});
+        int cleared = -1;
+        std::string results;
+        run.onFrame = [&] {
+            const auto lineUp = LevelScript::Instance.As<LS_ArenaUI>();
+            if (!lineUp || !ArenaPersistence::Instance || !ArenaPersistence::Instance->IsEnded()) return;
+            cleared = ArenaPersistence::Instance->CurrentWave;
+            results = lineUp->congratText->text;
+        };
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        const std::vector<Playthrough::Visit>& visits = run.Visits();
+        const auto fights = std::ranges::count_if(visits, [](const Playthrough::Visit& visit) {
+            const auto& scenes = ArenaPersistence::arenaLevels;
+            return std::find(scenes.begin() + 1, scenes.end(), visit.scene) != scenes.end();
+        });
+        const bool clearsAll = !c.leaveGear;
+        EXPECT_EQ(cleared == 30, clearsAll) << cleared;
+        EXPECT_EQ(fights, clearsAll ? cleared : cleared + 1);
+        EXPECT_EQ(results, LS_ArenaUI::CompletedText(cleared, 30) + "\n\nwhich is... " +
+                               LS_ArenaUI::GetStatusForScore(static_cast<float>(cleared) / 30));
+        ASSERT_GE(visits.size(), 2u);
+        EXPECT_EQ(visits.back().scene, "MainMenuScene");
+        const Playthrough::Visit& last = visits[visits.size() - 2];
+        EXPECT_EQ(last.scene, "ArenaUI");
+        const float played = last.seconds * Persistence::GetGameOptions().GetGameSpeed();
+        EXPECT_GE(played, LS_ArenaUI::RESULTS_SECONDS);
+        EXPECT_LT(played, LS_ArenaUI::RESULTS_SECONDS + 2);
+    }
 }
 
 }  // namespace

@@ -258,6 +258,27 @@ TEST_F(PracticeTest, StartingWithNoEnemyAppliesTheGearAndTheAltarCanBeUsedAgain)
     EXPECT_EQ(Room().Level, 40);
 }
 
+// The altar still ignores a use while the Illusion runs; it must not offer one either.
+TEST_F(PracticeTest, TheAltarOffersItsUseOnlyUntilAnIllusionRuns) {
+    Visit();
+    const auto tipShown = [] { return World::Find("Tip1", Search::IncludeInactive)->ActiveInHierarchy(); };
+    const auto standAt = [&](float x) {
+        Hero().Object().SetLocalPosition({x, 1.16f, 0.4f});
+        RunSteps(3);
+    };
+    standAt(0);
+    ASSERT_TRUE(tipShown());
+    Open();
+    Room().currentNPCs[0] = 1;
+    Room().EndIllusionEvent(true);
+    RunSteps(3);
+    EXPECT_TRUE(Room().IllusionStarted);
+    EXPECT_FALSE(tipShown());
+    standAt(-6);
+    standAt(0);
+    EXPECT_FALSE(tipShown());
+}
+
 TEST_F(PracticeTest, TheIllusionEndsWithItsLastEnemyOrAtOnceWithAHeroAndNothingIsSaved) {
     Persistence::Instance->Save();
     Persistence::Instance->SaveOptions();

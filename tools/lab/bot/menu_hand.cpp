@@ -8,6 +8,7 @@
 #include "items/perks_data.h"
 #include "lab/bot/outfit.h"
 #include "menus/main_menu_script.h"
+#include "menus/ui_equipment_select_with_replace.h"
 #include "menus/ui_skill_tree.h"
 #include "players/my_action_input.h"
 #include "ui/gui_driver.h"
@@ -20,6 +21,15 @@ void Converse(Bot& bot, Route& route) {
     if (bot.player != gui.CurrentDlgHandler) return;
     bot.pad.Tap(gui.SelectedOption() == route.Choose(gui.DialogueOptions()) ? PadElement::A
                                                                             : PadElement::DPadDown);
+}
+
+/// Takes the new piece, or, when it is to be left and may be, asks to discard it and then says yes.
+PadElement AnswerNewPiece(const Bot& bot, bool leaveGear) {
+    const GUIDriver& gui = *GUIDriver::Instance;
+    const Ref<UIEquipmentSelectWithReplace>& dialog = bot.player == 0 ? gui.p1Equipment : gui.p2Equipment;
+    const bool leaves = leaveGear && dialog && dialog->Object().ActiveSelf() && dialog->AllowsDiscard() &&
+                        dialog->status == UIEquipmentSelectWithReplace::Status::ChooseSlot;
+    return leaves ? PadElement::B : PadElement::A;
 }
 
 std::optional<Perks> WantedPerk(int player) {
@@ -72,7 +82,7 @@ bool MenuHand::Work(Bot& bot, Route& route) {
                     : death->GoesOnAsBefore() ? PadElement::A
                                               : PadElement::DPadUp);
     } else if (GUIDriver::IsEquipmentActive()) {
-        bot.pad.Tap(PadElement::A);
+        bot.pad.Tap(AnswerNewPiece(bot, choice.leaveGear));
     } else if (LevelSettings::Instance && LevelSettings::Instance->inputInterrupter) {
         // The camp's loadout picker takes the kit as it is.
         if (!route.WorkInterrupter(bot)) bot.pad.Tap(PadElement::A);

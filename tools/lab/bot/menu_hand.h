@@ -18,6 +18,8 @@ struct GameChoice {
     PlayMode mode = PlayMode::Story;
     /// A new Adventure copies the finished story of the first slot rather than begin from scratch.
     bool fromStory = false;
+    /// Leaves every new piece that may be left, so that the heroes fight on with what they began with.
+    bool leaveGear = false;
 };
 
 /// The bots' way with everything that is not the level: menus, popups, conversations and dialogs.

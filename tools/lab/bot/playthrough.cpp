@@ -37,9 +37,8 @@ constexpr int ADVENTURE_COINS_PER_PLAYER = 200;
 GameChoice ChoiceOf(const Playthrough::Options& options) {
     const auto second =
         static_cast<CharClass>((ToInt(options.charClass) + 1) % (ToInt(CharClass::Archer) + 1));
-    return {options.difficulty, options.players, {options.charClass, second},
-            options.resume,     options.russian, options.mode,
-            options.fromStory};
+    return {options.difficulty, options.players, {options.charClass, second}, options.resume,
+            options.russian,    options.mode,    options.fromStory,           options.leaveGear};
 }
 
 /// Where the board placed a random camp, which the camp reads on arrival.

@@ -42,6 +42,8 @@ public:
         bool russian = false;
         /// Skips every line and cutscene that can be skipped.
         bool skip = false;
+        /// Leaves every new piece of gear that may be left.
+        bool leaveGear = false;
         /// With `from`: the heroes' level.
         int level = 0;
         /// With `from` a mission: the challenges it is set out with, or below 0 drawn from the seed.

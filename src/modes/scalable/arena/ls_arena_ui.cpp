@@ -48,7 +48,8 @@ void LS_ArenaUI::Describe(TypeInfo<LS_ArenaUI>& type) {
     type.Fields(MEMBER(SpawnPoints), MEMBER(RoundText), MEMBER(FinishTextGO), MEMBER(congratText),
                 MEMBER(leaderboardHeader), MEMBER(leaderboardTitles), MEMBER(leaderboardRatings),
                 MEMBER(leaderboardScore), MEMBER(objsDisableToCongrats));
-    type.Handlers(MEMBER(ZeroWaypointsEvent), MEMBER(Event2), MEMBER(Event3), MEMBER(OnLeaderboardFailed));
+    type.Handlers(MEMBER(ZeroWaypointsEvent), MEMBER(Event2), MEMBER(Event3), MEMBER(OnLeaderboardFailed),
+                  MEMBER(OnLeaderboardReceived), MEMBER(OnCurrentPlayerPositionReceived));
 }
 REGISTER_COMPONENT(LS_ArenaUI);
 
@@ -175,7 +176,7 @@ void LS_ArenaUI::OnLeaderboardFailed() {
     TimeEvent(RESULTS_SECONDS, LEAVE_EVENT);
 }
 
-void LS_ArenaUI::OnLeaderboardReceived(const std::vector<std::pair<std::string, int>>& entries) {
+void LS_ArenaUI::OnLeaderboardReceived(const Persistence::LeaderboardDescriptor& ldbr) {
     if (!ArenaPersistence::Instance) return;
     SetShown(congratText, false);
     static constexpr std::array<const char*, 3> DIFFICULTY{" - Easy", " - Medium", " - Hard"};
@@ -184,13 +185,15 @@ void LS_ArenaUI::OnLeaderboardReceived(const std::vector<std::pair<std::string, 
                                    DIFFICULTY.at(std::clamp(Persistence::GetDifficulty(), 0, 2)));
     SetText(leaderboardScore, fmt::format("Your score is {}", Run().CurrentWave));
     std::string titles, ratings;
-    for (size_t rank = 0; rank < entries.size(); ++rank) {
-        titles += fmt::format("{}.  {}\n", rank + 1, entries[rank].first);
-        ratings += fmt::format("{}\n", entries[rank].second);
+    for (const Persistence::LeaderboardEntry& entry : ldbr.entries) {
+        titles += fmt::format("{}.  {}\n", entry.rank, entry.UserName);
+        ratings += fmt::format("{}\n", entry.UserScore);
     }
     SetText(leaderboardTitles, titles);
     SetText(leaderboardRatings, ratings);
     SetLeaderboardShown(true);
+    // The board shows the best; the heroes' own place is asked for apart.
+    NextFrameEvent([this] { Persistence::LeaderboardGetPlayerPosition(&Object()); });
     TimeEvent(RESULTS_SECONDS, LEAVE_EVENT);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level_script.h"
+#include "core/save/persistence.h"
 
 class Text;
 
@@ -35,7 +36,7 @@ public:
 
     // What a leaderboard service would answer. Nothing here asks one, so these only run when one is added.
     void OnLeaderboardFailed();
-    void OnLeaderboardReceived(const std::vector<std::pair<std::string, int>>& entries);
+    void OnLeaderboardReceived(const Persistence::LeaderboardDescriptor& ldbr);
     void OnCurrentPlayerPositionReceived(std::pair<int, int> position);
 
     /// The results' first line, in the player's language.

@@ -3,6 +3,7 @@
 #include "characters/char_controller.h"
 #include "core/g.h"
 #include "core/level_settings.h"
+#include "core/objects/active_object.h"
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
@@ -77,7 +78,8 @@ void LS_Simulacrum::Describe(TypeInfo<LS_Simulacrum>& type) {
     type.Fields(MEMBER(simulacrumUI), MEMBER(itmDesc), MEMBER(bgPanels), MEMBER(player1Items),
                 MEMBER(player2Items), MEMBER(enemiesPortaits), MEMBER(enemiesTexts), MEMBER(levelText),
                 MEMBER(highlightItems), MEMBER(highlightEnemies), MEMBER(hlItemsOffset),
-                MEMBER(hlEnemiesOffset), MEMBER(player2Blocker), MEMBER(hintText), MEMBER(spawnPoints));
+                MEMBER(hlEnemiesOffset), MEMBER(player2Blocker), MEMBER(hintText), MEMBER(spawnPoints),
+                MEMBER(altar));
     type.Handlers(MEMBER(Event000), MEMBER(OnSimDie), MEMBER(StartIllusionEvent), MEMBER(UserInput),
                   MEMBER(OnBtnEnter), MEMBER(OnBtnClick), MEMBER(ResetEverything), MEMBER(EndIllusionEvent));
 }
@@ -447,5 +449,7 @@ void LS_Simulacrum::StartIllusion() {
         if (kind != 0) wave.push_back(QarnResources::GetScalableNPC(npcsRoll.at(kind)));
     if (wave.empty()) return;
     IllusionStarted = true;
+    // The fight ends the visit, so the altar need not come back.
+    if (altar) altar->Deactivate();
     Waypoint::SpawnEnemies(wave, spawnPoints);
 }

@@ -8,6 +8,7 @@
 #include "modes/challenges/scalable_npc.h"
 #include "players/keys.h"
 
+class ActiveObject;
 class ArmorFullDesc;
 class CharController;
 class Image;
@@ -46,6 +47,8 @@ public:
     Ref<Image> player2Blocker;
     Ref<Text> hintText;
     std::vector<Ref<GameObject>> spawnPoints;
+    /// Where the screen is opened. While an Illusion runs it offers nothing, since it would do nothing.
+    Ref<ActiveObject> altar;
 
     /// The player who opened the screen; -1 before anyone has.
     int PlayerID = -1;
