@@ -54,6 +54,8 @@ private:
     bool GiveWay(const CharController& enemy);
     bool Finish(const CharController& enemy);
     bool Superstrike(const CharController& enemy);
+    /// Whether it still waits for this raised guard to drop; after a while it presses it for a while.
+    bool OutwaitGuard(const CharController& enemy);
     /// Whether it sees this blow coming. It misses some, as a person does.
     bool Notices(const CharController& attacker);
 
@@ -72,4 +74,11 @@ private:
         bool noticed;
     };
     std::vector<Blow> blows;
+
+    struct Guard {
+        Ref<CharController> enemy;
+        int sinceFrame = 0;
+        int lastSeenFrame = 0;
+    };
+    Guard guard;
 };

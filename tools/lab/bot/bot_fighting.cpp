@@ -86,10 +86,11 @@ void Bot::FightWith(const CharController& enemy) {
         // Pressed against the edge it could not reach him, and would leave him no room to come in.
         WalkTo({CameraX() + Sign(aside) * AWAITED_FROM_CAMERA, Place().y});
     } else if (hero->CharacterClass != CharClass::Archer && enemy.IsBlocking() &&
-               enemy.Faces(hero->Object().Position().x - enemy.Object().Position().x)) {
+               enemy.Faces(hero->Object().Position().x - enemy.Object().Position().x) &&
+               OutwaitGuard(enemy)) {
         // Blows into a raised guard are turned and answered: it waits beyond the answer for the guard to
         // drop. An archer shoots on, as some guards (the arch-mage's phantoms) never drop while it stands
-        // off.
+        // off. A guard that stays up for long is pressed all the same, answer or not.
         Approach(PlaceOf(enemy.Object()), RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 1.5f);
     } else if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
         Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
@@ -97,6 +98,19 @@ void Bot::FightWith(const CharController& enemy) {
         // A book that is out of mana can still be swung with the other key.
         pad.Tap(hero->Wields(WeaponSkin::Book) && hero->CurrentStamina < 1 ? BlockButton() : StrikeButton());
     }
+}
+
+bool Bot::OutwaitGuard(const CharController& enemy) {
+    constexpr int PATIENCE = 8 * 60;
+    constexpr int PRESSING = 2 * 60;
+    constexpr int FORGOTTEN_AFTER = 30;
+    // Another enemy, or a guard that has been down a while, starts the wait afresh.
+    if (guard.enemy != &enemy || Clock::FrameCount() - guard.lastSeenFrame > FORGOTTEN_AFTER)
+        guard = {enemy.GetComponent<CharController>(), Clock::FrameCount(), 0};
+    guard.lastSeenFrame = Clock::FrameCount();
+    const int waited = Clock::FrameCount() - guard.sinceFrame;
+    if (waited > PATIENCE + PRESSING) guard.sinceFrame = Clock::FrameCount();
+    return waited <= PATIENCE;
 }
 
 bool Bot::Heal() {

@@ -16,6 +16,7 @@
 #include "lab/bot/routes/practice_route.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_missions_database.h"
+#include "modes/challenges/scalable_enemy.h"
 #include "modes/scalable/arena_persistence.h"
 #include "modes/scalable/random_level_object.h"
 #include "players/my_action_input.h"
@@ -238,7 +239,11 @@ void Playthrough::Observe() {
     if (Persistence::Instance) visit.level = Persistence::GetPData(0)->charLevel;
     const bool defeated = Persistence::Mode() == GameMode::Challenges &&
                           Persistence::Instance->LoadScheduled == LoadScheduleFlag::LastsaveLoad;
-    if (defeated && !defeatNoted) ++visit.deaths;
+    if (defeated && !defeatNoted) {
+        ++visit.deaths;
+        fmt::print("{}\n", DescribeDefeat());
+        std::fflush(stdout);
+    }
     defeatNoted = defeated;
     if (const Ref<CharController> hero = bots.front().Hero()) {
         visit.lowestLife = std::min(
@@ -280,6 +285,20 @@ std::string Playthrough::Diagnose() const {
         const Vec2 place = Bot::PlaceOf(fighter->Object());
         report += fmt::format("\n  {} at x {:.1f} z {:.1f}, life {}, {}", fighter->Object().name, place.x,
                               place.y, fighter->CurrentLife, fighter->GetCurrentAnimationHash().View());
+    }
+    return report;
+}
+
+std::string Playthrough::DescribeDefeat() const {
+    std::string report =
+        fmt::format("defeated in {} after {:.0f} s", visits.back().scene, visits.back().seconds);
+    if (CameraParentBehavior::Instance) report += fmt::format(" at x {:.0f}", CameraX());
+    for (const Ref<CharController>& fighter : CharController::All()) {
+        if (!fighter->IsCharPlayer() && fighter->IsDead()) continue;
+        const Ref<ScalableEnemy> scaled = fighter->GetComponent<ScalableEnemy>();
+        report += fmt::format("\n  {} at x {:.1f}, life {} of {}{}", fighter->Object().name,
+                              Bot::PlaceOf(fighter->Object()).x, fighter->CurrentLife, fighter->MaxLife,
+                              scaled && scaled->Elite ? ", elite" : "");
     }
     return report;
 }

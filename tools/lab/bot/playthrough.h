@@ -100,6 +100,8 @@ private:
     void NoteSceneChange();
     /// Why the run should be given up, if it should.
     std::string Diagnose() const;
+    /// Who was left standing, and how, when a mission was lost.
+    std::string DescribeDefeat() const;
 
     Options options;
     std::deque<Bot> bots;

@@ -33,13 +33,21 @@ class FarmRoute : public Route {
         const bool alone = !friendHero || friendHero == bot.Hero() || friendHero->IsDead();
         const bool leads = alone || (bot.player == 0 && !IsCarrying(*friendHero));
         const Ref<ActiveObject> sack = NearestSack(bot, *farm, mark);
-        if (sack && (leads || std::abs(Bot::PlaceOf(sack->Object()).x - bot.Place().x) < SACK_AT_HAND)) {
+        if (sack && (leads || IsAtHand(bot, *friendHero, *sack))) {
             TakeUp(bot, *sack);
         } else if (!alone) {
             bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
         } else {
             bot.WalkTo({mark - BEYOND_MARK, 0}, 1);
         }
+    }
+
+    /// Near the follower, and near enough to his friend too: the two of them going for sacks at both edges
+    /// of the screen would hold each other there.
+    static bool IsAtHand(const Bot& bot, const CharController& friendHero, const ActiveObject& sack) {
+        const float x = Bot::PlaceOf(sack.Object()).x;
+        return std::abs(x - bot.Place().x) < SACK_AT_HAND &&
+               std::abs(x - Bot::PlaceOf(friendHero.Object()).x) < 2 * SACK_AT_HAND;
     }
 
     /// A sack that came to rest under a hero's feet offers itself only once he has stepped off it.
