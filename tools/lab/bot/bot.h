@@ -81,4 +81,12 @@ private:
         int lastSeenFrame = 0;
     };
     Guard guard;
+    /// The enemy beyond the screen's edge whom it waits for, for how long it has, and where the camera stood
+    /// when it began.
+    Ref<const CharController> awaited;
+    int awaitedFrames = 0;
+    float awaitedFromCameraX = 0;
+    /// The enemy whose raised guard it waits on, and for how long it has.
+    Ref<const CharController> guarded;
+    int guardedFrames = 0;
 };

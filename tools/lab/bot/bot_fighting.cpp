@@ -22,6 +22,13 @@ constexpr float POTION_BELOW = 0.45f;
 constexpr float NOTICED_FROM_CAMERA = 12.5f;
 constexpr float REACHED_FROM_CAMERA = 10.5f;
 constexpr float AWAITED_FROM_CAMERA = 5;
+/// How long it waits in each place for an enemy beyond the screen's edge to come in.
+constexpr int AWAITED_FRAMES = 6 * 60;
+constexpr float CAMERA_STILL = 0.5f;
+/// How long it waits for a raised guard to drop before it goes round the one who holds it, and in which
+/// lane beside him it passes.
+constexpr int GUARD_PATIENCE = 45 * 60;
+constexpr float PASSING_LANE = 1.3f;
 
 Vec2 Offset(const Component& from, const Component& to) {
     return Bot::PlaceOf(to.Object()) - Bot::PlaceOf(from.Object());
@@ -82,16 +89,44 @@ void Bot::FightWith(const CharController& enemy) {
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
     if (Defend() || Evade() || Heal() || GiveWay(enemy) || Finish(enemy) || Superstrike(enemy)) return;
 
-    if (const float aside = enemy.Object().Position().x - CameraX(); std::abs(aside) > REACHED_FROM_CAMERA) {
-        // Pressed against the edge it could not reach him, and would leave him no room to come in.
-        WalkTo({CameraX() + Sign(aside) * AWAITED_FROM_CAMERA, Place().y});
-    } else if (hero->CharacterClass != CharClass::Archer && enemy.IsBlocking() &&
-               enemy.Faces(hero->Object().Position().x - enemy.Object().Position().x) &&
-               OutwaitGuard(enemy)) {
+    const float aside = enemy.Object().Position().x - CameraX();
+    const bool beyondEdge = std::abs(aside) > REACHED_FROM_CAMERA;
+    // Only a camera that stands still keeps him out there.
+    if (!beyondEdge || awaited.Get() != &enemy || std::abs(CameraX() - awaitedFromCameraX) > CAMERA_STILL)
+        awaitedFrames = 0;
+    if (awaitedFrames == 0) awaitedFromCameraX = CameraX();
+    awaited = beyondEdge ? &enemy : nullptr;
+    const bool facesGuard = hero->CharacterClass != CharClass::Archer && enemy.IsBlocking() &&
+                            enemy.Faces(hero->Object().Position().x - enemy.Object().Position().x);
+    if (!facesGuard || guarded.Get() != &enemy) guardedFrames = 0;
+    guarded = facesGuard ? &enemy : nullptr;
+
+    if (beyondEdge) {
+        // Pressed against the edge it could not reach him, and would leave him no room to come in; so it
+        // waits a little way in. A shooter who keeps his distance would still stay out there, so it then
+        // falls back across the screen to give him his range, and at last tries the edge itself.
+        const int turn = ++awaitedFrames / AWAITED_FRAMES % 3;
+        if (turn < 2) {
+            WalkTo({CameraX() + Sign(aside) * (turn == 0 ? AWAITED_FROM_CAMERA : -AWAITED_FROM_CAMERA),
+                    Place().y});
+        } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
+            pad.Tap(StrikeButton());
+        }
+    } else if (facesGuard && OutwaitGuard(enemy)) {
         // Blows into a raised guard are turned and answered: it waits beyond the answer for the guard to
         // drop. An archer shoots on, as some guards (the arch-mage's phantoms) never drop while it stands
-        // off. A guard that stays up for long is pressed all the same, answer or not.
-        Approach(PlaceOf(enemy.Object()), RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 1.5f);
+        // off. A guard that stays up for long is pressed for a while all the same, answer or not. Some
+        // guards stay up for as long as they are faced, so after a while one hero goes round
+        // behind: alone it is this one, in a pair the second, while the first keeps him turned its way.
+        // Once behind him it strikes, and if he turns it waits again.
+        const bool goesRound =
+            ++guardedFrames > GUARD_PATIENCE && (player == 1 || !PlayerSpawnpoint::GetPlayerCC(1));
+        const Vec2 at = PlaceOf(enemy.Object());
+        if (goesRound) {
+            WalkTo({at.x - enemy.Facing(), at.y + (at.y > 0 ? -PASSING_LANE : PASSING_LANE)});
+        } else {
+            Approach(at, RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 1.5f);
+        }
     } else if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
         Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
     } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {

@@ -34,8 +34,8 @@ Ref<Popup> Shown() {
 }
 
 /// The camp between missions: meets the Weaver once, reads the help through, takes its kit from the chest,
-/// gambles at the Cutter while a hero's weapon is not fit for missions, has a piece improved at each trader
-/// once it holds a gem, and goes to the map table. There it takes the
+/// gambles at the Cutter while a hero's weapon is not fit for missions or spare coins can buy a new piece,
+/// has a piece improved at each trader once it holds a gem, and goes to the map table. There it takes the
 /// mission it is heading for, or else one that can be played, with challenges drawn at random; when none is
 /// on offer it closes the board and opens it again.
 class CampRoute : public Route {
@@ -55,6 +55,8 @@ class CampRoute : public Route {
             kitTaken = bot.Use(*chest);
         } else if (traders.GambleForWeapon(bot)) {
             // The table would send it to the Cutter; it tops up the coins first when they are short.
+        } else if (traders.KeepGearUp(bot)) {
+            // Spare coins buy a piece of the heroes' level.
         } else if (HoldsAGem() && traders.Play(bot)) {
             // On the way to a trader, or talking to him.
         } else if (table) {

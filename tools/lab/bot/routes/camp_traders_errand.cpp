@@ -26,9 +26,16 @@ constexpr Trader TRADERS[] = {
     {"RovadodoEvent", 212, Gear::Item, 3000, 298, 201},
 };
 
-// The Cutter's weapon gamble: the choice in his menu, and the "(yes)" that pays for it.
+// The Cutter's gambles: the choices in his menu, and the "(yes)" that pays for each, ten further on.
 constexpr int GAMBLE_FOR_WEAPON = 110;
-constexpr int PAY_FOR_WEAPON = 120;
+constexpr int GAMBLE_FOR_ARMOUR = 111;
+constexpr int PAY_FOR_GAMBLE = 10;
+/// How many gambles' worth the purse must hold for it to pay for one that the map table does not ask for.
+constexpr int SPARE_GAMBLES = 2;
+
+int GamblePrice() {
+    return Persistence::GetNumPlayers() * LS_ZeruCamp::WEAPON_GAMBLE_PRICE;
+}
 
 int IndexOf(const std::vector<DialogueOptionData>& options, int evtCallback) {
     const auto found = std::ranges::find(options, evtCallback, &DialogueOptionData::evtCallback);
@@ -56,15 +63,20 @@ bool CampTradersErrand::Armed() {
 
 bool CampTradersErrand::Play(Bot& bot) {
     if (Done()) return false;
-    gambling = false;
+    gamble = 0;
     return Visit(bot, TRADERS[dealtWith].talk);
 }
 
 bool CampTradersErrand::GambleForWeapon(Bot& bot) {
-    const int price = Persistence::GetNumPlayers() * LS_ZeruCamp::WEAPON_GAMBLE_PRICE;
     // Short of coins, the map table makes up the price.
-    if (Armed() || Persistence::GetPData(0)->coins < price) return false;
-    gambling = true;
+    if (Armed() || Persistence::GetPData(0)->coins < GamblePrice()) return false;
+    gamble = GAMBLE_FOR_WEAPON;
+    return Visit(bot, TRADERS[0].talk);
+}
+
+bool CampTradersErrand::KeepGearUp(Bot& bot) {
+    if (gearKeptUp || Persistence::GetPData(0)->coins < SPARE_GAMBLES * GamblePrice()) return false;
+    gamble = Persistence::GetPData(0)->charLevel % 2 == 0 ? GAMBLE_FOR_ARMOUR : GAMBLE_FOR_WEAPON;
     return Visit(bot, TRADERS[0].talk);
 }
 
@@ -82,16 +94,19 @@ bool CampTradersErrand::Visit(Bot& bot, std::string_view talk) {
 
 std::optional<int> CampTradersErrand::Choose(const std::vector<DialogueOptionData>& options) {
     const Trader& cutter = TRADERS[0];
-    if (const int pay = IndexOf(options, PAY_FOR_WEAPON); pay >= 0) {
-        if (!gambling) return IndexOf(options, cutter.back);
+    for (const int choice : {GAMBLE_FOR_WEAPON, GAMBLE_FOR_ARMOUR}) {
+        const int pay = IndexOf(options, choice + PAY_FOR_GAMBLE);
+        if (pay < 0) continue;
+        if (gamble != choice) return IndexOf(options, cutter.back);
         // The conversation ends with the payment.
-        gambling = false;
+        gearKeptUp = true;
+        gamble = 0;
         return pay;
     }
-    if (gambling) {
-        if (const int gamble = IndexOf(options, GAMBLE_FOR_WEAPON); gamble >= 0) return gamble;
+    if (gamble != 0) {
+        if (const int index = IndexOf(options, gamble); index >= 0) return index;
         // "(continue)" after the Cutter found the purse short.
-        if (const int back = IndexOf(options, cutter.back); back >= 0) return gambling = false, back;
+        if (const int back = IndexOf(options, cutter.back); back >= 0) return gamble = 0, back;
     }
     for (int done = 0; done < std::ssize(TRADERS); ++done) {
         const Trader& trader = TRADERS[done];

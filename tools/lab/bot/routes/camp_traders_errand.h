@@ -20,6 +20,11 @@ public:
     /// a hero's weapon would keep the map table shut and the purse holds the price. The new weapons are taken
     /// in the new-item dialog like any other loot.
     bool GambleForWeapon(Bot& bot);
+    /// Whether it has walked towards the Cutter or talked to him in this frame, to gamble for a new piece
+    /// of the heroes' level while the purse holds twice the price: the armour at an even level,
+    /// the weapon at an odd one, once in a visit. A party that kept the gear it began with would soon
+    /// face enemies of its level in the gear of a weaker one.
+    bool KeepGearUp(Bot& bot);
     /// Whether every hero's weapon pierces both armour and shields, as the map table asks.
     static bool Armed();
     /// The index of the answer to a trader's menu; none for another menu.
@@ -32,6 +37,7 @@ private:
 
     /// The traders that have dealtWith a piece: the Cutter first.
     int dealtWith = 0;
-    /// Whether the walk to the Cutter is for a weapon rather than an improvement.
-    bool gambling = false;
+    /// What the walk to the Cutter is for, if not an improvement: the choice of his gamble.
+    int gamble = 0;
+    bool gearKeptUp = false;
 };

@@ -8,8 +8,10 @@ namespace {
 constexpr int CAMP = 0;
 constexpr int RAMMER = 2;
 constexpr int IN = 3;
-/// Where a hero stands safe on the cart's deck, away from both ends.
+/// Where a hero stands safe on the cart's deck, away from both ends; and how far past that it may step to
+/// turn round and strike, without being called back in the middle of the turn.
 constexpr float DECK_HALF = 4.5f;
+constexpr float DECK_SLACK = 1;
 
 /// Asks the logger about the camp and the Rammer, and says yes to the ride.
 class LaunchSiteRoute : public Route {
@@ -33,7 +35,7 @@ class CartRideRoute : public Route {
         if (bot.Defend() || bot.Heal()) return;
         const GameObject& cart = *ride->myCart;
         const float x = bot.Hero()->Object().Position().x - cart.Position().x;
-        if (std::abs(x) > DECK_HALF) return bot.Advance(x > 0 ? -1.f : 1.f);
+        if (std::abs(x) > DECK_HALF + DECK_SLACK) return bot.Advance(x > 0 ? -1.f : 1.f);
         bot.Fight();
     }
 };
