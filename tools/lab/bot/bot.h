@@ -52,6 +52,8 @@ private:
     bool IsGapAhead(float direction) const;
     bool Evade();
     bool GiveWay(const CharController& enemy);
+    void MeetGuard(const CharController& enemy);
+    bool AwaitsHisBlow(const CharController& enemy);
     bool Finish(const CharController& enemy);
     bool Superstrike(const CharController& enemy);
     /// Whether it sees this blow coming. It misses some, as a person does.
@@ -72,4 +74,5 @@ private:
         bool noticed;
     };
     std::vector<Blow> blows;
+    int framesAwaited = 0;
 };

@@ -1,3 +1,4 @@
+#include "ai/advanced_ai.h"
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
 #include "combat_data/projectile_script.h"
@@ -17,6 +18,11 @@ constexpr float SHARE_OF_BLOWS_NOTICED = 0.75f;
 constexpr float ELBOW_ROOM = 3;
 // How near a raised guard answers a blow with a riposte.
 constexpr float RIPOSTE_REACH = 2.5f;
+// How soon after a block a blow becomes the riposte.
+constexpr float ANSWER_SECONDS = 0.4f;
+// How long it waits for a wary enemy's blow before it strikes first, and for how long it does.
+constexpr int AWAITED_FRAMES = 150;
+constexpr int OWN_BLOW_FRAMES = 20;
 constexpr float POTION_BELOW = 0.45f;
 // How far from the middle of the screen an enemy is noticed, can be struck, and is waited for.
 constexpr float NOTICED_FROM_CAMERA = 12.5f;
@@ -48,6 +54,11 @@ float Priority(const CharController& hero, const CharController& enemy) {
     const Vec2 distance = glm::abs(Offset(hero, enemy));
     return distance.x + 1.5f * distance.y + (enemy.IsOutOfReach() ? 3 : 0) +
            (enemy.IsInvulnerable() ? 6 : 0) + (IsPartnersEnemy(hero, enemy) ? 20 : 0);
+}
+
+bool Ripostes(const CharController& enemy) {
+    const Ref<AdvancedAI> reflexes = enemy.GetComponent<AdvancedAI>();
+    return reflexes && reflexes->RiposteEnabled;
 }
 
 bool Shoots(const CharController& hero) {
@@ -87,16 +98,41 @@ void Bot::FightWith(const CharController& enemy) {
         WalkTo({CameraX() + Sign(aside) * AWAITED_FROM_CAMERA, Place().y});
     } else if (hero->CharacterClass != CharClass::Archer && enemy.IsBlocking() &&
                enemy.Faces(hero->Object().Position().x - enemy.Object().Position().x)) {
-        // Blows into a raised guard are turned and answered: it waits beyond the answer for the guard to
-        // drop. An archer shoots on, as some guards (the arch-mage's phantoms) never drop while it stands
-        // off.
-        Approach(PlaceOf(enemy.Object()), RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 1.5f);
+        MeetGuard(enemy);
     } else if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
         Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
-    } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
+    } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE) && !AwaitsHisBlow(enemy)) {
         // A book that is out of mana can still be swung with the other key.
         pad.Tap(hero->Wields(WeaponSkin::Book) && hero->CurrentStamina < 1 ? BlockButton() : StrikeButton());
     }
+}
+
+/// A raised guard turns every blow from the front but the last, heavy one of a combo. An archer shoots on, as
+/// some guards (the arch-mage's phantoms) never drop while it stands off.
+void Bot::MeetGuard(const CharController& enemy) {
+    const Ref<CharController> hero = Hero();
+    if (hero->CharacterClass == CharClass::Mage) {
+        // A mage keeps out of reach of the guard and of its answer, within the range of his bolt.
+        Approach(PlaceOf(enemy.Object()), RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 3);
+    } else if (Ripostes(enemy)) {
+        // A turned blow would be answered: it waits beyond the answer for the guard to drop.
+        Approach(PlaceOf(enemy.Object()), RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 1.5f);
+    } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
+        // He only turns the blows: the combo goes on, and its heavy end breaks through.
+        pad.Tap(StrikeButton());
+    }
+}
+
+/// One who answers a turned blow is not struck first from the front while he could raise his guard: it
+/// stands in his reach, blocks his blow and answers it with its own riposte. He may wait as well, so now and
+/// then it strikes first all the same.
+bool Bot::AwaitsHisBlow(const CharController& enemy) {
+    const Ref<CharController> hero = Hero();
+    const bool wary = Ripostes(enemy) && enemy.IsCanControl() && !enemy.IsAttacking() &&
+                      enemy.Faces(hero->Object().Position().x - enemy.Object().Position().x) &&
+                      hero->timeSinceBlock > ANSWER_SECONDS;
+    framesAwaited = wary ? framesAwaited + 1 : 0;
+    return wary && framesAwaited % AWAITED_FRAMES < AWAITED_FRAMES - OWN_BLOW_FRAMES;
 }
 
 bool Bot::Heal() {

@@ -240,7 +240,8 @@ std::string Playthrough::Diagnose() const {
     if (Log::ErrorCount() > 0 && !World::SceneExists(visit.scene)) reason = "there is no such scene";
     if (reason.empty()) return reason;
 
-    std::string report = fmt::format("stuck in {} after {:.0f} s: {}", visit.scene, visit.seconds, reason);
+    std::string report = fmt::format("stuck in {} after {:.0f} s and {} deaths: {}", visit.scene,
+                                     visit.seconds, visit.deaths, reason);
     if (LevelSettings::IsScriptActive()) report += "; a scripted scene is running";
     if (LevelSettings::IsPaused()) report += "; the game is paused";
     for (const Ref<CharController>& fighter : CharController::All()) {
