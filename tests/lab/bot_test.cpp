@@ -1,6 +1,7 @@
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "engine/scene/template.h"
 #include "items/item_full_desc.h"
 #include "items/weapon_full_desc.h"
 #include "lab/bot/playthrough.h"
@@ -10,7 +11,26 @@
 
 namespace {
 
-class RosterPlaythrough : public GameTest, public testing::WithParamInterface<CharClass> {};
+/// A hero of the bot's and one enemy, fought out in the yard.
+class DuelPlaythrough : public GameTest, public testing::WithParamInterface<CharClass> {
+protected:
+    Ref<CharController> Enemy(const Ref<GameObject>& original) {
+        return LevelSettings::SpawnAICharacter(original, LevelSettings::SPT()->TransformPoint({4, 1.2f, 1}))
+            ->GetComponent<CharController>();
+    }
+
+    bool FightItOut(Playthrough& run, const CharController& hero, const CharController& enemy) {
+        return RunUntil(
+            [&] {
+                run.Observe();
+                run.PressButtons();
+                return enemy.IsDead() || hero.IsDead();
+            },
+            240);
+    }
+};
+
+class RosterPlaythrough : public DuelPlaythrough {};
 
 TEST_P(RosterPlaythrough, AHeroOfLevel25BeatsEveryEnemyOnNormal) {
     for (int kind = 0; kind < ToInt(ScalableNPC::NUM); ++kind) {
@@ -20,22 +40,32 @@ TEST_P(RosterPlaythrough, AHeroOfLevel25BeatsEveryEnemyOnNormal) {
         RunFrames(1);
         const Ref<CharController> hero = CharController::All().front();
         const Ref<CharController> enemy =
-            LevelSettings::SpawnAICharacter(QarnResources::GetScalableNPC(static_cast<ScalableNPC>(kind)),
-                                            LevelSettings::SPT()->TransformPoint({4, 1.2f, 1}))
-                ->GetComponent<CharController>();
-        const bool over = RunUntil(
-            [&] {
-                run.Observe();
-                run.PressButtons();
-                return enemy->IsDead() || hero->IsDead();
-            },
-            240);
+            Enemy(QarnResources::GetScalableNPC(static_cast<ScalableNPC>(kind)));
+        const bool over = FightItOut(run, *hero, *enemy);
         EXPECT_TRUE(over && enemy->IsDead())
             << enemy->Object().name << " has " << enemy->CurrentLife << " life left";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, RosterPlaythrough,
+                         testing::Values(CharClass::Warrior, CharClass::Rogue, CharClass::Mage,
+                                         CharClass::Archer));
+
+class BridgePlaythrough : public DuelPlaythrough {};
+
+// The bridge's warden, at its level with a weapon that pierces shields, answers a blow that his guard turns.
+// The hero crosses the whole bridge on one life bar, so he must come out of the fight with most of it.
+TEST_P(BridgePlaythrough, AHeroOfTheBridgesLevelBeatsItsWardenWithLifeToSpareOnNormal) {
+    Playthrough run({.from = "Yard", .charClass = GetParam(), .difficulty = 1, .seed = 3, .level = 16});
+    RunFrames(1);
+    const Ref<CharController> hero = CharController::All().front();
+    const Ref<CharController> warden = Enemy(Template("bridge/bridge_warden"));
+    EXPECT_TRUE(FightItOut(run, *hero, *warden) && warden->IsDead())
+        << "the warden has " << warden->CurrentLife << " life left";
+    EXPECT_GT(2 * hero->CurrentLife, hero->MaxLife);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, BridgePlaythrough,
                          testing::Values(CharClass::Warrior, CharClass::Rogue, CharClass::Mage,
                                          CharClass::Archer));
 

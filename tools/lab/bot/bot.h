@@ -52,6 +52,8 @@ private:
     bool IsGapAhead(float direction) const;
     bool Evade();
     bool GiveWay(const CharController& enemy);
+    void MeetGuard(const CharController& enemy);
+    bool AwaitsHisBlow(const CharController& enemy);
     bool Finish(const CharController& enemy);
     bool Superstrike(const CharController& enemy);
     /// Whether it still waits for this raised guard to drop; after a while it presses it for a while.
@@ -89,4 +91,5 @@ private:
     /// The enemy whose raised guard it waits on, and for how long it has.
     Ref<const CharController> guarded;
     int guardedFrames = 0;
+    int framesAwaited = 0;
 };

@@ -1,3 +1,4 @@
+#include "ai/advanced_ai.h"
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
 #include "combat_data/projectile_script.h"
@@ -17,6 +18,11 @@ constexpr float SHARE_OF_BLOWS_NOTICED = 0.75f;
 constexpr float ELBOW_ROOM = 3;
 // How near a raised guard answers a blow with a riposte.
 constexpr float RIPOSTE_REACH = 2.5f;
+// How soon after a block a blow becomes the riposte.
+constexpr float ANSWER_SECONDS = 0.4f;
+// How long it waits for a wary enemy's blow before it strikes first, and for how long it does.
+constexpr int BLOW_AWAITED_FRAMES = 150;
+constexpr int OWN_BLOW_FRAMES = 20;
 constexpr float POTION_BELOW = 0.45f;
 // How far from the middle of the screen an enemy is noticed, can be struck, and is waited for.
 constexpr float NOTICED_FROM_CAMERA = 12.5f;
@@ -55,6 +61,11 @@ float Priority(const CharController& hero, const CharController& enemy) {
     const Vec2 distance = glm::abs(Offset(hero, enemy));
     return distance.x + 1.5f * distance.y + (enemy.IsOutOfReach() ? 3 : 0) +
            (enemy.IsInvulnerable() ? 6 : 0) + (IsPartnersEnemy(hero, enemy) ? 20 : 0);
+}
+
+bool Ripostes(const CharController& enemy) {
+    const Ref<AdvancedAI> reflexes = enemy.GetComponent<AdvancedAI>();
+    return reflexes && reflexes->RiposteEnabled;
 }
 
 bool Shoots(const CharController& hero) {
@@ -112,24 +123,21 @@ void Bot::FightWith(const CharController& enemy) {
         } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
             pad.Tap(StrikeButton());
         }
-    } else if (facesGuard && OutwaitGuard(enemy)) {
-        // Blows into a raised guard are turned and answered: it waits beyond the answer for the guard to
-        // drop. An archer shoots on, as some guards (the arch-mage's phantoms) never drop while it stands
-        // off. A guard that stays up for long is pressed for a while all the same, answer or not. Some
-        // guards stay up for as long as they are faced, so after a while one hero goes round
-        // behind: alone it is this one, in a pair the second, while the first keeps him turned its way.
-        // Once behind him it strikes, and if he turns it waits again.
+    } else if (facesGuard) {
+        // Some guards stay up for as long as they are faced, so after a while one hero goes round behind:
+        // alone it is this one, in a pair the second, while the first keeps him turned its way. Once behind
+        // him it strikes, and if he turns it meets the guard again.
         const bool goesRound =
             ++guardedFrames > GUARD_PATIENCE && (player == 1 || !PlayerSpawnpoint::GetPlayerCC(1));
         const Vec2 at = PlaceOf(enemy.Object());
         if (goesRound) {
             WalkTo({at.x - enemy.Facing(), at.y + (at.y > 0 ? -PASSING_LANE : PASSING_LANE)});
         } else {
-            Approach(at, RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 1.5f);
+            MeetGuard(enemy);
         }
     } else if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
         Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
-    } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
+    } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE) && !AwaitsHisBlow(enemy)) {
         // A book that is out of mana can still be swung with the other key.
         pad.Tap(hero->Wields(WeaponSkin::Book) && hero->CurrentStamina < 1 ? BlockButton() : StrikeButton());
     }
@@ -146,6 +154,35 @@ bool Bot::OutwaitGuard(const CharController& enemy) {
     const int waited = Clock::FrameCount() - guard.sinceFrame;
     if (waited > PATIENCE + PRESSING) guard.sinceFrame = Clock::FrameCount();
     return waited <= PATIENCE;
+}
+
+/// A raised guard turns every blow from the front but the last, heavy one of a combo. An archer shoots on, as
+/// some guards (the arch-mage's phantoms) never drop while it stands off.
+void Bot::MeetGuard(const CharController& enemy) {
+    const Ref<CharController> hero = Hero();
+    if (hero->CharacterClass == CharClass::Mage) {
+        // A mage keeps out of reach of the guard and of its answer, within the range of his bolt.
+        Approach(PlaceOf(enemy.Object()), RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 3);
+    } else if (Ripostes(enemy) && OutwaitGuard(enemy)) {
+        // A turned blow would be answered: it waits beyond the answer for the guard to drop. A guard that
+        // stays up for long is pressed for a while all the same, answer or not.
+        Approach(PlaceOf(enemy.Object()), RIPOSTE_REACH + 0.5f, RIPOSTE_REACH + 1.5f);
+    } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE)) {
+        // He only turns the blows: the combo goes on, and its heavy end breaks through.
+        pad.Tap(StrikeButton());
+    }
+}
+
+/// One who answers a turned blow is not struck first from the front while he could raise his guard: it
+/// stands in his reach, blocks his blow and answers it with its own riposte. He may wait as well, so now and
+/// then it strikes first all the same.
+bool Bot::AwaitsHisBlow(const CharController& enemy) {
+    const Ref<CharController> hero = Hero();
+    const bool wary = Ripostes(enemy) && enemy.IsCanControl() && !enemy.IsAttacking() &&
+                      enemy.Faces(hero->Object().Position().x - enemy.Object().Position().x) &&
+                      hero->timeSinceBlock > ANSWER_SECONDS;
+    framesAwaited = wary ? framesAwaited + 1 : 0;
+    return wary && framesAwaited % BLOW_AWAITED_FRAMES < BLOW_AWAITED_FRAMES - OWN_BLOW_FRAMES;
 }
 
 bool Bot::Heal() {

@@ -277,7 +277,8 @@ std::string Playthrough::Diagnose() const {
         reason = "the first slot holds no finished story to make an Adventure of";
     if (reason.empty()) return reason;
 
-    std::string report = fmt::format("stuck in {} after {:.0f} s: {}", visit.scene, visit.seconds, reason);
+    std::string report = fmt::format("stuck in {} after {:.0f} s and {} deaths: {}", visit.scene,
+                                     visit.seconds, visit.deaths, reason);
     if (LevelSettings::IsScriptActive()) report += "; a scripted scene is running";
     if (LevelSettings::IsPaused()) report += "; the game is paused";
     for (const Ref<CharController>& fighter : CharController::All()) {

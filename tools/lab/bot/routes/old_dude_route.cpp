@@ -1,4 +1,6 @@
+#include "core/objects/active_object.h"
 #include "lab/bot/route.h"
+#include "players/player_spawnpoint.h"
 
 namespace {
 
@@ -10,11 +12,19 @@ constexpr int ACCEPT = 9;
 constexpr int THE_ANSWER = 11;
 
 /// Hears the old hunter out on every topic, takes his offer, and gives the First Hunter's name once it is
-/// known. After that it goes on its way.
+/// known. After that it takes the path back to the road.
 class OldDudeRoute : public Route {
     void Play(Bot& bot) override {
-        if (!done) return Route::Play(bot);
-        if (bot.Hero() && !bot.Fight()) bot.Advance(1);
+        if (!bot.Hero() || bot.Fight()) return;
+        const Ref<GameObject> hunter = World::Find("OldHunter");
+        const Ref<GameObject> wayBack = World::Find("WayBack");
+        const Ref<GameObject> goal = done ? wayBack : hunter;
+        if (!goal) return Route::Play(bot);
+        if (bot.player == 0) return void(bot.Use(*goal->GetComponentInChildren<ActiveObject>()));
+        // Player 2 keeps the first company, so as not to hold the screen back from where he goes.
+        const Ref<CharController> first = PlayerSpawnpoint::GetPlayerCC(0);
+        if (first)
+            bot.WalkTo(Bot::PlaceOf(first->Object()) - Vec2(static_cast<float>(first->Facing()), 0), 1);
     }
 
     int Choose(const std::vector<DialogueOptionData>& options) override {
