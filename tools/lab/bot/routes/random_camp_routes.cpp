@@ -25,8 +25,10 @@ class SupplyCampRoute : public Route {
         const Ref<ActiveObject> chest = Named("SupplyChest");
         const bool unlocked =
             chest && chest->currentlyActive && chest->EventOnActivate == "ScalableRewardChestEvent";
-        if (!bot.Hero() || !unlocked || bot.Fight()) return Route::Play(bot);
-        if (!Accompany(bot)) bot.Use(*chest);
+        // The plain route fights first; a second fight in the same frame would leave a hero who is held up by
+        // something in his way no sign of it.
+        if (!bot.Hero() || !unlocked) return Route::Play(bot);
+        if (!bot.Fight() && !Accompany(bot)) bot.Use(*chest);
     }
 };
 
@@ -39,8 +41,8 @@ class WarCampRoute : public Route {
         const int layer = rig->CurrentWPLayer;
         if (layer == ScalableLevelScript::MAIN_LAYER) {
             const Ref<ActiveObject> door = Named(fmt::format("TentDoor{}", visited + 1));
-            if (!door || bot.Fight() || bot.player != 0 || !Near(bot, *door)) return Route::Play(bot);
-            bot.Use(*door);
+            if (!door || bot.player != 0 || !Near(bot, *door)) return Route::Play(bot);
+            if (!bot.Fight()) bot.Use(*door);
             return;
         }
         visited = std::max(visited, layer);
