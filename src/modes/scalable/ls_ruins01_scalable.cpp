@@ -85,7 +85,7 @@ constexpr Vec3 BRANCH_FLICKER{4, 4, 0};
 
 // The confrontation at the keep
 constexpr Vec3 FIRST_HERO_BEFORE_MAGE{-6, 0, 0};
-constexpr Vec3 SECOND_HERO_BEFORE_MAGE{-7, 0, 1};
+constexpr Vec3 SECOND_HERO_BEFORE_MAGE{-7, 0, -1};
 constexpr Vec3 FIRST_HERO_PAST_MAGE{13, 0, 0};
 constexpr Vec3 SECOND_HERO_PAST_MAGE{12, 0, -1};
 constexpr float MAGE_COMES_AFTER = 3.5f;

@@ -163,6 +163,29 @@ TEST_F(OldTempleTest, AHeroWhoRunsIntoTheDomeAfterABoltIsSafeFromTheNext) {
     EXPECT_EQ(Life(0), struck);
 }
 
+// Both times they face the mage at the keep, the second hero stands a step behind the first and nearer us.
+TEST_F(OldTempleTest, AtTheKeepTheSecondHeroStandsBehindTheFirstOnTheNearSide) {
+    Begin(2);
+    PastTheDuel();
+    Mission().MoveToWPLayer(ScalableLevelScript::MAIN_LAYER, {92, 1.2f, 0});
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 5));
+    RunSeconds(0.5f);
+    KnockOutAll();
+
+    Mission().EndCinematicEvent();
+    RunSeconds(3.4f);
+    const Vec3 mark = Mission().tpMark2->LocalPosition();
+    const Vec3 first = Hero(0).Object().LocalPosition();
+    const Vec3 second = Hero(1).Object().LocalPosition();
+    EXPECT_NEAR(first.x, mark.x - 6, 0.3f);
+    EXPECT_NEAR(second.x, mark.x - 7, 0.3f);
+    EXPECT_NEAR(first.z, mark.z, 0.3f);
+    EXPECT_NEAR(second.z, mark.z - 1, 0.3f);
+
+    ASSERT_TRUE(RunUntil([] { return Mission().finalColumnTimer > 0; }, 40));
+    EXPECT_NEAR(Hero(1).Object().LocalPosition().z, mark.z - 1, 0.3f);
+}
+
 class OldTempleFinalTest : public OldTempleTest, public testing::WithParamInterface<int> {};
 
 TEST_P(OldTempleFinalTest, TheMageIsUnhurtWhileTheColumnStandsAndTheWeaverCastsUntilHeDies) {
