@@ -340,19 +340,21 @@ namespace {
 
 using ArenaPlaythrough = GameTest;
 
-// From the main menu, by pad buttons alone: a hero alone clears every designed wave, and a pair who leave
-// every piece they are offered fall on the way. The results count what was cleared, and the heroes go home
-// ten seconds of play later.
+// From the main menu, by pad buttons alone: a hero alone clears every designed wave, and a pair who keep
+// only the weapons they are offered fall on the way, on a harder footing. The results count what was
+// cleared, and the heroes go home ten seconds of play later.
 TEST_F(ArenaPlaythrough, TheBotClearsEveryWaveOrFallsAndTheResultsCountWhatWasCleared) {
     struct Case {
         int players;
+        int difficulty;
         bool leaveGear;
     };
-    for (const Case& c : std::vector<Case>{{1, false}, {2, true}}) {
+    for (const Case& c : std::vector<Case>{{1, 0, false}, {2, 1, true}}) {
         World::Reset();
         Playthrough run({.mode = Playthrough::Mode::Arena,
                          .until = "MainMenuScene",
                          .players = c.players,
+                         .difficulty = c.difficulty,
                          .skip = true,
                          .leaveGear = c.leaveGear});
         int cleared = -1;

@@ -16,7 +16,7 @@ struct GameChoice {
     bool russian = false;
     /// What is begun from the main menu; with `resume` the story or the Adventure in the first slot.
     PlayMode mode = PlayMode::Story;
-    /// Leaves every new piece that may be left, so that the heroes fight on with what they began with.
+    /// Leaves every new piece but weapons, so that the heroes fight on in the armour they began with.
     bool leaveGear = false;
 };
 
