@@ -30,6 +30,7 @@ public:
     void UpdateEverything();
     bool IsReady() const { return status == Status::Ready; }
     bool AllowsDiscard() const { return discardAllowed; }
+    const Piece& NewObject() const { return newObject; }
 
 private:
     static constexpr int NO_SLOT = -1;

@@ -38,7 +38,7 @@ class AutoplayCommand : public LabCommand {
         declared.Add("--russian", options.russian, "Plays in Russian");
         declared.Add("--skip", options.skip, "Skips lines and cutscenes");
         declared.Add("--leave-gear", options.leaveGear,
-                     "Leaves every new piece of gear that may be left, and fights on with the first");
+                     "Leaves every new piece but weapons, and fights on in the first armour");
         declared.Add("--shots", options.shots, "A folder for pictures");
         declared.Add("--every", options.shotSeconds, "Seconds between pictures");
     }

@@ -4,6 +4,7 @@
 #include "core/save/persistence.h"
 #include "engine/ui/text.h"
 #include "lab/bot/playthrough.h"
+#include "menus/ui_equipment_select_with_replace.h"
 #include "modes/scalable/arena/ls_arena_script.h"
 #include "modes/scalable/arena/ls_arena_ui.h"
 #include "modes/scalable/arena_persistence.h"
@@ -93,6 +94,40 @@ TEST_F(ArenaTest, TheFirstArenaSceneKeepsTheRunAndAnyOtherSceneEndsIt) {
     Visit("ArenaUI");
     EXPECT_EQ(Run().CurrentWave, 0);
     EXPECT_EQ(LevelScript::Instance.As<LS_ArenaUI>()->RoundText->text, "Round 1");
+}
+
+// Whoever takes a pickup, each hero gets the piece; the third sends the pair to the line-up.
+TEST_F(ArenaTest, TheStoreroomStartsBothHeroesAlikeAndEachPickupGivesEveryHeroAPiece) {
+    AddSecondPlayer(CharClass::Mage);
+    Record(1).charLevel = 7;
+    Record(1).proc.DovirezizPower = 0;
+    Persistence::Instance->gameMode = GameMode::Challenges;
+    Visit("ArenaWarehouse");
+    for (const int player : {0, 1}) {
+        EXPECT_EQ(Record(player).charLevel, 30);
+        EXPECT_EQ(Record(player).proc.DovirezizPoints, (std::vector{2, 2, 2, 2}));
+        EXPECT_EQ(Record(player).proc.DovirezizPower, 8);
+    }
+    ASSERT_TRUE(GUIDriver::IsPopupActive());
+    RunSeconds(1.1f);
+    pad.Tap(PadElement::A);
+    RunFrames(2);
+    ASSERT_FALSE(GUIDriver::IsPopupActive());
+    GUIDriver& gui = *GUIDriver::Instance;
+    // The weapon must be taken; the armour and the potion may be left.
+    for (const auto& [pickup, leavable] : std::vector<std::pair<std::string, bool>>{
+             {"EventWeaponPickup", false}, {"EventArmorPickup", true}, {"EventHealPickup", true}}) {
+        EXPECT_FALSE(LevelSettings::IsFinishing()) << pickup;
+        LevelScript::Instance->Object().Send(pickup, Ref<CharController>(&Hero(1)));
+        for (const auto& dialog : {gui.p1Equipment, gui.p2Equipment}) {
+            EXPECT_TRUE(dialog->Object().ActiveSelf()) << pickup;
+            EXPECT_EQ(dialog->AllowsDiscard(), leavable) << pickup;
+        }
+        GUIDriver::KillNewItemDialog();
+        RunFrames(2);
+    }
+    EXPECT_TRUE(LevelSettings::IsFinishing());
+    EXPECT_TRUE(Reaches("ArenaUI"));
 }
 
 TEST_F(ArenaTest, TheLineUpGrantsPenetrationOnceAndKeepsWhatARecordHasAlready) {
@@ -214,6 +249,73 @@ TEST_F(ArenaTest, AHeroCarriesHisLifeAndARewardedWaveGivesSomeBack) {
     EXPECT_EQ(Hero().CurrentLife, std::min(full, full / 2 + LS_ArenaScript::HEAL_UP));
 }
 
+// A pair: the purse is handed out per hero and counted for both once more, and so are the prices.
+TEST_F(ArenaTest, TheThirtiethWaveClosesAStageWithAPurseAResetAndTheGamble) {
+    AddSecondPlayer(CharClass::Mage);
+    Persistence::Instance->gameMode = GameMode::Challenges;
+    Visit("ArenaUI");
+    Run().CurrentWave = 29;
+    Visit("ArenaLevel");
+    RunSteps(10);
+    for (const int player : {0, 1}) {
+        Record(player).perks = 5;
+        Record(player).skillPoints = 3;
+        Record(player).proc.DovirezizPoints = {2, 2, 2, 2};
+        Record(player).proc.DovirezizPower = 8;
+    }
+    Record().coins = 0;
+    KillEnemies();
+    ASSERT_TRUE(RunUntil([] { return Run().CurrentWave == 30; }, 2));
+    EXPECT_EQ(Record().coins, 600);
+    for (const int player : {0, 1}) {
+        EXPECT_EQ(Record(player).perks, 0u);
+        EXPECT_EQ(Record(player).skillPoints, 0);
+        EXPECT_EQ(Record(player).proc.DovirezizPoints, (std::vector{3, 3, 3, 3}));
+        EXPECT_EQ(Record(player).proc.DovirezizPower, 12);
+    }
+    // The tip comes with the first stage only, and the gambling waits for it.
+    ASSERT_TRUE(RunUntil(GUIDriver::IsPopupActive, 3));
+    EXPECT_FALSE(GUIDriver::IsDialogueActive());
+    RunSeconds(1.1f);
+    pad.Tap(PadElement::A);
+    ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 2));
+    const auto labels = [] {
+        std::vector<std::string> texts;
+        for (const DialogueOptionData& option : GUIDriver::Instance->DialogueOptions())
+            texts.push_back(option.txt);
+        return texts;
+    };
+    const auto choose = [&](int event) {
+        for (const DialogueOptionData& option : GUIDriver::Instance->DialogueOptions()) {
+            if (option.evtCallback == event) break;
+            pad.Tap(PadElement::DPadDown);
+            RunFrames(10);
+        }
+        pad.Tap(PadElement::A);
+        RunFrames(2);
+        return RunUntil([] { return GUIDriver::IsDialogueActive() || GUIDriver::IsEquipmentActive(); }, 2);
+    };
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"Gamble for weapon (120 coins)", "Gamble for armor  (100 coins)",
+                                        "Gamble for item (80 coins)", "Leave"}));
+    Record().coins = 150;
+    ASSERT_TRUE(choose(100));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"(yes)", "(no)"}));
+    ASSERT_TRUE(choose(101));
+    EXPECT_EQ(Record().coins, 30);
+    ASSERT_TRUE(GUIDriver::IsEquipmentActive());
+    GUIDriver::KillNewItemDialog();
+    ASSERT_TRUE(RunUntil(GUIDriver::IsDialogueActive, 2));
+    ASSERT_TRUE(choose(110));
+    EXPECT_EQ(labels(), std::vector<std::string>{"(continue)"});
+    ASSERT_TRUE(choose(666));
+    EXPECT_FALSE(choose(700));
+    EXPECT_EQ(Record().coins, 30);
+    ASSERT_TRUE(Reaches("ArenaUI"));
+    EXPECT_EQ(Run().CurrentWave, 30);
+    EXPECT_FALSE(Run().IsEnded());
+}
+
 // Dying ends the run in the line-up's results, not in the death screen.
 TEST_F(ArenaTest, ADeathEndsTheRunWithItsResultsAndNoArenaSceneWritesASave) {
     Persistence::Instance->Save();
@@ -238,19 +340,21 @@ namespace {
 
 using ArenaPlaythrough = GameTest;
 
-// From the main menu, by pad buttons alone: a hero alone clears every designed wave, and a pair who leave
-// every piece they are offered fall on the way. The results count what was cleared, and the heroes go home
-// ten seconds of play later.
+// From the main menu, by pad buttons alone: a hero alone clears every designed wave, and a pair who keep
+// only the weapons they are offered fall on the way, on a harder footing. The results count what was
+// cleared, and the heroes go home ten seconds of play later.
 TEST_F(ArenaPlaythrough, TheBotClearsEveryWaveOrFallsAndTheResultsCountWhatWasCleared) {
     struct Case {
         int players;
+        int difficulty;
         bool leaveGear;
     };
-    for (const Case& c : std::vector<Case>{{1, false}, {2, true}}) {
+    for (const Case& c : std::vector<Case>{{1, 0, false}, {2, 1, true}}) {
         World::Reset();
         Playthrough run({.mode = Playthrough::Mode::Arena,
                          .until = "MainMenuScene",
                          .players = c.players,
+                         .difficulty = c.difficulty,
                          .skip = true,
                          .leaveGear = c.leaveGear});
         int cleared = -1;

@@ -7,6 +7,7 @@
 #include "core/save/persistence.h"
 #include "items/perks_data.h"
 #include "lab/bot/outfit.h"
+#include "menus/equipment_list.h"
 #include "menus/main_menu_script.h"
 #include "menus/ui_equipment_select_with_replace.h"
 #include "menus/ui_skill_tree.h"
@@ -23,11 +24,14 @@ void Converse(Bot& bot, Route& route) {
                                                                             : PadElement::DPadDown);
 }
 
-/// Takes the new piece, or, when it is to be left and may be, asks to discard it and then says yes.
+/// Takes the new piece, or asks to discard it and then says yes where it is to be left and may be. A weapon
+/// is always taken: one that pierces no armour can never bring an armoured enemy down.
 PadElement AnswerNewPiece(const Bot& bot, bool leaveGear) {
     const GUIDriver& gui = *GUIDriver::Instance;
     const Ref<UIEquipmentSelectWithReplace>& dialog = bot.player == 0 ? gui.p1Equipment : gui.p2Equipment;
     const bool leaves = leaveGear && dialog && dialog->Object().ActiveSelf() && dialog->AllowsDiscard() &&
+                        dialog->NewObject() &&
+                        PieceSummary::Of(*dialog->NewObject()).kind != EquipmentKind::Weapon &&
                         dialog->status == UIEquipmentSelectWithReplace::Status::ChooseSlot;
     return leaves ? PadElement::B : PadElement::A;
 }

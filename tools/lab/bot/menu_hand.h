@@ -18,7 +18,7 @@ struct GameChoice {
     PlayMode mode = PlayMode::Story;
     /// A new Adventure copies the finished story of the first slot rather than begin from scratch.
     bool fromStory = false;
-    /// Leaves every new piece that may be left, so that the heroes fight on with what they began with.
+    /// Leaves every new piece but weapons, so that the heroes fight on in the armour they began with.
     bool leaveGear = false;
 };
 

@@ -42,7 +42,7 @@ public:
         bool russian = false;
         /// Skips every line and cutscene that can be skipped.
         bool skip = false;
-        /// Leaves every new piece of gear that may be left.
+        /// Leaves every new piece of gear but weapons.
         bool leaveGear = false;
         /// With `from`: the heroes' level.
         int level = 0;
