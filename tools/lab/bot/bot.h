@@ -46,6 +46,8 @@ public:
     // A book has the two keys the other way round.
     PadElement StrikeButton() const;
     PadElement BlockButton() const;
+    /// Whether it sees this blow coming. It misses some, as a person does.
+    bool Notices(const CharController& attacker);
 
 private:
     void Steer(Vec2 direction, bool run);
@@ -54,8 +56,6 @@ private:
     bool GiveWay(const CharController& enemy);
     bool Finish(const CharController& enemy);
     bool Superstrike(const CharController& enemy);
-    /// Whether it sees this blow coming. It misses some, as a person does.
-    bool Notices(const CharController& attacker);
 
     RandomGenerator random;
 
