@@ -46,6 +46,8 @@ public:
     // A book has the two keys the other way round.
     PadElement StrikeButton() const;
     PadElement BlockButton() const;
+    /// Whether it sees this blow coming. It misses some, as a person does.
+    bool Notices(const CharController& attacker);
 
 private:
     void Steer(Vec2 direction, bool run);
@@ -58,8 +60,6 @@ private:
     bool Superstrike(const CharController& enemy);
     /// Whether it still waits for this raised guard to drop; after a while it presses it for a while.
     bool OutwaitGuard(const CharController& enemy);
-    /// Whether it sees this blow coming. It misses some, as a person does.
-    bool Notices(const CharController& attacker);
 
     RandomGenerator random;
 

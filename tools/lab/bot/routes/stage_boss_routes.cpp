@@ -22,13 +22,19 @@ class CarverRoute : public Route {
     }
 };
 
-/// While the Pyromancer is up in the smoke, keeps out from under the meteors' marks; otherwise fights.
+/// While the Pyromancer is up in the smoke, keeps out from under the meteors' marks; otherwise fights, and
+/// rolls out of the lane of his shot and his charge, which come too fast to be walked out of.
 class PyromancerRoute : public Route {
     static constexpr float SAFE_DISTANCE = 2.5f;
+    /// How far his shot and his charge reach before they can be seen coming, and the depth of their lane.
+    static constexpr float RUSH_REACH = 5;
+    static constexpr float LANE = 0.9f;
 
     void Play(Bot& bot) override {
         const auto level = LevelScript::Instance.As<LS_CGMFireBoss>();
-        if (!bot.Hero() || !level || level->bombardment < 1) return Route::Play(bot);
+        if (!bot.Hero() || !level) return Route::Play(bot);
+        if (RollAside(bot, *level)) return;
+        if (level->bombardment < 1) return Route::Play(bot);
         for (const Ref<Script_ZuzodiMeteorAttack>& meteor :
              World::FindComponents<Script_ZuzodiMeteorAttack>()) {
             const Vec2 mark = Bot::PlaceOf(meteor->Object());
@@ -40,6 +46,20 @@ class PyromancerRoute : public Route {
             return;
         }
         Route::Play(bot);
+    }
+
+    static bool RollAside(Bot& bot, const LS_CGMFireBoss& level) {
+        if (!level.boss || !level.boss->Object().ActiveInHierarchy() || level.boss->IsDead()) return false;
+        const CharController& boss = *level.boss;
+        const bool rushing = boss.IsTackleActive() || boss.InState({CharStates::AnimationHash_Superstrike});
+        const Vec2 way = Bot::PlaceOf(boss.Object()) - bot.Place();
+        if (!rushing || std::abs(way.x) > RUSH_REACH || std::abs(way.y) > LANE ||
+            boss.Facing() == Sign(way.x))
+            return false;
+        if (!bot.Notices(boss)) return false;
+        bot.pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+        bot.pad.Tap(PadElement::X);
+        return true;
     }
 };
 
