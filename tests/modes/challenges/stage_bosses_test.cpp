@@ -429,6 +429,25 @@ TEST_F(CarverTest, TheHandBoltsThatAreGoneAreNoLongerSteered) {
     EXPECT_FALSE(Level().HandsTracking);
 }
 
+// The last blow lands while a path's warning is up: no path follows it, and he dies five seconds later.
+TEST_F(CarverTest, BreakingTheCrystalDuringAWarningCallsNoFurtherPath) {
+    Encounter();
+    BreakGolem();
+    ASSERT_TRUE(RunUntil([] { return !Level().CurrentPath().empty(); }, LS_CGMShipBoss::FIRST_PATH + 0.5f));
+    const auto warned = Level().CurrentPath();
+    Level().crystalObj->CurrentHealth = 1;
+    Level().OnUpperCrystalHit();
+    ASSERT_TRUE(Level().gameEnded);
+
+    RunGameSeconds(4.9f);
+    EXPECT_FALSE(Mage().InState({"Special_ZuzodiIdleDeath"}));
+    RunGameSeconds(0.2f);
+    EXPECT_TRUE(Mage().InState({"Special_ZuzodiIdleDeath"}));
+    RunGameSeconds(2 * LS_CGMShipBoss::PATH_INTERVAL);
+    EXPECT_EQ(Level().CurrentPath(), warned);
+    EXPECT_FALSE(Level().encounterActive);
+}
+
 TEST_F(CarverTest, TheCrystalBreaksOnceAndHisDeathEndsTheStage) {
     Encounter();
     const int health = Level().crystalObj->CurrentHealth;
