@@ -230,6 +230,34 @@ TEST_F(FireBossTest, AFlightBringsFiveMeteorsAndThenHeLandsOnAHeroUnhealed) {
     EXPECT_TRUE(boss.bCanControl);
 }
 
+// Two heroes far apart: each return picks one of them anew, and in time both.
+TEST_F(FireBossTest, WithTwoHeroesEachReturnComesDownOverEitherOfThem) {
+    AddSecondPlayer(CharClass::Mage);
+    Arrive("CGMFireBossLevel");
+    CharController& boss = *Level().boss;
+    Level().EncounterEvent();
+    ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsScriptActive(); }, 12));
+    for (int player : {0, 1}) Hero(player).CantBeAttacked = true;
+
+    std::array<int, 2> over{};
+    for (int flight = 0; flight < 16; ++flight) {
+        Hero(0).Object().SetLocalPosition({74, Position(0).y, 0});
+        Hero(1).Object().SetLocalPosition({94, Position(1).y, 0});
+        Level().bossMoving = false;
+        Level().BombardEvent();
+        // One meteor is enough to bring him back.
+        Level().bombardment = 1;
+        Level().bombardmentTimer = Clock::STEP;
+        ASSERT_TRUE(RunUntil([&] { return boss.Object().ActiveSelf(); }, 2));
+        const float x = boss.Object().LocalPosition().x;
+        const int nearer = std::abs(x - Position(0).x) < std::abs(x - Position(1).x) ? 0 : 1;
+        EXPECT_NEAR(x, Position(nearer).x, 0.1f);
+        ++over[nearer];
+    }
+    EXPECT_GT(over[0], 0);
+    EXPECT_GT(over[1], 0);
+}
+
 TEST_F(FireBossTest, TheEncounterBombardmentLastsUntilHisSoldiersAreBeaten) {
     Arrive("CGMFireBossLevel");
     Level().EncounterEvent();
@@ -399,6 +427,25 @@ TEST_F(CarverTest, TheHandBoltsThatAreGoneAreNoLongerSteered) {
     EXPECT_TRUE(std::ranges::none_of(Level().HandLightnings(), [](const auto& bolt) { return bool(bolt); }));
     RunSeconds(1.1f);
     EXPECT_FALSE(Level().HandsTracking);
+}
+
+// The last blow lands while a path's warning is up: no path follows it, and he dies five seconds later.
+TEST_F(CarverTest, BreakingTheCrystalDuringAWarningCallsNoFurtherPath) {
+    Encounter();
+    BreakGolem();
+    ASSERT_TRUE(RunUntil([] { return !Level().CurrentPath().empty(); }, LS_CGMShipBoss::FIRST_PATH + 0.5f));
+    const auto warned = Level().CurrentPath();
+    Level().crystalObj->CurrentHealth = 1;
+    Level().OnUpperCrystalHit();
+    ASSERT_TRUE(Level().gameEnded);
+
+    RunGameSeconds(4.9f);
+    EXPECT_FALSE(Mage().InState({"Special_ZuzodiIdleDeath"}));
+    RunGameSeconds(0.2f);
+    EXPECT_TRUE(Mage().InState({"Special_ZuzodiIdleDeath"}));
+    RunGameSeconds(2 * LS_CGMShipBoss::PATH_INTERVAL);
+    EXPECT_EQ(Level().CurrentPath(), warned);
+    EXPECT_FALSE(Level().encounterActive);
 }
 
 TEST_F(CarverTest, TheCrystalBreaksOnceAndHisDeathEndsTheStage) {
