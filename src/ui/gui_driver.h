@@ -125,6 +125,8 @@ public:
     static void HideHint(int id);
     static void HideHints();
     static void ShowLoading(bool status, const std::string& tip = "", LocMID mid = {});
+    /// Words the loading screen's tip again, in the language just chosen.
+    static void RewordLoadingTip();
     static bool IsLoadingShown() {
         return Instance && Instance->LoadingMenu && Instance->LoadingMenu->ActiveSelf();
     }
@@ -261,6 +263,8 @@ private:
     Ref<Image> Player1Hint, Player2Hint;
     Ref<GameObject> LoadingMenu, LevelCompletedText;
     Ref<Text> LoadingTip;
+    LocMID shownTipId{};
+    std::string shownTip;
     bool equipmentActive = false;
     int NewItemReadyNum = 0;
     int nextFrameUpdateMirror = 0;

@@ -36,8 +36,17 @@ void GUIDriver::HideHints() {
 }
 
 void GUIDriver::ShowLoading(bool status, const std::string& tip, LocMID mid) {
-    if (status) Instance->LoadingTip->text = G::Loc(mid, tip);
+    if (status) {
+        Instance->shownTipId = mid;
+        Instance->shownTip = tip;
+        RewordLoadingTip();
+    }
     Instance->LoadingMenu->SetActive(status);
+}
+
+void GUIDriver::RewordLoadingTip() {
+    if (!Instance || !Instance->LoadingTip) return;
+    Instance->LoadingTip->text = G::Loc(Instance->shownTipId, Instance->shownTip);
 }
 
 void GUIDriver::ShowLevelCompleted(bool status, int expGained, int healthExp, int shieldsExp) {

@@ -1,6 +1,8 @@
 #include "items/perks_data.h"
 #include "modes/challenges/cgm_challenges.h"
 #include "modes/scalable/scalable_level_script.h"
+#include "text/localization.h"
+#include "text/text_table.h"
 #include "ui/interface_test.h"
 #include "ui/perk_icon.h"
 #include "ui/ui_bar_controller.h"
@@ -120,6 +122,19 @@ TEST_F(HudTest, HintsAndTipsNameEachPlayersKeysAndStayOnScreen) {
 
     GUIDriver::ShowPlayerTip(0, 0, LocMID::MM_Empty, std::string(70, 'o'));
     EXPECT_EQ(RectOf("Tip1").AnchoredPosition().x + TextOf("Tip1").PreferredWidth(), 500);
+}
+
+// A level started straight into another language must not keep the tip it chose in the old one.
+TEST_F(HudTest, TheLoadingTipFollowsALanguageChange) {
+    Enter();
+    const std::string english = "Cheat codes don't work on HARD difficulty!";
+    GUIDriver::ShowLoading(true, english, LocMID::MM_UI_LoadingHint_03);
+    EXPECT_EQ(TextOf("LoadingTip").text, english);
+
+    Persistence::GetGameOptions().Language = ToInt(Localization::Lang::RU);
+    Persistence::Instance->ApplyOptions();
+    EXPECT_EQ(TextOf("LoadingTip").text, *TextTable::Get().Russian(LocMID::MM_UI_LoadingHint_03));
+    EXPECT_NE(TextOf("LoadingTip").text, english);
 }
 
 TEST_F(HudTest, TheGoArrowBlinksThriceAndReturnsToItsSide) {

@@ -5,6 +5,7 @@
 #include "engine/platform/storage.h"
 #include "text/localization.h"
 #include "text/ui_localize.h"
+#include "ui/gui_driver.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void Persistence::ApplyOptions() {
     }
     Localization::currentLang = static_cast<Localization::Lang>(gameOptions.Language);
     UILocalize::UpdateLanguageAll();
+    GUIDriver::RewordLoadingTip();
     SaveOptions();
 }
 
