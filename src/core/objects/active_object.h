@@ -71,6 +71,8 @@ public:
     void ForceLeave(Ref<CharController> cc);
     /// Also cancels whatever else the players inside could activate, until they enter it again.
     void Deactivate();
+    /// Takes back the tip and the offer to activate from everybody inside, the trigger left as it is.
+    void WithdrawFromEverybody();
     void Activate();
     /// The health that the life bar's trail shows.
     float GetLifeInertia() const { return LifeInertia; }
@@ -90,7 +92,6 @@ private:
     void SendContact(const std::string& message, bool withPair, Ref<CharController> character);
     /// Takes back the tip and the offer to activate.
     void Withdraw(CharController& character);
-    void WithdrawFromEverybody();
 
     float LifeInertia = 0;
     std::vector<Ref<CharController>> inside;

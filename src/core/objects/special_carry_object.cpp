@@ -35,6 +35,13 @@ void SpecialCarryObject::SetTrigger() {
     SetWaiting(true);
 }
 
+void SpecialCarryObject::PutDownForGood() {
+    delivered = true;
+    SetWaiting(false);
+    // Heroes standing over it would otherwise keep its pick-up tip through the ending.
+    myAO->WithdrawFromEverybody();
+}
+
 void SpecialCarryObject::SetSolid(bool solid) {
     myCollider->SetTrigger(!solid);
     Object().SetLayer(Layers::Index(solid ? "PhysicsNonPlayer" : "Triggers"));
@@ -54,7 +61,7 @@ void SpecialCarryObject::OnStep() {
     if (checkTimer <= SECONDS_BETWEEN_CHECKS) return;
     checkTimer -= SECONDS_BETWEEN_CHECKS;
     const float height = Object().LocalPosition().y;
-    if (oposy - height < REST_DISTANCE) SetTrigger();
+    if (oposy - height < REST_DISTANCE && !delivered) SetTrigger();
     oposy = height;
 }
 

@@ -17,6 +17,8 @@ public:
     void SetFree();
     void InHands();
     void SetTrigger();
+    /// The load has arrived: it lies where it falls and is never offered to be picked up again.
+    void PutDownForGood();
 
     void OnStart() override;
     void OnStep() override;
@@ -27,6 +29,7 @@ private:
     void SetWaiting(bool waiting);
 
     bool falling = true;
+    bool delivered = false;
     /// The local height at the last check.
     float oposy = 0;
     float checkTimer = 0;

@@ -2,6 +2,7 @@
 
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
+#include "core/objects/special_carry_object.h"
 #include "core/objects/waypoint.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/scalable_enemy_pack_rolls.h"
@@ -127,6 +128,10 @@ void LS_FarmsScalable::CarrierDropEvent(Ref<CharController> cc) {
     pickupMgr.CarrierDropEvent(cc);
     if (delivered || !AllDelivered()) return;
     delivered = true;
+    for (const Ref<GameObject>& sack : allSacks) {
+        if (const auto load = sack ? sack->GetComponent<SpecialCarryObject>() : nullptr)
+            load->PutDownForGood();
+    }
     LevelSettings::BeginScript(true);
     TimeEvent(PAUSE_BEFORE_REWARDS, [this] {
         EndMission(

@@ -192,6 +192,7 @@ void LS_TavernScalable::CarrierDropEvent(Ref<CharController> cc) {
 }
 
 void LS_TavernScalable::EndLevel() {
+    if (CarryableBody) CarryableBody->PutDownForGood();
     EndMission(
         LocMID::MM_CGM_TavernReward,
         "You've captured an enemy commander! That'll give us additional intel on our enemy, and he also "

@@ -170,6 +170,19 @@ TEST_F(FarmTest, TheGrainIsInOnlyWhenTheLastSackIsLetGoAtTheLinenAndPaysOnce) {
     EXPECT_EQ(Persistence::GetVar("CGM.blue"), 1);
 }
 
+TEST_F(FarmTest, TheDeliveredHeapOffersNoPickUpThroughTheEnding) {
+    Arrive("FarmsScalable");
+    // The hero stands in the heap he has just finished, where every sack comes to rest around him.
+    const float x = LevelPositionOf(Hero().Object()).x;
+    Mission().endMarker->SetPosition(Hero().Object().Position() + Vec3(3, 0, 0));
+    for (int i = 0; i < 5; ++i) PutDown(i, x + 0.2f * (i - 2));
+    Mission().CarrierDropEvent(&Hero());
+    ASSERT_TRUE(Mission().IsMissionEnding() || LevelSettings::IsScriptActive());
+    RunSeconds(3);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Sack(i)->GetComponent<ActiveObject>()->currentlyActive) << i;
+    EXPECT_FALSE(World::Find("Tip1", Search::IncludeInactive)->ActiveInHierarchy());
+}
+
 TEST_F(FarmTest, TheSideRoomsOpenOnlyWhileNoEnemyIsAboutAndTheFallenFarmhandIsFoundOnTheWayOut) {
     Arrive("FarmsScalable");
     const std::array<std::pair<void (LS_FarmsScalable::*)(), void (LS_FarmsScalable::*)()>, 3> rooms = {{

@@ -118,4 +118,22 @@ TEST_F(MinesEscortTest, TheSidePassageStopsTheCartAndComingBackStartsItAgain) {
     EXPECT_LE(LevelPositionOf(*Mission().secretLevelReturn).x, World::Find("Passage")->Position().x - 10.5f);
 }
 
+// The depot's standing cart and buffer stop would sit on the line the ore cart rolls along to the lift.
+TEST_F(MinesEscortTest, NothingStandsOnTheRailBetweenTheCartAndTheLift) {
+    Arrive("MinesScalable");
+    const float from = Mission().wagonCart->Position().x;
+    const float to = Mission().pseudoWPS.back()->Position().x + 2;
+    const float rail = Mission().wagonCart->Position().z;
+    std::vector<std::string> inTheWay;
+    const std::function<void(const GameObject&)> visit = [&](const GameObject& object) {
+        const Vec3 at = object.Position();
+        if ((object.name == "cart" || object.name == "buffer") && object.ActiveInHierarchy() && at.x > from &&
+            at.x < to && std::abs(at.z - rail) < 1)
+            inTheWay.push_back(fmt::format("{} at {}", object.name, at.x));
+        for (const Ref<GameObject>& child : object.Children()) visit(*child);
+    };
+    for (const GameObject* root : World::Roots()) visit(*root);
+    EXPECT_TRUE(inTheWay.empty()) << fmt::format("{}", fmt::join(inTheWay, ", "));
+}
+
 }  // namespace

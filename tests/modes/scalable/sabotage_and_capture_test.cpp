@@ -226,6 +226,20 @@ TEST_F(TavernCaptureTest, OnlyABodyDroppedLeftOfTheMarkIsDeliveredAndOnlyOnce) {
     EXPECT_EQ(Record().coins, coins + ScalableLevelScript::MISSION_COINS);
 }
 
+TEST_F(TavernCaptureTest, TheDeliveredBodyOffersNoPickUpThroughTheEnding) {
+    BeatTheCommander();
+    Carry();
+    Mission().endMark->SetPosition(Body().Position() + Vec3(1, 0, 0));
+    Mission().CarrierDropEvent(&Hero());
+    ASSERT_TRUE(Mission().IsMissionEnding());
+    // Lying at the hero's feet, the body would be a trigger again once it lay still.
+    RunSeconds(1);
+    AcceptRewards();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(PickUp().currentlyActive);
+    EXPECT_FALSE(World::Find("Tip1", Search::IncludeInactive)->ActiveInHierarchy());
+}
+
 TEST_F(TavernCaptureTest, TheHeroesDropThroughTheRoofOntoTheCommander) {
     Arrive("TavernScalable");
     const float ground = Position().y;
