@@ -208,7 +208,6 @@ private:
     void OnCameraSnapped() { UpdateScreenSpaceUI(); }
     void PlaceTip(int index, const Vec3& world, Vec2 offset);
     void StartBlink(bool reverse);
-    void EndBlink();
     Routine Blink(bool reverse);
 
     static inline Ref<Component> mapCC;
@@ -284,10 +283,4 @@ private:
     Ref<Image> goSprite;
     bool cameraSnapInited = false;
     bool nowBlinking = false;
-    // The running blink, which way it points and where the arrow stood before it, so that a blink the
-    // other way can take over at once instead of showing the old direction for its whole run.
-    RoutineId blinkRoutine = 0;
-    bool blinkReversed = false;
-    Vec3 arrowScale;
-    float arrowX = 0;
 };

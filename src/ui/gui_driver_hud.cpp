@@ -143,31 +143,15 @@ void GUIDriver::BlinkGoSpriteReverse() {
 }
 
 void GUIDriver::StartBlink(bool reverse) {
-    // Repeats of the running direction are dropped, not queued. A request the other way means the way
-    // has changed (a keg lit just after passing a gate backwards): the old arrow would point wrong.
-    if (nowBlinking) {
-        if (reverse == blinkReversed) return;
-        StopRoutine(blinkRoutine);
-        EndBlink();
-    }
-    nowBlinking = true;
-    blinkReversed = reverse;
-    arrowScale = goSprite->Object().LocalScale();
-    arrowX = goSprite->Transform().AnchoredPosition().x;
-    blinkRoutine = StartRoutine(Blink(reverse));
-}
-
-void GUIDriver::EndBlink() {
-    goSprite->SetEnabled(false);
-    goSprite->Object().SetLocalScale(arrowScale);
-    goSprite->Transform().SetAnchoredX(arrowX);
-    nowBlinking = false;
+    if (!std::exchange(nowBlinking, true)) StartRoutine(Blink(reverse));
 }
 
 Routine GUIDriver::Blink(bool reverse) {
+    const Vec3 scale = goSprite->Object().LocalScale();
+    const float x = goSprite->Transform().AnchoredPosition().x;
     if (reverse) {
-        goSprite->Object().SetLocalScale(arrowScale * Vec3(-1, 1, 1));
-        goSprite->Transform().SetAnchoredX(arrowX - GO_REVERSE_SHIFT);
+        goSprite->Object().SetLocalScale(scale * Vec3(-1, 1, 1));
+        goSprite->Transform().SetAnchoredX(x - GO_REVERSE_SHIFT);
     }
     for (int i = 0; i < GO_BLINKS; ++i) {
         co_await WaitSeconds(GO_BLINK_SECONDS);
@@ -176,5 +160,7 @@ Routine GUIDriver::Blink(bool reverse) {
         co_await WaitSeconds(GO_BLINK_SECONDS);
         goSprite->SetEnabled(false);
     }
-    EndBlink();
+    goSprite->Object().SetLocalScale(scale);
+    goSprite->Transform().SetAnchoredX(x);
+    nowBlinking = false;
 }
