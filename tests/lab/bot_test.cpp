@@ -69,6 +69,30 @@ INSTANTIATE_TEST_SUITE_P(Classes, BridgePlaythrough,
                          testing::Values(CharClass::Warrior, CharClass::Rogue, CharClass::Mage,
                                          CharClass::Archer));
 
+class SpellPlaythrough : public DuelPlaythrough {};
+
+// A mage low on life, with most of his bar gone, casts his healing spell before he thinks of his draught.
+TEST_F(SpellPlaythrough, AHurtMageMendsHimselfWithHisSpell) {
+    Playthrough run({.from = "Yard", .charClass = CharClass::Mage, .difficulty = 1, .seed = 3, .level = 25});
+    RunFrames(1);
+    const Ref<CharController> hero = CharController::All().front();
+    ASSERT_TRUE(hero->PerkAllowed(Perks::Mag_HealSpell, true));
+    Enemy(Template("bridge/bridge_warden"));
+    const int unit = hero->LifeUnit();
+    hero->CurrentLife = static_cast<int>(0.55f * static_cast<float>(hero->MaxLife)) / unit * unit + unit / 4;
+    const int hurt = hero->CurrentLife;
+    const bool mended = RunUntil(
+        [&] {
+            run.Observe();
+            run.PressButtons();
+            return hero->CurrentLife > hurt;
+        },
+        5);
+    EXPECT_TRUE(mended);
+    EXPECT_EQ(hero->ItemUsedTimes, 0);
+    EXPECT_LT(hero->CurrentStamina, hero->MaxStamina);
+}
+
 class TradersPlaythrough : public GameTest {};
 
 TEST_F(TradersPlaythrough, TheBotImprovesAPieceWithAGemAtEachTrader) {

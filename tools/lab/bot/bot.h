@@ -58,6 +58,10 @@ private:
     bool AwaitsHisBlow(const CharController& enemy);
     bool Finish(const CharController& enemy);
     bool Superstrike(const CharController& enemy);
+    /// A mage mends his life with his spell when he is badly hurt; returns whether he is casting.
+    bool CastHeal();
+    /// Whether a mage stands off to send his bolt rather than close in with his weapon.
+    bool KeepsRange(const CharController& enemy) const;
     /// Whether it still waits for this raised guard to drop; after a while it presses it for a while.
     bool OutwaitGuard(const CharController& enemy);
 
@@ -92,4 +96,7 @@ private:
     Ref<const CharController> guarded;
     int guardedFrames = 0;
     int framesAwaited = 0;
+    /// Frames left of holding the spell wheel open.
+    int castingFrames = 0;
+    int castAgainFrame = 0;
 };

@@ -1,6 +1,7 @@
 #include "ai/advanced_ai.h"
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
+#include "characters/special_character_mage.h"
 #include "combat_data/projectile_script.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
@@ -24,6 +25,18 @@ constexpr float ANSWER_SECONDS = 0.4f;
 constexpr int BLOW_AWAITED_FRAMES = 150;
 constexpr int OWN_BLOW_FRAMES = 20;
 constexpr float POTION_BELOW = 0.45f;
+/// Below this share of his life a mage keeps his mana for his healing spell, which mends no more than the
+/// bar he is on, so he casts it once most of that bar is gone.
+constexpr float HEAL_SPELL_BELOW = 0.6f;
+constexpr float BAR_SHARE_TO_MEND = 0.5f;
+/// The wheel is held open a few frames before the stick picks the spell, and a few after.
+constexpr int WHEEL_FRAMES = 12;
+constexpr int SPELL_PICKED_AFTER = 3;
+/// A spell that did not come, as when the hero could not begin it, is tried again only after a while.
+constexpr int CAST_AGAIN_AFTER_FRAMES = 4 * 60;
+/// Where a mage stands to send his bolt: beyond a blow's reach and within the bolt's.
+constexpr float NEAREST_BOLT = 3;
+constexpr float FARTHEST_BOLT = 6;
 // How far from the middle of the screen an enemy is noticed, can be struck, and is waited for.
 constexpr float NOTICED_FROM_CAMERA = 12.5f;
 constexpr float REACHED_FROM_CAMERA = 10.5f;
@@ -98,7 +111,8 @@ bool Bot::Fight() {
 void Bot::FightWith(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
-    if (Defend() || Evade() || Heal() || GiveWay(enemy) || Finish(enemy) || Superstrike(enemy)) return;
+    if (Defend() || Evade() || CastHeal() || Heal() || GiveWay(enemy) || Finish(enemy) || Superstrike(enemy))
+        return;
 
     const float aside = enemy.Object().Position().x - CameraX();
     const bool beyondEdge = std::abs(aside) > REACHED_FROM_CAMERA;
@@ -137,6 +151,9 @@ void Bot::FightWith(const CharController& enemy) {
         }
     } else if (enemy.IsInvulnerable() || enemy.IsOutOfReach()) {
         Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE + 1);
+    } else if (KeepsRange(enemy)) {
+        // In his lane and facing him, the superstrike key sends the bolt.
+        Approach(PlaceOf(enemy.Object()), NEAREST_BOLT, FARTHEST_BOLT);
     } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE) && !AwaitsHisBlow(enemy)) {
         // A book that is out of mana can still be swung with the other key.
         pad.Tap(hero->Wields(WeaponSkin::Book) && hero->CurrentStamina < 1 ? BlockButton() : StrikeButton());
@@ -194,6 +211,49 @@ bool Bot::Heal() {
         static_cast<float>(hero->CurrentLife) > POTION_BELOW * static_cast<float>(hero->MaxLife))
         return false;
     pad.Tap(PadElement::LeftShoulder);
+    return true;
+}
+
+bool Bot::KeepsRange(const CharController& enemy) const {
+    const Ref<CharController> hero = Hero();
+    // Where each bolt costs life, he does not go out of his way to send one.
+    if (hero->CharacterClass != CharClass::Mage || !hero->SuperstrikeStaminaCondition(false) ||
+        LevelSettings::IsChallenge(CGMChallenges::NoSignatures))
+        return false;
+    // Pressed against the screen's edge, or with another enemy at his back, he has no room to step back:
+    // he fights where he stands.
+    const float side = Sign(Offset(*hero, enemy).x);
+    if (!IsOnScreen(Place().x - side * NEAREST_BOLT)) return false;
+    for (const Ref<AIController>& brain : AIGameManager::activeAI) {
+        if (brain->cc() == &enemy || !IsEnemy(*brain, *hero)) continue;
+        const Vec2 way = Offset(*hero, *brain->cc());
+        if (Sign(way.x) != side && std::abs(way.x) < NEAREST_BOLT && std::abs(way.y) < 1) return false;
+    }
+    const bool savesForHeal =
+        hero->PerkAllowed(Perks::Mag_HealSpell, true) &&
+        static_cast<float>(hero->CurrentLife) < HEAL_SPELL_BELOW * static_cast<float>(hero->MaxLife);
+    return !savesForHeal;
+}
+
+bool Bot::CastHeal() {
+    const Ref<CharController> hero = Hero();
+    if (castingFrames > 0) {
+        pad.Hold(PadElement::LeftTrigger);
+        if (--castingFrames < WHEEL_FRAMES - SPELL_PICKED_AFTER) pad.Tilt(0, -1);
+        return true;
+    }
+    // Where healing hurts, the spell does as well.
+    if (hero->CharacterClass != CharClass::Mage || LevelSettings::IsChallenge(CGMChallenges::NoHeal) ||
+        !hero->IsCanControl() || !hero->IsGrounded() || Clock::FrameCount() < castAgainFrame ||
+        hero->IsUtilityActive(MageSpell::Heal) != UtilityRejectReason::None)
+        return false;
+    const int missing = hero->LifeUnit() - hero->RestOfLifeUnit();
+    if (static_cast<float>(hero->CurrentLife) >= HEAL_SPELL_BELOW * static_cast<float>(hero->MaxLife) ||
+        static_cast<float>(missing) < BAR_SHARE_TO_MEND * static_cast<float>(hero->LifeUnit()))
+        return false;
+    castingFrames = WHEEL_FRAMES;
+    castAgainFrame = Clock::FrameCount() + CAST_AGAIN_AFTER_FRAMES;
+    pad.Hold(PadElement::LeftTrigger);
     return true;
 }
 
