@@ -677,6 +677,30 @@ TEST_F(MainMenuTest, AStrayTouchLeavesTheKeyboardAndTheMouseAWayBackToTheStartSc
     }
 }
 
+/// Back from the fire is one step, to the number of players; what was chosen before it still holds.
+TEST_F(MainMenuTest, BackFromTheHeroesStepsToThePlayerCountAndKeepsTheDifficulty) {
+    BootToTitle();
+    Choose({NEW_GAME, 0});
+    GoToHeroes(2, 2);
+    ASSERT_EQ(Mode(), MMMode::CharSelect1);
+    for (const char* const key : {"Escape", "Backspace"}) {
+        VirtualKeyboard::Tap(key);
+        RunSeconds(1.2f);
+        ASSERT_EQ(Mode(), MMMode::CharSelect0) << key;
+        Choose({1});
+        RunSeconds(1.2f);
+        ASSERT_EQ(Mode(), MMMode::CharSelect1) << key;
+    }
+    Back();
+    RunSeconds(1.2f);
+    Choose({0});
+    RunSeconds(1.2f);
+    Accept();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+    EXPECT_EQ(Record().difficulty, 2);
+    EXPECT_EQ(Persistence::GetNumPlayers(), 1);
+}
+
 TEST_F(MainMenuTest, ButtonsOfNoLineAreIgnored) {
     const auto press = [this](auto& screen, std::initializer_list<int> numbers) {
         const Ref<ZubButton> button = World::CreateObject("Stray")->AddComponent<ZubButton>();
