@@ -8,8 +8,9 @@ class Special_CartVictim;
 
 /// Adventure Mode's escort in the Verera Mines. The heroes see an ore cart along the rail to the shaft,
 /// holding off a wave at each of its stops while it waits; the last stop is the lift, which carries cart and
-/// heroes up the shaft through three waves, and the cart rolls on to the end of the upper gallery. The camera
-/// keeps to the cart all the way. A side passage off the rail leads to a side room while no enemy is about.
+/// heroes up the shaft through three waves, and the cart rolls on along the upper gallery, past the end of
+/// the heroes' road and out of sight. The camera keeps to the cart until that end. A side passage off the
+/// rail leads to a side room while no enemy is about.
 class LS_MinesScalable : public ScalableLevelScript {
 public:
     static constexpr int POINTS_PER_STOP = 4;

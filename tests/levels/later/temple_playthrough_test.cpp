@@ -3,6 +3,7 @@
 #include "lab/bot/playthrough.h"
 #include "levels/later/ls_level_temple03.h"
 #include "levels/story_script.h"
+#include "support/fall_in_a_played_scene.h"
 #include "support/game_test.h"
 
 namespace {
@@ -56,6 +57,32 @@ TEST_F(TemplePlaythrough, OneWhoFallsComesBackToTheSameSceneAndGoesOn) {
         EXPECT_EQ(run.Visits()[visit].scene, scenes[visit]);
         EXPECT_GT(run.Visits()[visit].deaths, 0);
         EXPECT_EQ(run.Visits().back().scene, "GlobalMap");
+    }
+}
+
+// The tombs play three scenes of their own: the lift down, the golems called up at the chasm, and Dov'Ireziz
+// taken in with the mage coming after. Heroes who fall while one plays come back and go on.
+TEST_F(TemplePlaythrough, HeroesWhoFallWhileTheTombsPlayAScenePickUpAgainAndGoOn) {
+    for (const int scene : {1, 2, 3}) {
+        for (const int players : {1, 2}) {
+            SCOPED_TRACE(fmt::format("scene {} with {}", scene, players));
+            World::Reset();
+            Playthrough run({.from = "LevelTemple03",
+                             .until = "GlobalMap",
+                             .charClass = Rogue,
+                             .players = players,
+                             .seed = 3,
+                             .level = 18});
+            bool fallen = false;
+            run.onFrame = FallInAPlayedScene("LevelTemple03", scene, fallen);
+            ASSERT_TRUE(run.Run()) << run.Failure();
+            EXPECT_TRUE(fallen);
+            ASSERT_EQ(run.Visits().size(), 2);
+            EXPECT_EQ(run.Visits()[0].deaths, 1);
+            EXPECT_EQ(std::ranges::count(Persistence::GetPData(0)->WeaponRollAttributes,
+                                         WeaponRollAttribute::DovIreziz),
+                      1);
+        }
     }
 }
 

@@ -8,7 +8,9 @@
 #include "items/weapon_full_desc.h"
 #include "lab/bot/outfit.h"
 #include "lab/bot/playthrough.h"
+#include "modes/challenges/bosses/cgm_boss_level_script.h"
 #include "modes/challenges/camp_traders.h"
+#include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/challenges/ls_zeru_camp.h"
 #include "players/player_spawnpoint.h"
@@ -232,5 +234,26 @@ TEST_P(LoopPlaythrough, MissionsOfTheBoardAreWonInTurnAndPayAGemForEachChallenge
 
 INSTANTIATE_TEST_SUITE_P(Camp, LoopPlaythrough, testing::Values(1, 2),
                          [](const auto& players) { return players.param == 1 ? "Alone" : "InAPair"; });
+
+// A run begun at a stage boss has closed his stage before it first comes to the camp, and counts it.
+TEST_F(AdventurePlaythrough, AStageClosedBeforeTheFirstCampIsCounted) {
+    Playthrough run({.mode = Playthrough::Mode::Adventure,
+                     .from = "CGMFireBossLevel",
+                     .until = CAMP,
+                     .missions = 1,
+                     .seed = 2,
+                     .level = 60});
+    // The fight is the bosses' own tests' matter: here he is beaten as soon as his level is under way.
+    run.onFrame = [] {
+        const Ref<CGMBossLevelScript> boss =
+            LevelScript::Instance ? LevelScript::Instance.As<CGMBossLevelScript>() : nullptr;
+        if (boss && !LevelSettings::IsPaused() && !boss->StageGranted()) boss->FinalEnd();
+    };
+    ASSERT_TRUE(run.Run()) << run.Failure();
+    EXPECT_EQ(run.Visits().back().scene, CAMP);
+    EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 2);
+    EXPECT_EQ(run.StagesBeaten(), 1);
+    EXPECT_EQ(run.MissionsPlayed(), 1);
+}
 
 }  // namespace

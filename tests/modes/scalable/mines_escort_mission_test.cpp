@@ -136,4 +136,51 @@ TEST_F(MinesEscortTest, NothingStandsOnTheRailBetweenTheCartAndTheLift) {
     EXPECT_TRUE(inTheWay.empty()) << fmt::format("{}", fmt::join(inTheWay, ", "));
 }
 
+// Past the end of the heroes' part the cart rolls on to the surface, while the camera stays: along rails that
+// reach on beyond the screen's edge, through no buffer stop. The mission is won once.
+TEST_F(MinesEscortTest, AtTheEndOfTheRailTheCartRollsOnAlongItOutOfSight) {
+    Arrive("MinesScalable");
+    Hero().CantBeHurt = true;
+    Mission().levelStage = 2;
+    const float end = Mission().lastWP->Position().x;
+    Vec3 start = Mission().wagonCart->LocalPosition();
+    start.x = Mission().lastWP->LocalPosition().x - 1;
+    Mission().wagonCart->SetLocalPosition(start);
+    Mission().Event5();
+    ASSERT_TRUE(RunUntil([end] { return Mission().wagonCart->Position().x > end; }, 2));
+    // Where the camera is left, to which it is on its way.
+    const float camera = Mission().followingWP->Object().Position().x;
+    const float outOfSight = camera + 12.5f;
+
+    // A rail's piece is 20 long about its middle.
+    std::vector<std::pair<float, float>> rails;
+    std::vector<float> buffers;
+    const float line = LevelPositionOf(*Mission().wagonCart).z;
+    const std::function<void(const GameObject&)> visit = [&](const GameObject& object) {
+        const bool onTheLine = object.ActiveInHierarchy() && std::abs(LevelPositionOf(object).z - line) < 1;
+        if (onTheLine && object.name == "rails") {
+            const float a = object.TransformPoint({-10, 0, 0}).x, b = object.TransformPoint({10, 0, 0}).x;
+            rails.emplace_back(std::min(a, b), std::max(a, b));
+        }
+        if (onTheLine && object.name == "buffer") buffers.push_back(object.Position().x);
+        for (const Ref<GameObject>& child : object.Children()) visit(*child);
+    };
+    for (const GameObject* root : World::Roots()) visit(*root);
+    for (const float buffer : buffers)
+        EXPECT_FALSE(buffer > end && buffer < outOfSight) << "a buffer at " << buffer;
+    for (float x = end; x < outOfSight + 1; x += 0.5f) {
+        const auto under = [x](const auto& rail) { return rail.first <= x && x <= rail.second; };
+        EXPECT_TRUE(std::ranges::any_of(rails, under)) << "no rail at " << x;
+    }
+
+    const float past = Mission().wagonCart->Position().x;
+    constexpr int STEPS = 25;
+    RunSteps(STEPS);
+    EXPECT_NEAR(Mission().wagonCart->Position().x, past + STEPS * Clock::STEP * Mission().cartSpeed, 1e-3f);
+    EXPECT_FLOAT_EQ(Mission().followingWP->Object().Position().x, camera) << "the camera stays";
+    EXPECT_TRUE(Mission().EventEndProcessed);
+    AcceptRewards();
+    ASSERT_TRUE(RunUntil(LevelSettings::IsFinishing, 3));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "lab/bot/playthrough.h"
 #include "levels/story_script.h"
 #include "modes/challenges/cgm_challenges.h"
+#include "support/fall_in_a_played_scene.h"
 #include "support/game_test.h"
 
 namespace {
@@ -103,6 +104,27 @@ TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatI
         EXPECT_EQ(Persistence::GetPData(0)->charLevel, 30);
         EXPECT_EQ(Persistence::GetVar("CGM.Challenges"), 0) << "written after the save";
         EXPECT_EQ(Persistence::GetVar("CGM.blue") + Persistence::GetVar("CGM.yellow"), 0);
+    }
+}
+
+// The Old Temple plays two scenes before its last: the mage's duel with the Weaver and the roots rising at
+// the keep. A hero who falls while one plays is back in the camp.
+TEST_F(DefeatPlaythrough, AHeroWhoFallsWhileTheOldTemplePlaysASceneIsBackInTheCamp) {
+    constexpr const char* MISSION = "LevelRuins01Scalable";
+    for (const int scene : {1, 2}) {
+        SCOPED_TRACE(scene);
+        World::Reset();
+        Playthrough run({.mode = Playthrough::Mode::Adventure,
+                         .from = MISSION,
+                         .until = std::string(CAMP),
+                         .seed = 3,
+                         .level = 30});
+        bool fallen = false;
+        run.onFrame = FallInAPlayedScene(MISSION, scene, fallen);
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        EXPECT_TRUE(fallen);
+        EXPECT_EQ(run.Visits().at(0).deaths, 1);
+        EXPECT_EQ(run.Visits().at(1).scene, CAMP);
     }
 }
 

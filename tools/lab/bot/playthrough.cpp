@@ -91,7 +91,11 @@ void Playthrough::BeginInTheMiddle() {
     // A story played to its end becomes an Adventure in the main menu, as a player's does; so its end is
     // written to the player's slots rather than to the developers' profile.
     if (options.fromStory) Persistence::Instance->debugMode = false;
-    if (options.mode == Mode::Adventure && !options.fromStory) BeginAdventure();
+    if (options.mode == Mode::Adventure && !options.fromStory) {
+        BeginAdventure();
+        // Counted from here: a run begun at a stage boss closes its stage before it ever sees the camp.
+        firstStage = CurrentStage();
+    }
     ChooseLandscape();
     World::LoadScene(options.from);
 }

@@ -75,7 +75,7 @@ public:
     const std::vector<Visit>& Visits() const { return visits; }
     /// Adventure Mode's missions that have been left for the camp, won or lost.
     int MissionsPlayed() const { return missionsPlayed; }
-    /// Adventure Mode's stages closed since the run first came to the camp.
+    /// Adventure Mode's stages closed since the Adventure's record was made, or first seen in the camp.
     int StagesBeaten() const;
     /// Whether the scene is one that the mission board may offer.
     static bool IsMission(const std::string& scene);
@@ -112,7 +112,8 @@ private:
     int sceneLoads = -1;
     std::string previousScene;
     int missionsPlayed = 0;
-    /// The Adventure's stage when the run first came to the camp; below 1 until then.
+    /// The Adventure's stage when the run made its record, or else when it first came to the camp; below 1
+    /// until then.
     int firstStage = 0;
     int framesInScene = 0;
     /// The states of affairs seen in this scene. Only a new one counts as progress.
