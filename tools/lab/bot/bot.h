@@ -61,6 +61,8 @@ private:
     void EscapeBlow(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
+    /// Jumps a ring of magic or a wall of spikes that sweeps the ground; returns whether it does.
+    bool JumpOverMagic();
 
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;

@@ -275,7 +275,7 @@ bool Bot::Notices(const CharController& attacker) {
 bool Bot::Defend() {
     const Ref<CharController> hero = Hero();
     const bool careful = IsCareful();
-    if (careful && LeaveLineOfFire()) return true;
+    if (careful && (JumpOverMagic() || LeaveLineOfFire())) return true;
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
         if (!IsEnemy(*brain, *hero)) continue;
         const CharController& enemy = *brain->cc();
