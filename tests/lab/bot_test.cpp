@@ -1,3 +1,4 @@
+#include "combat_data/attack_id.h"
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
@@ -91,6 +92,38 @@ TEST_F(SpellPlaythrough, AHurtMageMendsHimselfWithHisSpell) {
     EXPECT_TRUE(mended);
     EXPECT_EQ(hero->ItemUsedTimes, 0);
     EXPECT_LT(hero->CurrentStamina, hero->MaxStamina);
+}
+
+class GuardPlaythrough : public DuelPlaythrough {};
+
+// A blow that goes through a raised guard is to be got out of the way of, not blocked: the last of a combo,
+// the great weapons' crushing blows and a shooter's shot; a plain sword's first blow is blocked.
+TEST_F(GuardPlaythrough, TheBotKnowsWhichBlowsGoThroughAGuard) {
+    const struct {
+        const char* enemy;
+        int blow;
+        bool throughGuard;
+    } CASES[] = {
+        {"enemies/footman", AttackId::Strike1, false},
+        {"enemies/footman", AttackId::Strike4, true},
+        {"enemies/heavy_knight", AttackId::Strike1, true},
+        {"enemies/archer", AttackId::Strike1, true},
+    };
+    for (const auto& blow : CASES) {
+        World::Reset();
+        Playthrough run({.from = "Yard", .charClass = CharClass::Rogue, .seed = 3, .level = 45});
+        RunFrames(1);
+        const Ref<CharController> enemy = Enemy(Template(blow.enemy));
+        Bot bot(0, 1);
+        const bool seen = RunUntil(
+            [&] {
+                if (enemy->IsCanControl()) enemy->InputStrike(blow.blow);
+                return enemy->IsAttackPrepare() || enemy->IsComboStriking();
+            },
+            3);
+        ASSERT_TRUE(seen) << blow.enemy << " never struck";
+        EXPECT_EQ(bot.CannotBlock(*enemy), blow.throughGuard) << blow.enemy << " blow " << blow.blow;
+    }
 }
 
 class TradersPlaythrough : public GameTest {};

@@ -24,6 +24,9 @@ public:
     void OnCreate() override;
     void OnStep() override;
 
+    /// While the line of aim shows: from the far end of the beam's path to its muzzle, in the level's frame.
+    Ref<const FXLightningEffect> LineOfAim() const { return targetLightning; }
+
 private:
     Ref<CharController> ChooseTarget() const;
     void Aim();

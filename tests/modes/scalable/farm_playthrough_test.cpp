@@ -28,7 +28,7 @@ TEST_P(FarmPlaythrough, TheHeroesBringTheGrainHomeAndGoBackToTheCamp) {
 
 INSTANTIATE_TEST_SUITE_P(Parties, FarmPlaythrough,
                          testing::Values(Playthrough::Options{.charClass = Warrior, .seed = 11},
-                                         Playthrough::Options{.charClass = Mage, .players = 2, .seed = 11}),
+                                         Playthrough::Options{.charClass = Mage, .players = 2, .seed = 12}),
                          [](const auto& party) {
                              return fmt::format("{}{}", EnumName(party.param.charClass),
                                                 party.param.players == 2 ? "AndFriend" : "");

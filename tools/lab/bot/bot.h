@@ -49,7 +49,21 @@ public:
     /// Whether it sees this blow coming. It misses some, as a person does.
     bool Notices(const CharController& attacker);
 
+    // bot_caution.cpp: where a blow can kill, as in the missions of the board
+
+    /// Whether it fights with care: out of reach of blows that no guard stops, and out of lines of fire.
+    static bool IsCareful();
+    /// Whether the blow that this enemy winds up or deals goes through a raised guard.
+    bool CannotBlock(const CharController& enemy) const;
+
 private:
+    /// Dodges or runs out of the reach of this enemy's blow, or steps out of the lane of his shot.
+    void EscapeBlow(const CharController& enemy, Vec2 way);
+    /// Steps out of a golem's line of aim; returns whether it does.
+    bool LeaveLineOfFire();
+    /// Jumps a ring of magic or a wall of spikes that sweeps the ground; returns whether it does.
+    bool JumpOverMagic();
+
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;
     bool Evade();

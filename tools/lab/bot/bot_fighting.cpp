@@ -59,9 +59,12 @@ bool IsEnemy(const AIController& brain, const CharController& hero) {
     return !fighter->CantBeAttacked && hero.MayAttack(*fighter);
 }
 
-/// The other player, on the difficulty where a stray blow hurts in full.
+/// The other player, where a stray blow hurts in full: on the hardest difficulty, or where every blow taken
+/// counts ten times.
 Ref<CharController> PartnerToSpare(const CharController& hero) {
-    return Persistence::GetDifficulty() > 1 ? PlayerSpawnpoint::GetPlayerCC(1 - hero.GetPlayerID()) : nullptr;
+    const bool hurts =
+        Persistence::GetDifficulty() > 1 || LevelSettings::IsChallenge(CGMChallenges::Untouchable);
+    return hurts ? PlayerSpawnpoint::GetPlayerCC(1 - hero.GetPlayerID()) : nullptr;
 }
 
 bool IsPartnersEnemy(const CharController& hero, const CharController& enemy) {
@@ -271,6 +274,8 @@ bool Bot::Notices(const CharController& attacker) {
 /// Blocks a strike that is about to land, and steps or dodges out of what cannot be blocked.
 bool Bot::Defend() {
     const Ref<CharController> hero = Hero();
+    const bool careful = IsCareful();
+    if (careful && (JumpOverMagic() || LeaveLineOfFire())) return true;
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
         if (!IsEnemy(*brain, *hero)) continue;
         const CharController& enemy = *brain->cc();
@@ -278,14 +283,18 @@ bool Bot::Defend() {
         if (std::abs(way.y) > 0.9f || enemy.Facing() == Sign(way.x)) continue;
 
         const bool heavy = enemy.IsTackleActive() || enemy.InState({CharStates::AnimationHash_Superstrike});
-        const bool striking =
-            enemy.IsComboStriking() || (enemy.IsAttackPrepare() && enemy.attackPrepareTime < 0.1f);
+        // What no guard stops it gets away from as soon as the wind-up shows.
+        const bool unguarded = careful && CannotBlock(enemy);
+        const bool striking = enemy.IsComboStriking() ||
+                              (enemy.IsAttackPrepare() && (unguarded || enemy.attackPrepareTime < 0.1f));
         const float reach = heavy ? 4.5f : std::min(brain->AttackRange, 2.5f) + 1;
         if (!(heavy || striking) || std::abs(way.x) > reach || !Notices(enemy)) continue;
 
         if (heavy) {
             pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
             if (std::abs(way.x) < 2) pad.Tap(PadElement::X);
+        } else if (unguarded) {
+            EscapeBlow(enemy, way);
         } else if (hero->Facing() != Sign(way.x)) {
             pad.Tilt(Sign(way.x), 0);
         } else {

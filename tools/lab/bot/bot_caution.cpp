@@ -1,0 +1,140 @@
+#include "ai/ai_controller.h"
+#include "ai/ai_game_manager.h"
+#include "ai/attacks/zuzodi_attack_script.h"
+#include "ai/bosses/special_crystal_golem_mage.h"
+#include "camera_fx/fx_lightning_effect.h"
+#include "combat_data/data_set.h"
+#include "core/level_settings.h"
+#include "core/save/persistence.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "lab/bot/bot.h"
+#include "modes/challenges/cgm_challenges.h"
+
+namespace {
+
+/// A golem's beam goes along its line of aim; this far aside it passes by.
+constexpr float OUT_OF_THE_BEAM = 0.9f;
+constexpr float BEAM_RANGE = 21;
+
+/// A ring of magic that races along the ground, or a wall of spikes that crosses it, hurts only who stands:
+/// it jumps this long before the front comes, and looks out for them this far.
+constexpr float JUMP_AHEAD_SECONDS = 0.2f;
+constexpr float MAGIC_SEEN_WITHIN = 8;
+constexpr float HALF_A_HERO = 0.3f;
+
+/// The blow that a fighter is winding up or dealing, by its clip.
+int BlowOf(const CharController& fighter) {
+    using S = CharStates;
+    if (fighter.InState({S::AnimationHash_Strike1, S::AnimationHash_Strike1_prepare}))
+        return AttackId::Strike1;
+    if (fighter.InState({S::AnimationHash_Strike2, S::AnimationHash_Strike2_prepare}))
+        return AttackId::Strike2;
+    if (fighter.InState({S::AnimationHash_Strike3, S::AnimationHash_Strike3_prepare}))
+        return AttackId::Strike3;
+    if (fighter.InState({S::AnimationHash_Strike4, S::AnimationHash_Strike4_prepare}))
+        return AttackId::Strike4;
+    return AttackId::None;
+}
+
+}  // namespace
+
+bool Bot::IsCareful() {
+    return Persistence::Mode() == GameMode::Challenges;
+}
+
+bool Bot::CannotBlock(const CharController& enemy) const {
+    const int blow = BlowOf(enemy);
+    if (blow == AttackId::None) return false;
+    // A shooter's shot flies as a heavy blow, and only a guard that has learned it stops one.
+    const Ref<AIController> brain = enemy.GetComponent<AIController>();
+    if (brain && brain->attackType != AIAttackType::Melee)
+        return !Hero()->CanBlockArrows && !Hero()->PerkAllowed(Perks::War_BlockArrows);
+    // The last blow of a combo breaks through a guard, and so do the crushing blows of the great weapons.
+    if (blow == AttackId::Strike4 && !Hero()->PerkAllowed(Perks::War_BlockReds)) return true;
+    const AttackCollision* entry = DataSet::FindAttack(enemy.CurrentWeapon, blow);
+    return entry && entry->IsUnblockable();
+}
+
+void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
+    const Ref<CharController> hero = Hero();
+    const float side = Sign(way.x);
+    // A shot is left to fly past in the next lane.
+    const Ref<AIController> brain = enemy.GetComponent<AIController>();
+    if (brain && brain->attackType != AIAttackType::Melee) {
+        pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+        return;
+    }
+    // A dodge goes backwards and lets the blow pass through, so it is taken facing him, from on its feet.
+    const bool mayDodge = hero->PerkAllowed(Perks::War_Evade) || hero->PerkAllowed(Perks::Rog_Evade) ||
+                          hero->PerkAllowed(Perks::Mag_Dodge) || hero->PerkAllowed(Perks::Gar_Dodge);
+    if (mayDodge && hero->Facing() == side && (hero->IsIdle() || hero->IsWalking()) &&
+        IsOnScreen(Place().x - 2 * side)) {
+        pad.Tap(PadElement::X);
+        return;
+    }
+    // Otherwise it runs out of his reach, or out of his lane when the screen's edge or a drop is at its back.
+    if (IsOnScreen(Place().x - 2 * side) && !IsGapAhead(-side)) {
+        pad.Hold(PadElement::RightTrigger);
+        pad.Tilt(-side, 0);
+    } else {
+        pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+    }
+}
+
+bool Bot::LeaveLineOfFire() {
+    for (const Ref<AIController>& brain : AIGameManager::activeAI) {
+        const Ref<Special_CrystalGolemMage> golem = brain->GetComponent<Special_CrystalGolemMage>();
+        const Ref<const FXLightningEffect> aim = golem ? golem->LineOfAim() : nullptr;
+        if (!aim || brain->cc()->IsDead()) continue;
+        const Vec2 muzzle{aim->target.x, aim->target.z};
+        const Vec2 along = Normalized(Vec2(aim->start.x, aim->start.z) - muzzle);
+        const Vec2 from = Place() - muzzle;
+        const float ahead = glm::dot(from, along);
+        const float aside = along.x * from.y - along.y * from.x;
+        if (ahead < 0 || ahead > BEAM_RANGE || std::abs(aside) > OUT_OF_THE_BEAM || !Notices(*brain->cc()))
+            continue;
+        // Away from the line; from right on it, across the middle of the ground, where there is room.
+        const float away = std::abs(aside) > 0.2f ? Sign(aside * along.x) : (Place().y > 0 ? -1.f : 1.f);
+        pad.Tilt(0, away);
+        return true;
+    }
+    return false;
+}
+
+bool Bot::JumpOverMagic() {
+    const Ref<CharController> hero = Hero();
+    if (!hero->IsGrounded() || !hero->IsCanControl()) return false;
+    const Vec3 at = hero->Object().Position();
+    for (const CastHit& hit : Physics::OverlapSphere(at, MAGIC_SEEN_WITHIN, Layers::Mask({"Triggers"}))) {
+        const Ref<ZuzodiAttackScript> magic =
+            hit.collider->Object().GetComponentInParent<ZuzodiAttackScript>();
+        if (!magic || magic->lifetime <= 0) continue;
+        const Bounds bounds = hit.collider->WorldBounds();
+        float gap = 0;
+        float speed = 0;
+        if (magic->DoColliderSphereRadiusChange) {
+            // The ring grows evenly to its full size over the time it has left.
+            const float radius = bounds.Extents().x;
+            const Vec3 way = at - bounds.Center();
+            gap = std::sqrt(way.x * way.x + way.z * way.z) - radius - HALF_A_HERO;
+            speed = std::max(0.f, magic->finalRadius - radius) / magic->lifetime;
+        } else if (magic->DoMovingBox) {
+            // The wall slides along its parent's x to its last place over the time it has left.
+            const GameObject& wall = hit.collider->Object();
+            const float left = magic->lastX - wall.LocalPosition().x;
+            const Ref<GameObject> parent = wall.Parent();
+            const float heading = parent ? parent->TransformDirection({Sign(left), 0, 0}).x : Sign(left);
+            const float aside = at.x - bounds.Center().x;
+            if (Sign(aside) != Sign(heading)) continue;
+            gap = std::abs(aside) - bounds.Extents().x - HALF_A_HERO;
+            speed = std::abs(left) / magic->lifetime;
+        } else {
+            continue;
+        }
+        if (gap < 0 || speed <= 0 || gap > speed * JUMP_AHEAD_SECONDS || !Notices(*hero)) continue;
+        pad.Tap(PadElement::Y);
+        return true;
+    }
+    return false;
+}
