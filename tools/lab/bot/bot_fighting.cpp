@@ -59,9 +59,10 @@ bool IsEnemy(const AIController& brain, const CharController& hero) {
     return !fighter->CantBeAttacked && hero.MayAttack(*fighter);
 }
 
-/// The other player, on the difficulty where a stray blow hurts in full.
+/// The other player, on the difficulties where a stray blow hurts him: on normal it still does two fifths of
+/// the blow's plain damage, and a pair who share one enemy's front trade many of them.
 Ref<CharController> PartnerToSpare(const CharController& hero) {
-    return Persistence::GetDifficulty() > 1 ? PlayerSpawnpoint::GetPlayerCC(1 - hero.GetPlayerID()) : nullptr;
+    return Persistence::GetDifficulty() > 0 ? PlayerSpawnpoint::GetPlayerCC(1 - hero.GetPlayerID()) : nullptr;
 }
 
 bool IsPartnersEnemy(const CharController& hero, const CharController& enemy) {
