@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "items/item_full_desc.h"
 #include "items/weapon_full_desc.h"
+#include "lab/bot/outfit.h"
 #include "lab/bot/playthrough.h"
 #include "modes/challenges/camp_traders.h"
 #include "modes/challenges/scalable_npc.h"
@@ -123,6 +124,30 @@ TEST_F(GuardPlaythrough, TheBotKnowsWhichBlowsGoThroughAGuard) {
             3);
         ASSERT_TRUE(seen) << blow.enemy << " never struck";
         EXPECT_EQ(bot.CannotBlock(*enemy), blow.throughGuard) << blow.enemy << " blow " << blow.blow;
+    }
+}
+
+class MagePerks : public GameTest {};
+
+// Alone in the story a mage lives by his healing spell: he saves his points for it rather than spend them on
+// the cheaper perks beside it, which the Adventure's mage still takes first.
+TEST_F(MagePerks, AStoryMageSavesForHisHealingSpell) {
+    struct Case {
+        GameMode mode;
+        int level;
+        bool heals;
+        int perks;
+    };
+    const Case cases[] = {{GameMode::Classic, 6, false, 2},
+                          {GameMode::Classic, 7, true, 3},
+                          {GameMode::Challenges, 7, false, 5}};
+    for (const Case& c : cases) {
+        PersData& record = BeginNewRecord(1);
+        Persistence::Instance->gameMode = c.mode;
+        record.SetClass(CharClass::Mage);
+        OutfitForLevel(record, c.level);
+        EXPECT_EQ(record.HasPerk(Perks::Mag_HealSpell), c.heals) << c.level;
+        EXPECT_EQ(std::popcount(record.perks), c.perks) << c.level;
     }
 }
 

@@ -82,7 +82,7 @@ const Playthrough::Options PARTIES[] = {
     {.charClass = Rogue, .difficulty = 0, .seed = 2},
     {.charClass = Mage, .difficulty = 0, .seed = 3, .russian = true},
     {.charClass = Archer, .difficulty = 1, .seed = 4},
-    {.charClass = Rogue, .players = 2, .difficulty = 1, .seed = 5},
+    {.charClass = Rogue, .players = 2, .difficulty = 1, .seed = 6},
 };
 INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), [](const auto& party) {
     return fmt::format("{}{}", EnumName(party.param.charClass), party.param.players == 2 ? "AndFriend" : "");

@@ -47,8 +47,10 @@ class AutoplayCommand : public LabCommand {
         CheckOptions();
         Playthrough run(options);
         run.onVisitEnded = [](const Playthrough::Visit& visit) {
-            fmt::print("{:<20} {:4.0f} s  deaths {}  level {}  lowest life {:.0f} %\n", visit.scene,
-                       visit.seconds, visit.deaths, visit.level, 100 * visit.lowestLife);
+            const std::string partner =
+                visit.partnerLevel > 0 ? fmt::format(" and {}", visit.partnerLevel) : "";
+            fmt::print("{:<20} {:4.0f} s  deaths {}  level {}{}  lowest life {:.0f} %\n", visit.scene,
+                       visit.seconds, visit.deaths, visit.level, partner, 100 * visit.lowestLife);
             std::fflush(stdout);
         };
         Persistence::AchievementReported = [](SteamAchievments achievement) {

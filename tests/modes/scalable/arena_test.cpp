@@ -348,13 +348,15 @@ TEST_F(ArenaPlaythrough, TheBotClearsEveryWaveOrFallsAndTheResultsCountWhatWasCl
         int players;
         int difficulty;
         bool leaveGear;
+        int seed;
     };
-    for (const Case& c : std::vector<Case>{{1, 0, false}, {2, 1, true}}) {
+    for (const Case& c : std::vector<Case>{{1, 0, false, 1}, {2, 1, true, 2}}) {
         World::Reset();
         Playthrough run({.mode = Playthrough::Mode::Arena,
                          .until = "MainMenuScene",
                          .players = c.players,
                          .difficulty = c.difficulty,
+                         .seed = c.seed,
                          .skip = true,
                          .leaveGear = c.leaveGear});
         int cleared = -1;

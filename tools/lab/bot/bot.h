@@ -13,6 +13,8 @@ public:
 
     const int player;
     BotPad pad;
+    /// Whether its hero's fall has been told.
+    bool fallNoted = false;
 
     /// Absent in a scene without heroes.
     Ref<CharController> Hero() const;

@@ -59,11 +59,12 @@ bool IsEnemy(const AIController& brain, const CharController& hero) {
     return !fighter->CantBeAttacked && hero.MayAttack(*fighter);
 }
 
-/// The other player, where a stray blow hurts in full: on the hardest difficulty, or where every blow taken
-/// counts ten times.
+/// The other player, where a stray blow hurts him: on normal it still does two fifths of the blow's plain
+/// damage, and a pair who share one enemy's front trade many of them; where every blow taken counts ten
+/// times, the easy difficulty spares nobody either.
 Ref<CharController> PartnerToSpare(const CharController& hero) {
     const bool hurts =
-        Persistence::GetDifficulty() > 1 || LevelSettings::IsChallenge(CGMChallenges::Untouchable);
+        Persistence::GetDifficulty() > 0 || LevelSettings::IsChallenge(CGMChallenges::Untouchable);
     return hurts ? PlayerSpawnpoint::GetPlayerCC(1 - hero.GetPlayerID()) : nullptr;
 }
 

@@ -55,8 +55,19 @@ PersData& BeginNewRecord(int players) {
     return *persistence.data;
 }
 
+// A mage alone in the story lives by his healing spell, so he learns it, and the bolt that leads to it,
+// before anything else, and saves his points for it. Adventure Mode and the arena keep the plain order.
+constexpr Perks MAGES_FIRST[] = {Perks::Mag_BoltSpell, Perks::Mag_BoltMastery, Perks::Mag_HealSpell};
+
 // The cheapest first, and among those the first of the class, which is its superstrike.
 std::optional<Perks> NextPerkToBuy(const PersData& record) {
+    if (record.charClass == CharClass::Mage && Persistence::Mode() == GameMode::Classic) {
+        for (const Perks perk : MAGES_FIRST) {
+            if (record.HasPerk(perk)) continue;
+            if (PerksData::GetDesc(perk).Cost() > record.skillPoints) return std::nullopt;
+            return perk;
+        }
+    }
     std::optional<Perks> best;
     for (const Perks perk : PerksData::OfClass(record.charClass)) {
         const PerkDesc& desc = PerksData::GetDesc(perk);

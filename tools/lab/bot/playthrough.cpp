@@ -240,7 +240,11 @@ void Playthrough::Observe() {
     if (World::SceneLoadCount() != sceneLoads) NoteSceneChange();
     Visit& visit = visits.back();
     visit.seconds += Clock::FRAME;
-    if (Persistence::Instance) visit.level = Persistence::GetPData(0)->charLevel;
+    if (Persistence::Instance) {
+        visit.level = Persistence::GetPData(0)->charLevel;
+        const PersDataPtr partner = Persistence::GetPData(1);
+        visit.partnerLevel = partner && Persistence::GetNumPlayers() > 1 ? partner->charLevel : 0;
+    }
     const bool defeated = Persistence::Mode() == GameMode::Challenges &&
                           Persistence::Instance->LoadScheduled == LoadScheduleFlag::LastsaveLoad;
     if (defeated && !defeatNoted) {
@@ -249,6 +253,16 @@ void Playthrough::Observe() {
         std::fflush(stdout);
     }
     defeatNoted = defeated;
+    // In the story a fallen hero's line says where he fell and to whom, as a lost mission's does.
+    for (Bot& bot : bots) {
+        const Ref<CharController> hero = bot.Hero();
+        const bool fallen = hero && hero->IsDead();
+        if (fallen && !bot.fallNoted && Persistence::Mode() != GameMode::Challenges) {
+            fmt::print("{}\n", DescribeFall(fmt::format("{} fell", EnumName(hero->CharacterClass))));
+            std::fflush(stdout);
+        }
+        bot.fallNoted = fallen;
+    }
     if (const Ref<CharController> hero = bots.front().Hero()) {
         visit.lowestLife = std::min(
             visit.lowestLife, static_cast<float>(hero->CurrentLife) / static_cast<float>(hero->MaxLife));
@@ -295,8 +309,12 @@ std::string Playthrough::Diagnose() const {
 }
 
 std::string Playthrough::DescribeDefeat() const {
+    return DescribeFall("defeated");
+}
+
+std::string Playthrough::DescribeFall(std::string_view what) const {
     std::string report =
-        fmt::format("defeated in {} after {:.0f} s", visits.back().scene, visits.back().seconds);
+        fmt::format("{} in {} after {:.0f} s", what, visits.back().scene, visits.back().seconds);
     if (CameraParentBehavior::Instance) report += fmt::format(" at x {:.0f}", CameraX());
     for (const Ref<CharController>& fighter : CharController::All()) {
         if (!fighter->IsCharPlayer() && fighter->IsDead()) continue;
@@ -304,6 +322,12 @@ std::string Playthrough::DescribeDefeat() const {
         report += fmt::format("\n  {} at x {:.1f}, life {} of {}{}", fighter->Object().name,
                               Bot::PlaceOf(fighter->Object()).x, fighter->CurrentLife, fighter->MaxLife,
                               scaled && scaled->Elite ? ", elite" : "");
+        // What a hero's blows could do to shields and armour tells a hopeless fight from a lost one.
+        if (fighter->IsCharPlayer()) {
+            report += fmt::format(", blows {} to shields and {} to armour",
+                                  fighter->WeaponValue(WeaponAttribute::DmgToShields),
+                                  fighter->WeaponValue(WeaponAttribute::DmgToArmor));
+        }
     }
     return report;
 }

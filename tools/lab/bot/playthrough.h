@@ -61,6 +61,8 @@ public:
         int deaths = 0;
         /// Player 1's, on leaving, and the least share of his life that he had left.
         int level = 0;
+        /// Player 2's on leaving, or 0 when he plays alone: each hero has the experience of his own kills.
+        int partnerLevel = 0;
         float lowestLife = 1;
     };
 
@@ -102,6 +104,7 @@ private:
     std::string Diagnose() const;
     /// Who was left standing, and how, when a mission was lost.
     std::string DescribeDefeat() const;
+    std::string DescribeFall(std::string_view what) const;
 
     Options options;
     std::deque<Bot> bots;
