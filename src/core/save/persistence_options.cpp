@@ -50,9 +50,13 @@ void Persistence::LoadOptions() {
 
 void Persistence::SaveOptions() {
     gameOptionsExt.StoreIn(gameOptionsF);
-    Replace(GetOptionsSavePath(), SaveFormat::Write(gameOptions));
-    Replace(GetOptionsExtSavePath("s"), SaveFormat::Write(gameOptionsS));
-    Replace(GetOptionsExtSavePath("f"), SaveFormat::Write(gameOptionsF));
+    // Every start applies the options it has just read: writing them out again would only wait on the disk.
+    const auto update = [this](const std::string& path, const std::string& bytes) {
+        if (Storage::Read(path) != bytes) Replace(path, bytes);
+    };
+    update(GetOptionsSavePath(), SaveFormat::Write(gameOptions));
+    update(GetOptionsExtSavePath("s"), SaveFormat::Write(gameOptionsS));
+    update(GetOptionsExtSavePath("f"), SaveFormat::Write(gameOptionsF));
 }
 
 void Persistence::ApplyOptions() {

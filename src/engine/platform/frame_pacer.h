@@ -22,6 +22,9 @@ public:
     TimePoint WakeTime() const { return due - SLACK; }
     /// How many frames a picture that begins at `now` is to run: at least one.
     int FramesDue(TimePoint now);
+    /// Lets the next picture begin at once, and keeps time from there: for the frame that loads a scene,
+    /// since the one before it showed nothing and the load is a stall of its own.
+    void Restart(TimePoint now = std::chrono::steady_clock::now()) { due = now; }
 
 private:
     // A display that refreshes a hair faster than 60 Hz must not make every frame wait twice.

@@ -19,7 +19,10 @@ void RunGameLoop(Window& window) {
         for (int i = 0; i < frames; ++i) World::RunFrame();
         audio.Update();
         // A scene on its way out would be drawn and readied for a single frame, as the boot scene always is.
-        if (World::SceneRequested()) continue;
+        if (World::SceneRequested()) {
+            pacer.Restart();
+            continue;
+        }
         Rendering::DrawFrame();
         window.Present();
         Rendering::WarmUpFor(Rendering::WARM_UP_EACH_PICTURE);

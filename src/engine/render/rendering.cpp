@@ -39,8 +39,13 @@ public:
         return pipeline;
     }
 
-    const RenderTarget& DrawPicture() {
+    /// `forScreen` lays out the screen's interface too, for DrawScreen.
+    const RenderTarget& DrawPicture(bool forScreen = false) {
         Painter::statistics = {};
+        // The interface comes before any drawing: painting a portrait for the first time reads its picture
+        // back, which would wait there for the whole world sent before it to be drawn.
+        LayOut(OverlayStage::Picture, pictureOverlay);
+        if (forScreen) LayOut(OverlayStage::Screen, screenOverlay);
         Scenery::Update();
         cameras.assign(Camera::All().begin(), Camera::All().end());
         std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
@@ -51,16 +56,15 @@ public:
         for (const Camera* camera : cameras) Guarded("Camera", "drawing", [&] { DrawCamera(*camera); });
         // Without a background scene nothing shows the backdrop, and it can go until one comes.
         if (!hasBackdrop) backdrop.reset();
-        picture.DrawOverlay(OverlayList(OverlayStage::Picture));
+        picture.DrawOverlay(pictureOverlay);
         return picture;
     }
 
     /// Into the window, or into a stand-in for it, which is returned.
     const GlFramebuffer* DrawScreen(bool intoWindow) {
-        DrawPicture();
-        const DrawList& list = OverlayList(OverlayStage::Screen);
+        DrawPicture(true);
+        const DrawList& list = screenOverlay;
         const Material& filter = ScreenMaterial();
-        Painter::Prepare(list);
         Painter::Prepare(filter, Geometry::Quads);
         BindScreen(intoWindow);
 
@@ -141,10 +145,11 @@ private:
         hasBackdrop = hasBackdrop || InBackground(camera);
     }
 
-    const DrawList& OverlayList(OverlayStage stage) {
-        overlay.Clear();
-        OverlayHook::Run(stage, overlay);
-        return overlay;
+    /// Also readies the textures and shaders that the list needs.
+    static void LayOut(OverlayStage stage, DrawList& list) {
+        list.Clear();
+        OverlayHook::Run(stage, list);
+        Painter::Prepare(list);
     }
 
     const Material& ScreenMaterial() const {
@@ -191,7 +196,8 @@ private:
     std::vector<Camera*> cameras;
     std::vector<Look> looksToWarm;
     RenderQueue queue;
-    DrawList overlay;
+    DrawList pictureOverlay;
+    DrawList screenOverlay;
     bool hasBackdrop = false;
 };
 

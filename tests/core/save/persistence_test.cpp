@@ -450,6 +450,33 @@ TEST_F(PersistenceTest, OptionsTakeEffectAndSurviveARestart) {
     EXPECT_EQ(Persistence::GetGameOptionsExt().touchScale, 1.5f);
 }
 
+TEST_F(PersistenceTest, OptionsAreWrittenAgainOnlyWhenTheyChange) {
+    // A write renames a new file over the old one, which gives the name another inode.
+    const auto inodes = [this] {
+        std::vector<ino_t> found;
+        for (const char* file : {"options6.bin", "options_ext_s.bin", "options_ext_f.bin"}) {
+            struct stat status {};
+            EXPECT_EQ(stat(PathOf(file).c_str(), &status), 0) << file;
+            found.push_back(status.st_ino);
+        }
+        return found;
+    };
+    Boot();
+    const std::vector<ino_t> first = inodes();
+    Boot();
+    EXPECT_EQ(inodes(), first);
+
+    Persistence::GetGameOptions().MasterVolume = 20;
+    Hub().ApplyOptions();
+    const std::vector<ino_t> changed = inodes();
+    EXPECT_NE(changed[0], first[0]);
+    EXPECT_EQ(changed[1], first[1]);
+    EXPECT_EQ(changed[2], first[2]);
+    Boot();
+    EXPECT_EQ(Persistence::GetGameOptions().MasterVolume, 20);
+    EXPECT_EQ(inodes(), changed);
+}
+
 TEST_F(PersistenceTest, AChangedVolumeIsHeardAtOnceAndInTheNextScene) {
     Boot();
     const float fullMusic = LevelSettings::GetMusicAudioSource()->Volume;

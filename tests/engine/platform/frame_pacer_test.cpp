@@ -39,4 +39,19 @@ TEST(FramePacer, KeepsTheGamesSpeedOnASlowMachineAndDropsAStall) {
     }
 }
 
+TEST(FramePacer, ARestartLetsTheNextPictureBeginAtOnceAndKeepsTimeFromThere) {
+    const FramePacer::TimePoint start;
+    FramePacer pacer(start);
+    ASSERT_EQ(pacer.FramesDue(start), 1);
+    // Four milliseconds into a frame that only asked for the next scene.
+    const FramePacer::TimePoint loading = start + 4ms;
+    ASSERT_GT(pacer.WakeTime(), loading);
+    pacer.Restart(loading);
+    EXPECT_LE(pacer.WakeTime(), loading);
+    EXPECT_EQ(pacer.FramesDue(loading), 1);
+    // The load takes 40 ms: the picture after it makes up for them as after any slow picture.
+    EXPECT_EQ(pacer.FramesDue(loading + 40ms), 2);
+    EXPECT_EQ(pacer.WakeTime(), loading + 3 * FramePacer::FRAME - 2ms);
+}
+
 }  // namespace
