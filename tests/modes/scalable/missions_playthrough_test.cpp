@@ -64,7 +64,7 @@ const Sortie SORTIES[] = {
     {"LevelBridgeScalable", {.charClass = Archer, .players = 2, .seed = 14}},
     {"TavernScalable", {.charClass = Rogue, .seed = 16}},
     {"TavernScalable", {.charClass = Warrior, .players = 2, .seed = 23}},
-    {"BeachRescueScalable", {.charClass = Mage, .seed = 1}},
+    {"BeachRescueScalable", {.charClass = Mage, .seed = 6}},
     {"BeachRescueScalable", {.charClass = Rogue, .players = 2, .seed = 7}},
     {"LevelRuins01Scalable", {.charClass = Mage, .seed = 5}},
     {"LevelRuins01Scalable", {.charClass = Archer, .players = 2, .seed = 6}},
