@@ -10,6 +10,7 @@
 #include "items/classes_data.h"
 #include "items/perks_data.h"
 #include "players/keys.h"
+#include "players/my_action_input.h"
 #include "players/player_spawnpoint.h"
 #include "players/zub_button.h"
 #include "ui/button_numbers.h"
@@ -151,6 +152,11 @@ void UISkillTree::Redraw() {
     skillName->text = G::Loc(desc.locmid, desc.name);
     skillCost->text = G::Loc(LocMID::MM_UI_Cost, "Cost: ") + std::to_string(desc.Cost());
     skillDesc->text = G::Loc(desc.DescriptionID(), desc.desc, KeyLocalizationType::Remappable, playerIndex);
+    // A keyboard or pad player is told his key, a touch player the gesture.
+    learnHint->text =
+        MyActionInput::IsPlayerTouch(playerIndex)
+            ? G::Loc(LocMID::MM_UI_CharacterHintTouch, "Double tap - learn")
+            : G::Loc(LocMID::MM_UI_CharacterHint, "{A} - learn", KeyLocalizationType::Menu, playerIndex);
     Enable(learnHint, selected.state != PerkIconState::Taken);
 }
 

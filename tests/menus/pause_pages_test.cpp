@@ -64,6 +64,9 @@ protected:
         Persistence::GetGameOptions().Language = language;
         Persistence::Instance->ApplyOptions();
     }
+    static std::string LearnHint() {
+        return World::FindComponent<UISkillTree>()->Object().FindChild("Hint")->GetComponent<Text>()->text;
+    }
     static std::string KeyOf(KKeyRemappable key) {
         return MyActionInput::GetKeyCurrentMapping(0, key)->elementIdentifierName;
     }
@@ -111,6 +114,8 @@ TEST_F(PausePagesTest, APerkIsUndoneOrKeptWhenThePageIsLeft) {
         Click(2000 + ToInt(life.perk));
         EXPECT_FALSE(Record().HasPerk(life.perk)) << "one click only selects";
         EXPECT_TRUE(learnHintShown());
+        EXPECT_EQ(LearnHint(), Localization::ProcessText("{A} - learn", KeyLocalizationType::Menu, 0))
+            << "a keyboard player is told his key, not a gesture";
         Click(2000 + ToInt(life.perk));
         EXPECT_EQ(Record().skillPoints, 0);
         EXPECT_FALSE(learnHintShown()) << "a learnt perk has nothing more to learn";
@@ -368,7 +373,9 @@ TEST_F(PausePagesTest, FingersReachThePagesAndTheDialogPastTheTouchControls) {
 
     Open(0);
     touch({3503});
-    touch({1002, 2000, 2000});
+    touch({1002});
+    EXPECT_EQ(LearnHint(), "Double tap - learn");
+    touch({2000, 2000});
     touch({100});
     touch({2200});
     EXPECT_TRUE(Record().HasPerk(Perks::War_Superstrike));
