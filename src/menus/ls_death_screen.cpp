@@ -44,11 +44,19 @@ void LS_DeathScreen::OnStart() {
     changeDifficultyEnabled = Persistence::GetDifficulty() > 0;
     for (const Ref<Text>& part : {ChangeDiff, ChangeDiffTxt}) ShowObject(part, changeDifficultyEnabled);
     ChangeDiffTxt->text = DifficultyName(Persistence::GetDifficulty() - 1);
+    if (!changeDifficultyEnabled) {
+        // With one line left the window closes up over the empty row.
+        RectTransform& window = *ContinueTxt->Object().Parent()->GetComponent<RectTransform>();
+        const float row =
+            ContinueTxt->Transform().AnchoredPosition().y - ChangeDiff->Transform().AnchoredPosition().y;
+        window.SetHeight(window.Size().y - row);
+    }
     Refresh();
 }
 
 void LS_DeathScreen::OnStep() {
     LevelScript::OnStep();
+    keysTimer -= Clock::Delta();
     if (cntdownTimerActive) {
         cntdownTimer -= Clock::Delta();
         ContinueCnt->text = std::to_string(FloorToInt(std::max(0.f, cntdownTimer) / SECONDS_PER_COUNT));
@@ -81,7 +89,7 @@ void LS_DeathScreen::Select(int line) {
 }
 
 void LS_DeathScreen::UserInput(MenuKey key) {
-    if (inactive) return;
+    if (inactive || keysTimer > 0) return;
     if (popupActive) {
         if (key == MenuKey::Accept || key == MenuKey::Back) AnswerPopup(key == MenuKey::Accept);
     } else if (key == MenuKey::Accept) {

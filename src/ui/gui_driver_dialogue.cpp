@@ -28,12 +28,12 @@ void GUIDriver::PrepareDialogueWindow() {
     dialogueOptions = Object().FindDescendant("DialogueOptions");
     dialogueIntroText = dialogueOptions->Child(0)->GetComponent<Text>();
     dialogueIntroImg = dialogueOptions->Child(1)->GetComponent<Image>();
-    // After the intro come two sample rows, which only lend their colours.
+    // After the intro come two sample rows, which only lend their colours; what follows them stays.
     const std::vector<Ref<Text>> texts =
         dialogueOptions->GetComponentsInChildren<Text>(Search::IncludeInactive);
     dialogueActiveColor = texts.at(1)->color;
     dialogueInactiveColor = texts.at(2)->color;
-    for (size_t i = 1; i < texts.size(); ++i) World::Destroy(&texts[i]->Object());
+    for (size_t i = 1; i <= 2; ++i) World::Destroy(&texts[i]->Object());
     dialogueOptions->SetActive(false);
 }
 

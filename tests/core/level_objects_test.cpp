@@ -63,6 +63,21 @@ TEST_F(LevelObjectsTest, APickupDestroyedOnActivationTakesBackItsOfferAndItsTip)
     EXPECT_FALSE(World::Find("Root") || CanActivate() || tip->ActiveSelf());
 }
 
+// A boss's reward lights up where he falls, and the hero who felled him may be standing on it.
+TEST_F(LevelObjectsTest, AnObjectWokenUnderTheHerosFeetIsOfferedAtOnce) {
+    EnterYard(
+        "children: [{name: Reward, base: markers/tripwire, at: [2, 0, 0], "
+        "ActiveObject: {currentlyActive: false, Activatable: true, EventOnActivate: Event1}}]");
+    Place(2);
+    ASSERT_FALSE(CanActivate());
+    Find<ActiveObject>("Reward")->currentlyActive = true;
+    RunSteps(2);
+    ASSERT_TRUE(CanActivate());
+    pad.Tap(PadElement::A);
+    RunSteps(2);
+    EXPECT_EQ(Script().heard, Events({1}));
+}
+
 TEST_F(LevelObjectsTest, ArrowsAreLeftForAnArcherWhoNeedsThem) {
     AddSecondPlayer(CharClass::Archer);
     EnterYard("children: [{name: Quiver, base: pickups/arrows, at: [2, 0, 0]}]");

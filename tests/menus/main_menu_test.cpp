@@ -442,6 +442,33 @@ TEST_F(MainMenuTest, TheDeathScreenReloadsTheSaveAndLowersTheDifficultyOnlyWhenC
     EXPECT_EQ(Record().coins, 0);
 }
 
+TEST_F(MainMenuTest, TheDeathScreenLetsPressesFromTheFightGoByAndClosesUpOnEasy) {
+    WriteStory(0, [](PersData& record) { record.difficulty = 1; });
+    BootToTitle();
+    Choose({CONTINUE, 0});
+    ASSERT_TRUE(Reaches("IntroCutscene", 25));
+    const auto windowHeight = [] {
+        return World::Find("Continue")->Parent()->GetComponent<RectTransform>()->Size().y;
+    };
+
+    // Attack also accepts, and a player may still be pressing it as he falls.
+    World::LoadSceneNow("DeathScreen");
+    RunFrames(2);
+    Accept();
+    EXPECT_FALSE(Reaches("IntroCutscene", 2));
+    const float withTwoLines = windowHeight();
+    Accept();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+
+    Record().difficulty = 0;
+    World::LoadSceneNow("DeathScreen");
+    RunFrames(2);
+    const float row = World::Find("Continue")->GetComponent<RectTransform>()->Size().y;
+    EXPECT_EQ(windowHeight(), withTwoLines - row) << "no empty row where the easier line was";
+    RunSeconds(1.2f);
+    ExpectLegible("death_easy");
+}
+
 TEST_F(MainMenuTest, EveryPanelIsLegibleInBothLanguages) {
     WriteStory(0, [](PersData& record) {
         record.SetNumOfPlayers(2);

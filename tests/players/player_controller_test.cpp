@@ -187,6 +187,21 @@ TEST_F(PlayerControllerTest, KeyCombinationsChooseTheMove) {
     }
 }
 
+TEST_F(PlayerControllerTest, AWarriorsTwoBlocksArmHisSuperstrikeOnTheKeyboard) {
+    GiveKeyboard(0);
+    Record().AddPerk(Perks::War_Superstrike);
+    for (const auto& keys : {std::vector<std::string_view>{"R"}, {"J", "K"}}) {
+        SCOPED_TRACE(keys.size());
+        Enter();
+        // Each block he takes gives him one point; after two both of his pips are lit.
+        Hero().AddStamina(1);
+        Hero().AddStamina(1);
+        for (const std::string_view key : keys) VirtualKeyboard::Press(key);
+        EXPECT_TRUE(Reaches(CharController::AnimationHash_Superstrike));
+        for (const std::string_view key : keys) VirtualKeyboard::Release(key);
+    }
+}
+
 TEST_F(PlayerControllerTest, OnlyALongHeldAttackEndsInAnAdvanceStrike) {
     Enter();
     for (const auto& [steps, advances] : {std::pair{35, false}, {45, true}}) {

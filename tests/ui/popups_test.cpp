@@ -1,6 +1,7 @@
 #include "core/dialogue.h"
 #include "engine/ui/font.h"
 #include "menus/screen_checks.h"
+#include "players/zub_button.h"
 #include "ui/generic_custom_popup.h"
 #include "ui/interface_test.h"
 #include "ui/persistent_ui.h"
@@ -40,6 +41,13 @@ protected:
         GUIDriver::ShowDialogue(
             {{1, LocMID::MM_Empty, "{A}"}, {1, LocMID::MM_Override, "{A}"}, {2, LocMID::MM_Empty, "Bye"}},
             intro);
+    }
+    /// The answer rows of the open choice, in order.
+    static std::vector<Ref<Text>> Rows() {
+        std::vector<Ref<Text>> rows;
+        for (const Ref<ZubButton>& row : Driver().GetDialogueWindow()->GetComponentsInChildren<ZubButton>())
+            rows.push_back(row->GetComponent<Text>());
+        return rows;
     }
 };
 
@@ -116,11 +124,11 @@ TEST_F(PopupTest, ChoicesAreLaidOutAndAnsweredByTheirHandler) {
     AddSecondPlayer(CharClass::Rogue);
     EnterListening();
     Offer("One\nTwo");
-    const auto rows = Driver().GetDialogueWindow()->GetComponentsInChildren<Text>();
-    ASSERT_EQ(rows.size(), 4u);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(RectOf("DialogueOptions").Size(), Vec2(200, 94 + 36));
-    EXPECT_EQ(rows[3]->Transform().AnchoredPosition(), Vec2(0, -66 - 36));
-    EXPECT_EQ(rows[1]->text + rows[2]->text, "A{A}");
+    EXPECT_EQ(rows[2]->Transform().AnchoredPosition(), Vec2(0, -66 - 36));
+    EXPECT_EQ(rows[0]->text + rows[1]->text, "A{A}");
 
     Driver().CurrentDlgHandler = 1;
     Press({NextTab, Down, Accept});
@@ -139,9 +147,9 @@ TEST_F(PopupTest, AChoiceKeepsTheRoomOfItsTrailingBlanks) {
     EnterListening();
     GUIDriver::ShowDialogue(
         {{1, LocMID::MM_Override, "Improve for 1"}, {2, LocMID::MM_Override, "Improve for 1    "}}, "");
-    const auto rows = Driver().GetDialogueWindow()->GetComponentsInChildren<Text>();
-    ASSERT_EQ(rows.size(), 3u);
-    const Text &plain = *rows[1], &padded = *rows[2];
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    const Text &plain = *rows[0], &padded = *rows[1];
     const float blanks = 4.f * plain.font->GlyphOf(U' ', plain.font->Size()).advance;
     EXPECT_EQ(plain.Transform().Size().x, plain.PreferredWidth());
     EXPECT_EQ(padded.Transform().Size().x, plain.PreferredWidth() + blanks);
@@ -156,6 +164,21 @@ TEST_F(PopupTest, AChoiceCanBeTapped) {
     Offer("");
     Tap(Driver().GetDialogueWindow()->GetComponentsInChildren<Text>().back()->Transform());
     EXPECT_THAT(Heard(), ElementsAre("last, still open"));
+}
+
+// The game waits on a choice, even one of a single line, so the key that answers it is always shown.
+TEST_F(PopupTest, AChoiceShowsTheKeyThatAnswersItUnderItsWindow) {
+    GiveKeyboard(0);
+    EnterListening();
+    GUIDriver::ShowDialogue({{2, LocMID::MM_Override, "Daziv, how can I help you?"}}, "");
+    RunFrames(2);
+    ASSERT_TRUE(Shown("DialogueOptions/Prompt"));
+    const Text& prompt = TextOf("DialogueOptions/Prompt");
+    EXPECT_EQ(prompt.text, "Space - accept");
+    EXPECT_LE(DrawnBounds(prompt).max.y, RectOf("DialogueOptions").CanvasBounds().min.y);
+    Press({Accept});
+    EXPECT_THAT(Heard(), ElementsAre("last, still open"));
+    EXPECT_FALSE(Shown("DialogueOptions/Prompt"));
 }
 
 TEST_F(PopupTest, NotificationsQueueInGameTimeAndAcrossScenes) {

@@ -107,6 +107,10 @@ void ActiveObject::OnTriggerEnter(Ref<Collider> other) {
     }
 }
 
+void ActiveObject::OnTriggerStay(Ref<Collider> other) {
+    OnTriggerEnter(other);
+}
+
 void ActiveObject::OnTriggerExit(Ref<Collider> other) {
     if (!Trigger || !currentlyActive) return;
     if (const auto character = other->GetComponent<CharController>()) ForceLeave(character);

@@ -82,6 +82,8 @@ public:
     void OnStep() override;
     void OnDestroy() override;
     void OnTriggerEnter(Ref<Collider> other) override;
+    /// Whoever already stands in the zone when a script wakes it is taken in as if he had just come.
+    void OnTriggerStay(Ref<Collider> other) override;
     void OnTriggerExit(Ref<Collider> other) override;
     void Validate() const override;
 

@@ -87,6 +87,25 @@ TEST_F(TutorialTest, AnExerciseCountsOnlyItsOwnBlowAndNothingWhileTheTeacherSpea
     EXPECT_EQ(Script().CurrentLesson(), Lesson::Finisher);
 }
 
+// However fast a player hammers attack, his combinations end in the blow the lesson waits for.
+TEST_F(TutorialTest, QuickPressesPassTheCombination) {
+    Begin();
+    for (int blow = 0; blow < 3; ++blow) HitDummy(AttackId::Strike1);
+    Listen();
+    ASSERT_EQ(Script().CurrentLesson(), Lesson::Combination);
+    const float dummyX = Script().dummyObject->Object().Position().x;
+    pad.Tilt(1, 0);
+    EXPECT_TRUE(RunUntil([&] { return Position(0).x > dummyX - 1.3f; }, 5));
+    pad.Tilt(0, 0);
+    constexpr int PRESS_EVERY = 6;  // ten a second
+    for (int press = 0; press < 60 && Script().CurrentLesson() == Lesson::Combination; ++press) {
+        if (LevelSettings::IsScriptActive()) Listen();
+        pad.Tap(PadElement::A);
+        RunFrames(PRESS_EVERY);
+    }
+    EXPECT_EQ(Script().CurrentLesson(), Lesson::JumpStrike);
+}
+
 TEST_F(TutorialTest, WalkingStraightOnThePupilStrikesTheDummyAndThenTheTeacher) {
     Begin();
     const float lane = Position(0).z;
