@@ -56,7 +56,6 @@ void LS_DeathScreen::OnStart() {
 
 void LS_DeathScreen::OnStep() {
     LevelScript::OnStep();
-    keysTimer -= Clock::Delta();
     if (cntdownTimerActive) {
         cntdownTimer -= Clock::Delta();
         ContinueCnt->text = std::to_string(FloorToInt(std::max(0.f, cntdownTimer) / SECONDS_PER_COUNT));
@@ -89,7 +88,7 @@ void LS_DeathScreen::Select(int line) {
 }
 
 void LS_DeathScreen::UserInput(MenuKey key) {
-    if (inactive || keysTimer > 0) return;
+    if (inactive) return;
     if (popupActive) {
         if (key == MenuKey::Accept || key == MenuKey::Back) AnswerPopup(key == MenuKey::Accept);
     } else if (key == MenuKey::Accept) {

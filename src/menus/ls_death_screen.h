@@ -27,9 +27,6 @@ public:
 
 private:
     static constexpr int CONTINUE_LINE = 0, DIFFICULTY_LINE = 1;
-    /// A player who dies still pressing attack, which also accepts in menus, sees the screen before it
-    /// answers.
-    static constexpr float KEYS_SECONDS = 1;
 
     bool HasLine(int line) const;
     void Select(int line);
@@ -54,8 +51,6 @@ private:
     bool changeDifficultyEnabled = true;
     bool popupActive = false;
     float popupTimer = 0;
-    /// Keys count once this has run out.
-    float keysTimer = KEYS_SECONDS;
     /// A choice has been made.
     bool inactive = false;
 };
