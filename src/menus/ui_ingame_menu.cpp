@@ -46,9 +46,9 @@ std::string BoundKeyName(int player, const Action& action) {
     const std::optional<ElementMap> binding = MyActionInput::GetKeyCurrentMapping(player, action.key);
     if (!binding) Log::Debug("UNMAPPED CONTROL!");
     // Not the text the line had: a line copied from the first would name the first line's key.
-    const std::string name = binding ? Localization::KeyName(binding->elementIdentifierName) : "-";
+    const std::string name = binding ? binding->elementIdentifierName : "-";
     if (!action.mouse || !MyActionInput::IsPlayerKeyboard(player)) return name;
-    return fmt::format("{:<15} |  {}", name, Localization::KeyName(action.mouse));
+    return fmt::format("{:<15} |  {}", name, action.mouse);
 }
 
 float HeightOf(const Graphic& graphic) {

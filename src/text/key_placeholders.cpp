@@ -17,10 +17,10 @@ struct GameplayLexeme {
 
 // clang-format off
 constexpr GameplayLexeme remapLexemes[] = {
-    {"{X}",     KKeyRemappable::Dodge,         "DODGE",    "MMB"},
+    {"{X}",     KKeyRemappable::Dodge,         "DODGE",    " / MMB"},
     {"{Y}",     KKeyRemappable::Jump,          "JUMP",     ""},
-    {"{A}",     KKeyRemappable::Attack,        "ATTACK",   "LMB"},
-    {"{B}",     KKeyRemappable::Block,         "BLOCK",    "RMB"},
+    {"{A}",     KKeyRemappable::Attack,        "ATTACK",   " / LMB"},
+    {"{B}",     KKeyRemappable::Block,         "BLOCK",    " / RMB"},
     {"{START}", KKeyRemappable::Start,         "PAUSE",    ""},
     {"{LB}",    KKeyRemappable::UseItem,       "ITEM",     ""},
     {"{RB}",    KKeyRemappable::Finish,        "FINISHER", ""},
@@ -43,20 +43,6 @@ const std::map<std::string_view, std::string_view> immediateRemap = {
     {"Left Alt",      "LAlt"},  {"Right Alt",      "RAlt"},
     {"Return",        "Enter"},
     {"Cross", "X"}, {"Triangle", "▲"}, {"Square", "■"}, {"Circle", "O"},
-};
-
-/// Russian keyboards carry the same Latin labels, so most keys keep their names; these are the ones a
-/// Russian player knows by a word of his own. Both the full names and the short forms are here, as the
-/// controls page shows the one and the prompts the other.
-const std::map<std::string_view, std::string_view> russianKeyNames = {
-    {"LMB", "ЛКМ"}, {"RMB", "ПКМ"}, {"MMB", "СКМ"},
-    {"Space", "Пробел"},
-    {"Left Shift",   "Левый Shift"}, {"Right Shift",   "Правый Shift"},
-    {"Left Control", "Левый Ctrl"},  {"Right Control", "Правый Ctrl"},
-    {"Left Alt",     "Левый Alt"},   {"Right Alt",     "Правый Alt"},
-    {"LShift", "Л.Shift"}, {"RShift", "П.Shift"},
-    {"LCtrl",  "Л.Ctrl"},  {"RCtrl",  "П.Ctrl"},
-    {"LAlt",   "Л.Alt"},   {"RAlt",   "П.Alt"},
 };
 // clang-format on
 
@@ -83,9 +69,7 @@ void ReplaceByKeyName(std::string& text, std::string_view placeholder, int playe
                       std::string_view suffix = {}) {
     if (text.find(placeholder) == std::string::npos) return;
     if (const auto binding = ShownBinding(player, key)) {
-        std::string shown = Localization::KeyName(Localization::Shorten(binding->elementIdentifierName));
-        if (!suffix.empty()) shown += " / " + Localization::KeyName(suffix);
-        ReplaceAll(text, placeholder, shown);
+        ReplaceAll(text, placeholder, Localization::Shorten(binding->elementIdentifierName).append(suffix));
     }
 }
 
@@ -114,22 +98,8 @@ std::string Localization::ProcessText(std::string_view srcStr, KeyLocalizationTy
         }
     }
     if (touch || !menu) ReplaceAll(text, "{PNUM}", std::to_string(player));
-    const bool russian = currentLang == Lang::RU;
-    if (keyboard) {
-        ReplaceAll(text, "{UPDOWN}", russian ? "WS / вверх вниз" : "WS / up down");
-    } else {
-        ReplaceAll(text, "{UPDOWN}", russian ? "вверх / вниз" : "up / down");
-    }
+    ReplaceAll(text, "{UPDOWN}", keyboard ? "WS / up down" : "up / down");
     return text;
-}
-
-std::string Localization::KeyName(std::string_view name) {
-    if (currentLang == Lang::RU) {
-        if (const auto russian = russianKeyNames.find(name); russian != russianKeyNames.end()) {
-            return std::string(russian->second);
-        }
-    }
-    return std::string(name);
 }
 
 std::string Localization::Shorten(std::string_view input) {

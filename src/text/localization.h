@@ -36,7 +36,4 @@ public:
 
     /// The short form of a key's name: "Left Shoulder" is "LB", "Right Stick Button" is "RSButton".
     static std::string Shorten(std::string_view input);
-
-    /// A key's name, full or short, as the current language calls it: "Space" is "Пробел" in Russian.
-    static std::string KeyName(std::string_view name);
 };

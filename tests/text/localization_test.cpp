@@ -90,23 +90,6 @@ TEST_F(LocalizationTest, PlaceholdersNameThePlayersOwnKeys) {
     EXPECT_EQ(G::Loc(MM_UI_Popup_AcceptNDecline, "", MENU), "¤ - принять    ¤ - отклонить");
 }
 
-TEST_F(LocalizationTest, RussianCallsSomeKeysByItsOwnNames) {
-    constexpr auto PLAY = KeyLocalizationType::Remappable;
-    constexpr auto MENU = KeyLocalizationType::Menu;
-    SpeakRussian();
-    EXPECT_EQ(Localization::ProcessText("{A}, {B}, {X}, {ACC}, {Y} {UPDOWN}", PLAY, 0),
-              "J / ЛКМ, K / ПКМ, L / СКМ, Л.Shift, Пробел WS / вверх вниз");
-    EXPECT_EQ(Localization::ProcessText("{A} {B}", MENU, 0), "Пробел Backspace")
-        << "a key Russians know by its Latin label keeps it";
-    const std::pair<const char*, const char*> cases[] = {
-        {"Left Shift", "Левый Shift"}, {"RCtrl", "П.Ctrl"}, {"Enter", "Enter"}, {"J", "J"}};
-    for (const auto& [name, shown] : cases) EXPECT_EQ(Localization::KeyName(name), shown);
-
-    Localization::currentLang = Localization::Lang::EN;
-    EXPECT_EQ(Localization::KeyName("Left Shift"), "Left Shift");
-    EXPECT_EQ(Localization::ProcessText("{ACC} {Y}", PLAY, 0), "LShift Space");
-}
-
 TEST_F(LocalizationTest, KeyNamesAreShortened) {
     const std::pair<const char*, const char*> cases[] = {
         {"Return", "Enter"},      {"Space", "Space"},      {"Right Stick Button", "RSButton"},
