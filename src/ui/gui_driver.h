@@ -174,6 +174,7 @@ private:
     void CustomPopupButton(const ZubEvent& evt, PopupReturnCode (UICustomPopup::*operation)(const ZubEvent&));
 
     void PrepareDialogueWindow();
+    void ShowAnsweringKey();
     void AddDialogueRow(const DialogueOptionData& option);
     void LayOutDialogue(const std::string& introtext);
     void DialogueKey(MenuKey key);

@@ -7,6 +7,7 @@
 #include "players/keys.h"
 #include "players/zub_button.h"
 #include "text/localization.h"
+#include "text/ui_localize.h"
 #include "ui/button_numbers.h"
 #include "ui/gui_driver.h"
 
@@ -48,9 +49,20 @@ void GUIDriver::ShowDialogue(const std::vector<DialogueOptionData>& options, con
     driver.dialogueOptionsSaved = options;
     for (const DialogueOptionData& option : options) driver.AddDialogueRow(option);
     driver.LayOutDialogue(introtext);
+    driver.ShowAnsweringKey();
     driver.RefreshDialogue();
     driver.dialogueOptions->SetActive(true);
     ZubButton::Reinitialize();
+}
+
+// The prompt under the window names the key of the player whose answer is awaited.
+void GUIDriver::ShowAnsweringKey() {
+    const Ref<GameObject> prompt = dialogueOptions->FindDescendant("Prompt");
+    if (!prompt) return;
+    const Ref<UILocalize> label = prompt->GetComponent<UILocalize>();
+    if (!label) return;
+    label->specificPlayer = CurrentDlgHandler;
+    label->UpdateLanguage();
 }
 
 void GUIDriver::AddDialogueRow(const DialogueOptionData& option) {

@@ -181,6 +181,20 @@ TEST_F(PopupTest, AChoiceShowsTheKeyThatAnswersItUnderItsWindow) {
     EXPECT_FALSE(Shown("DialogueOptions/Prompt"));
 }
 
+// When the second player is the one asked, the prompt names his key, not the first player's.
+TEST_F(PopupTest, AChoiceForTheSecondPlayerNamesHisKey) {
+    AddSecondPlayer(CharClass::Rogue);
+    GiveKeyboard(1);
+    EnterListening();
+    for (const int asked : {1, 0}) {
+        GUIDriver::Instance->CurrentDlgHandler = asked;
+        GUIDriver::ShowDialogue({{2, LocMID::MM_Override, "Which one?"}}, "");
+        RunFrames(2);
+        EXPECT_EQ(TextOf("DialogueOptions/Prompt").text == "Space - accept", asked == 1) << asked;
+        GUIDriver::Instance->KillDialogue();
+    }
+}
+
 TEST_F(PopupTest, NotificationsQueueInGameTimeAndAcrossScenes) {
     Enter();
     PersistentUI::ShowNotification(LocMID::MM_Empty, "one", 1);
