@@ -37,6 +37,12 @@ int BlowOf(const CharController& fighter) {
     return AttackId::None;
 }
 
+/// A shooter's shot flies as a heavy blow, and it is got out of the way of sideways, in the next lane.
+bool FiresShots(const CharController& enemy) {
+    const Ref<AIController> brain = enemy.GetComponent<AIController>();
+    return brain && brain->attackType != AIAttackType::Melee;
+}
+
 }  // namespace
 
 bool Bot::IsCareful() {
@@ -46,10 +52,8 @@ bool Bot::IsCareful() {
 bool Bot::CannotBlock(const CharController& enemy) const {
     const int blow = BlowOf(enemy);
     if (blow == AttackId::None) return false;
-    // A shooter's shot flies as a heavy blow, and only a guard that has learned it stops one.
-    const Ref<AIController> brain = enemy.GetComponent<AIController>();
-    if (brain && brain->attackType != AIAttackType::Melee)
-        return !Hero()->CanBlockArrows && !Hero()->PerkAllowed(Perks::War_BlockArrows);
+    // Only a guard that has learned it stops a shot.
+    if (FiresShots(enemy)) return !Hero()->CanBlockArrows && !Hero()->PerkAllowed(Perks::War_BlockArrows);
     // The last blow of a combo breaks through a guard, and so do the crushing blows of the great weapons.
     if (blow == AttackId::Strike4 && !Hero()->PerkAllowed(Perks::War_BlockReds)) return true;
     const AttackCollision* entry = DataSet::FindAttack(enemy.CurrentWeapon, blow);
@@ -60,8 +64,7 @@ void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
     const Ref<CharController> hero = Hero();
     const float side = Sign(way.x);
     // A shot is left to fly past in the next lane.
-    const Ref<AIController> brain = enemy.GetComponent<AIController>();
-    if (brain && brain->attackType != AIAttackType::Melee) {
+    if (FiresShots(enemy)) {
         pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
         return;
     }

@@ -249,7 +249,7 @@ void Playthrough::Observe() {
                           Persistence::Instance->LoadScheduled == LoadScheduleFlag::LastsaveLoad;
     if (defeated && !defeatNoted) {
         ++visit.deaths;
-        fmt::print("{}\n", DescribeDefeat());
+        fmt::print("{}\n", DescribeFall("defeated"));
         std::fflush(stdout);
     }
     defeatNoted = defeated;
@@ -306,10 +306,6 @@ std::string Playthrough::Diagnose() const {
                               place.y, fighter->CurrentLife, fighter->GetCurrentAnimationHash().View());
     }
     return report;
-}
-
-std::string Playthrough::DescribeDefeat() const {
-    return DescribeFall("defeated");
 }
 
 std::string Playthrough::DescribeFall(std::string_view what) const {

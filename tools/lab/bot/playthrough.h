@@ -102,8 +102,7 @@ private:
     void NoteSceneChange();
     /// Why the run should be given up, if it should.
     std::string Diagnose() const;
-    /// Who was left standing, and how, when a mission was lost.
-    std::string DescribeDefeat() const;
+    /// Who was left standing, and how, when a mission was lost or a hero fell.
     std::string DescribeFall(std::string_view what) const;
 
     Options options;
