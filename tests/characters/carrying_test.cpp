@@ -18,6 +18,9 @@ public:
     void EventPickCarrierUp(Ref<CharController> cc) { manager.EventPickCarrierUp(cc); }
     void EventPickCarrierDown(Ref<CharController> cc) { manager.EventPickCarrierDown(cc); }
     void CarrierDropEvent(Ref<CharController> cc) { manager.CarrierDropEvent(cc); }
+    void OnStep() override {
+        for (const Ref<CharController>& cc : manager.LostHolds()) manager.LetGo(cc);
+    }
 
     PickupAndCarryManager manager;
 };
@@ -30,6 +33,8 @@ TEST_F(Carrying, ASackSlowsItsBearerAndEndsUpOnTheGroundHoweverItIsLetGo) {
         [] { Hero().ForcePlayAnimation("Special_Hide"); },
         [&] { Play("attack"); },
         [&] { Strike(AddDummy(1), Hero(), AttackId::Strike1); },
+        // Thrown off his feet by no blow, as by a burn that breaks a bar of his life.
+        [] { Hero().ForceKnockdown(1, 1); },
     };
     for (const auto& letGo : endings) {
         SCOPED_TRACE(&letGo - endings);
@@ -49,13 +54,16 @@ children: [{name: Sack, base: props/sack, at: [-3.4, 0.4, 0]}]
         EXPECT_TRUE(Hero().IsGrounded());
         Play("-right -run 10");
 
+        const float before = Position().x;
         letGo();
         Play("120");
         EXPECT_TRUE(IsFree(Hero()));
         EXPECT_EQ(Hero().GeneratedWeapon->Parent()->name, "RightHandSocket");
         EXPECT_EQ(sack->Parent(), LevelSettings::SPT());
         EXPECT_NEAR(sack->LocalPosition().y, 0.4f, 0.1f);
-        EXPECT_NEAR(sack->LocalPosition().x, Position().x, 2);
+        // Where he stood, or on the way a fall flung him.
+        EXPECT_GT(sack->LocalPosition().x, std::min(before, Position().x) - 2);
+        EXPECT_LT(sack->LocalPosition().x, std::max(before, Position().x) + 2);
     }
 }
 

@@ -107,6 +107,11 @@ void LS_FarmsScalable::DiscardAllTraps() {
 // would stay shut for good: so it opens too once nobody of it is left.
 void LS_FarmsScalable::OnStep() {
     ScalableLevelScript::OnStep();
+    // A sack left in the hands of a hero who no longer carries it could never be put down again.
+    for (const Ref<CharController>& cc : pickupMgr.LostHolds()) {
+        pickupMgr.LetGo(cc);
+        CheckDelivered();
+    }
     if (LevelSettings::AnyAlive()) return;
     const auto traps = TrapsA();
     const auto beyond = TrapsB();
@@ -126,6 +131,10 @@ void LS_FarmsScalable::TrapResolved(int trap) {
 
 void LS_FarmsScalable::CarrierDropEvent(Ref<CharController> cc) {
     pickupMgr.CarrierDropEvent(cc);
+    CheckDelivered();
+}
+
+void LS_FarmsScalable::CheckDelivered() {
     if (delivered || !AllDelivered()) return;
     delivered = true;
     for (const Ref<GameObject>& sack : allSacks) {

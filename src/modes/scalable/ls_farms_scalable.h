@@ -75,6 +75,8 @@ public:
 
 private:
     void ArmTraps();
+    /// Once every sack lies on the linen, the mission is won.
+    void CheckDelivered();
     void TrapEvent(int trap);
     void TrapResolved(int trap);
     void EnterSideRoom(int room);
