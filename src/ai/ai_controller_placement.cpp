@@ -194,6 +194,9 @@ void AIController::TurnToward(bool right) {
 }
 
 void AIController::RunPast() {
+    // A run sends no blow, and must say so: a blow begun on the way would otherwise stay asked for, and a
+    // fighter who cannot move while he deals it would begin it again and again and never run on.
+    charCtrl->InputStrike(AttackId::None);
     const float way = currentSubDirParam.x - GroundPoint(Object()).x;
     if (std::abs(way) < 0.3f || charCtrl->IsBlockedFwd()) {
         currentSubDir = SubDirectives::None;
@@ -204,6 +207,7 @@ void AIController::RunPast() {
 }
 
 void AIController::RunUpToTackle() {
+    charCtrl->InputStrike(AttackId::None);
     const float side = currentSubDirParam.z;
     if ((GroundPoint(Object()).x > currentSubDirParam.x) == (side > 0)) {
         charCtrl->InputMoveRight(-side * RUN);

@@ -41,6 +41,28 @@ children:
     EXPECT_NEAR(PlaceOf(second).x, -1.5, 0.35);
 }
 
+// A blow begun on a run past, such as a shooter's kick, is dealt once; left asked for, it began again before
+// it handed control back, and the fighter stood kicking where he was for good.
+TEST_F(BrainTest, ABlowBegunOnARunPastIsDealtOnceAndTheRunGoesOn) {
+    EnterYard(R"(
+children:
+  - {base: markers/wall, at: [0, 0, 2], scale: [30, 6, 1]}
+  - {base: markers/wall, at: [0, 0, -2], scale: [30, 6, 1]}
+)");
+    Place(0);
+    Hero().CantBeAttacked = true;
+    Spawn(3, 0);
+    const Ref<AIController> second = Spawn(5, 0);
+    ASSERT_TRUE(RunUntil([&] { return second->currentSubDir == SubDirectives::RunTo; }, 8));
+    second->cc()->InputStrike(AttackId::Strike4);
+    RunSteps(2);
+    ASSERT_TRUE(second->cc()->InState(
+        {CharStates::AnimationHash_Strike4_prepare, CharStates::AnimationHash_Strike4}));
+    EXPECT_TRUE(RunUntil([&] { return second->cc()->IsCanControl(); }, 3)) << "the blow ends";
+    RunSeconds(6);
+    EXPECT_NEAR(PlaceOf(second).x, -1.5, 0.35);
+}
+
 TEST_F(BrainTest, TheLastHandlersAnswerReplacesKeepsOrCancelsAStrike) {
     const std::pair<int, Name> cases[] = {{AttackId::Strike3, "Strike3_prepare"},
                                           {0, "Strike1_prepare"},
