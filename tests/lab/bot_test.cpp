@@ -9,6 +9,7 @@
 #include "lab/bot/playthrough.h"
 #include "modes/challenges/camp_traders.h"
 #include "modes/challenges/scalable_npc.h"
+#include "players/player_spawnpoint.h"
 #include "support/game_test.h"
 
 namespace {
@@ -124,6 +125,51 @@ TEST_F(GuardPlaythrough, TheBotKnowsWhichBlowsGoThroughAGuard) {
             3);
         ASSERT_TRUE(seen) << blow.enemy << " never struck";
         EXPECT_EQ(bot.CannotBlock(*enemy), blow.throughGuard) << blow.enemy << " blow " << blow.blow;
+    }
+}
+
+class SharingPlaythrough : public DuelPlaythrough {};
+
+// A pair shares the kills as two friends do: the warrior is behind in experience, so his partner leaves him
+// the last blow of the enemies they fight together. On easy both go for every enemy, so without it the kills
+// fall half and half. A hero who is badly hurt is left none: the one ahead then finishes the enemies himself.
+TEST_F(SharingPlaythrough, TheHeroBehindLandsTheLastBlowWhileHeIsHale) {
+    constexpr int ENEMIES = 6;
+    for (const bool behindIsHurt : {false, true}) {
+        World::Reset();
+        Playthrough run({.from = "Yard",
+                         .charClass = CharClass::Warrior,
+                         .players = 2,
+                         .difficulty = 0,
+                         .seed = 9901,
+                         .level = 16});
+        RunFrames(1);
+        Persistence::GetPData(1)->Exp += 500;
+        std::array<int, 2> kills{};
+        for (const int id : {0, 1}) {
+            const Ref<CharController> hero = PlayerSpawnpoint::GetPlayerCC(id);
+            hero->OnKill.Add(nullptr, [&kills, id] { ++kills[id]; });
+        }
+        const Ref<CharController> behind = PlayerSpawnpoint::GetPlayerCC(0);
+        for (int i = 0; i < ENEMIES; ++i) {
+            const Ref<CharController> enemy = Enemy(Template("enemies/footman"));
+            const bool over = RunUntil(
+                [&] {
+                    if (behindIsHurt)
+                        behind->CurrentLife = std::min(behind->CurrentLife, behind->MaxLife / 4);
+                    run.Observe();
+                    run.PressButtons();
+                    return enemy->IsDead();
+                },
+                60);
+            ASSERT_TRUE(over) << "enemy " << i << " has " << enemy->CurrentLife << " life left";
+        }
+        if (behindIsHurt) {
+            EXPECT_GT(kills[1], 0) << "the hero ahead left every kill to a hurt partner";
+        } else {
+            EXPECT_LE(kills[1], 1) << "the hero ahead took kills from the one behind";
+            EXPECT_GE(kills[0], ENEMIES / 2);
+        }
     }
 }
 

@@ -59,6 +59,21 @@ public:
     bool CannotBlock(const CharController& enemy) const;
 
 private:
+    // bot_sharing.cpp: a pair shares the kills
+
+    /// The other hero of a pair; absent alone.
+    Ref<CharController> Partner() const;
+    /// Whether the last blow on this nearly dead enemy is left to the hero who is behind in experience, where
+    /// that costs neither hero anything, and he is this one (`lowerIsThis`) or else the partner.
+    bool SharesKill(const CharController& enemy, bool lowerIsThis) const;
+    /// Added to an enemy's priority: below 0 for a kill it is to land, above for one it leaves.
+    float ShareWeight(const CharController& enemy) const;
+    /// Whether the last blow on this enemy is this one's to land, for which it does not give way to the
+    /// partner.
+    bool TakesLastBlow(const CharController& enemy) const;
+    /// Stands off from an enemy whose last blow it leaves to the partner; returns whether it does so.
+    bool LeavesLastBlow(const CharController& enemy);
+
     /// Dodges or runs out of the reach of this enemy's blow, or steps out of the lane of his shot.
     void EscapeBlow(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
@@ -115,4 +130,7 @@ private:
     /// Frames left of holding the spell wheel open.
     int castingFrames = 0;
     int castAgainFrame = 0;
+    /// The enemy whose last blow it last left to the partner, and for how long it has waited.
+    Ref<const CharController> leftKill;
+    int leftKillFrames = 0;
 };

@@ -106,7 +106,10 @@ bool Bot::Fight() {
         if (!IsEnemy(*brain, *hero) ||
             std::abs(brain->Object().Position().x - CameraX()) > NOTICED_FROM_CAMERA)
             continue;
-        if (!chosen || Priority(*hero, *brain->cc()) < Priority(*hero, *chosen)) chosen = brain->cc();
+        const auto weight = [&](const CharController& enemy) {
+            return Priority(*hero, enemy) + ShareWeight(enemy);
+        };
+        if (!chosen || weight(*brain->cc()) < weight(*chosen)) chosen = brain->cc();
     }
     if (chosen) FightWith(*chosen);
     return bool(chosen);
@@ -115,7 +118,8 @@ bool Bot::Fight() {
 void Bot::FightWith(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
-    if (Defend() || Evade() || CastHeal() || Heal() || GiveWay(enemy) || Finish(enemy) || Superstrike(enemy))
+    if (Defend() || Evade() || CastHeal() || Heal() || LeavesLastBlow(enemy) || GiveWay(enemy) ||
+        Finish(enemy) || Superstrike(enemy))
         return;
 
     const float aside = enemy.Object().Position().x - CameraX();
@@ -325,7 +329,7 @@ bool Bot::Evade() {
 
 /// Leaves an enemy to the partner who is nearer to him, and keeps out of their lane.
 bool Bot::GiveWay(const CharController& enemy) {
-    if (!IsPartnersEnemy(*Hero(), enemy)) return false;
+    if (!IsPartnersEnemy(*Hero(), enemy) || TakesLastBlow(enemy)) return false;
     const Vec2 way = Offset(*Hero(), enemy);
     if (Length(way) < ELBOW_ROOM) pad.Tilt(-Sign(way.x), -Sign(way.y));
     return true;

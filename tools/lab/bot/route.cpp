@@ -94,9 +94,15 @@ bool Route::CollectHealth(Bot& bot) {
 
 bool Route::UseWhatIsThere(Bot& bot) {
     for (const Ref<ActiveObject>& object : Objects()) {
-        if (!IsInReach(object) || !object->Activatable || !IsWorthTrying(*object)) continue;
-        // Player 2 keeps him company, so as not to drag the screen past it.
-        if (bot.player == 0 && bot.Use(*object)) framesSpent[object->Id()] = PATIENCE_PER_OBJECT;
+        if (!IsInReach(object) || !object->Activatable) continue;
+        // Player 2 keeps him company, so as not to drag the screen past it. Only player 1's tries count
+        // against the patience: while he is still held up elsewhere, nothing has been tried yet.
+        if (bot.player != 0) {
+            if (framesSpent[object->Id()] >= PATIENCE_PER_OBJECT) continue;
+            return true;
+        }
+        if (!IsWorthTrying(*object)) continue;
+        if (bot.Use(*object)) framesSpent[object->Id()] = PATIENCE_PER_OBJECT;
         return true;
     }
     return false;
