@@ -173,6 +173,40 @@ TEST_F(SharingPlaythrough, TheHeroBehindLandsTheLastBlowWhileHeIsHale) {
     }
 }
 
+class ChopPlaythrough : public DuelPlaythrough {};
+
+// The heavy knight's chop goes through a guard and reaches three units, further than a dodge's hop carries
+// a hero out of it: taken as the wind-up shows, the dodge is over before the blade comes down. Rolled just
+// before the blow lands, it lets the blow pass through.
+TEST_P(ChopPlaythrough, ADodgeTimedToTheHeavyKnightsChopLetsItPassThrough) {
+    // The bot of this seed notices the first blow that it sees: it misses one in four.
+    constexpr int SEED = 3;
+    Playthrough run({.from = "Yard", .charClass = GetParam(), .seed = SEED, .level = 45});
+    RunFrames(1);
+    Persistence::Instance->gameMode = GameMode::Challenges;
+    const Ref<CharController> hero = CharController::All().front();
+    ASSERT_TRUE(Bot(0, SEED).Notices(*hero));
+    const Ref<CharController> knight = Enemy(Template("enemies/heavy_knight"));
+    const Vec3 at = LevelSettings::SPT()->InverseTransformPoint(knight->Object().Position());
+    hero->Object().SetPosition(LevelSettings::SPT()->TransformPoint(at - Vec3(1.5f, 0, 0)));
+    const int life = hero->CurrentLife;
+    bool woundUp = false;
+    const bool fallen = RunUntil(
+        [&] {
+            woundUp = woundUp || knight->IsAttackPrepare();
+            run.Observe();
+            run.PressButtons();
+            return woundUp && Bot::SecondsToBlow(*knight).value_or(0) < -0.2f;
+        },
+        6);
+    ASSERT_TRUE(fallen) << "the knight never chopped";
+    EXPECT_EQ(hero->CurrentLife, life) << EnumName(GetParam()) << " was struck";
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ChopPlaythrough,
+                         testing::Values(CharClass::Warrior, CharClass::Rogue, CharClass::Mage,
+                                         CharClass::Archer));
+
 class MagePerks : public GameTest {};
 
 // Alone in the story a mage lives by his healing spell: he saves his points for it rather than spend them on

@@ -57,6 +57,12 @@ public:
     static bool IsCareful();
     /// Whether the blow that this enemy winds up or deals goes through a raised guard.
     bool CannotBlock(const CharController& enemy) const;
+    /// How far from him the blow that he winds up or deals strikes, with half a hero; 0 when he deals none.
+    static float ReachOfBlow(const CharController& enemy);
+    /// Whether that blow strikes behind him as well as in front, as a whirl does.
+    static bool StrikesAllRound(const CharController& enemy);
+    /// How long until that blow lands, by its clip: below 0 once it has, none when he deals none.
+    static std::optional<float> SecondsToBlow(const CharController& enemy);
 
 private:
     // bot_sharing.cpp: a pair shares the kills

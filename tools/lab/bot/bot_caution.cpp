@@ -6,6 +6,7 @@
 #include "combat_data/data_set.h"
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "lab/bot/bot.h"
@@ -23,6 +24,13 @@ constexpr float JUMP_AHEAD_SECONDS = 0.2f;
 constexpr float MAGIC_SEEN_WITHIN = 8;
 constexpr float HALF_A_HERO = 0.3f;
 
+/// A dodge turns blows aside for its first 0.3 s: taken this long before the blow lands, the blow passes
+/// through it. Taken at the first sight of a slow wind-up it is over before the blow comes, and its hop
+/// back ends within the reach of a long blade.
+constexpr float DODGE_LEAD_SECONDS = 0.15f;
+/// Running from a blow, it goes this far beyond the blow's reach before it stops to let it pass.
+constexpr float CLEAR_OF_THE_BLOW = 0.4f;
+
 /// The blow that a fighter is winding up or dealing, by its clip.
 int BlowOf(const CharController& fighter) {
     using S = CharStates;
@@ -35,6 +43,27 @@ int BlowOf(const CharController& fighter) {
     if (fighter.InState({S::AnimationHash_Strike4, S::AnimationHash_Strike4_prepare}))
         return AttackId::Strike4;
     return AttackId::None;
+}
+
+/// The state that plays a blow, once its wind-up is over.
+Name StateOf(int blow) {
+    using S = CharStates;
+    switch (blow) {
+        case AttackId::Strike1: return S::AnimationHash_Strike1;
+        case AttackId::Strike2: return S::AnimationHash_Strike2;
+        case AttackId::Strike3: return S::AnimationHash_Strike3;
+        default: return S::AnimationHash_Strike4;
+    }
+}
+
+Name SpeedOf(int blow) {
+    using S = CharStates;
+    switch (blow) {
+        case AttackId::Strike1: return S::sStrikeAttackSpeedMultiplier1;
+        case AttackId::Strike2: return S::sStrikeAttackSpeedMultiplier2;
+        case AttackId::Strike3: return S::sStrikeAttackSpeedMultiplier3;
+        default: return S::sStrikeAttackSpeedMultiplier4;
+    }
 }
 
 /// A shooter's shot flies as a heavy blow, and it is got out of the way of sideways, in the next lane.
@@ -60,6 +89,35 @@ bool Bot::CannotBlock(const CharController& enemy) const {
     return entry && entry->IsUnblockable();
 }
 
+std::optional<float> Bot::SecondsToBlow(const CharController& enemy) {
+    const int blow = BlowOf(enemy);
+    if (blow == AttackId::None || !enemy.myAnimator) return {};
+    Animator& animator = *enemy.myAnimator;
+    const Asset<AnimationClip> clip = animator.ClipIn(animator.SlotOf(StateOf(blow)));
+    if (!clip) return {};
+    const auto landing = std::ranges::find(clip->events, Name("AttackEvent"), &AnimationEvent::message);
+    if (landing == clip->events.end()) return {};
+    const float speed = animator.GetFloat(SpeedOf(blow));
+    const float pace = speed > 0 ? speed : 1;
+    if (enemy.IsAttackPrepare()) return std::max(0.f, enemy.attackPrepareTime) + landing->time / pace;
+    return (landing->time - enemy.CurrentAnimationNormalizedTime * clip->length) / pace;
+}
+
+float Bot::ReachOfBlow(const CharController& enemy) {
+    const int blow = BlowOf(enemy);
+    const AttackCollision* entry =
+        blow == AttackId::None ? nullptr : DataSet::FindAttack(enemy.CurrentWeapon, blow);
+    return entry ? std::abs(entry->position.x) + entry->size.x + HALF_A_HERO : 0;
+}
+
+bool Bot::StrikesAllRound(const CharController& enemy) {
+    const int blow = BlowOf(enemy);
+    const AttackCollision* entry = blow == AttackId::None || FiresShots(enemy)
+                                       ? nullptr
+                                       : DataSet::FindAttack(enemy.CurrentWeapon, blow);
+    return entry && entry->position.x - entry->size.x < 0;
+}
+
 void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
     const Ref<CharController> hero = Hero();
     const float side = Sign(way.x);
@@ -68,12 +126,16 @@ void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
         pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
         return;
     }
-    // A dodge goes backwards and lets the blow pass through, so it is taken facing him, from on its feet.
+    // Beyond his reach it lets the blow fall short, and steps in while he recovers.
+    if (std::abs(way.x) > ReachOfBlow(enemy) + CLEAR_OF_THE_BLOW) return;
+    // A dodge goes backwards and lets the blow pass through, so it is taken facing him, from on its feet,
+    // just before the blow lands; until then it stands ready, and strikes no blow that would tie it up.
+    // A hero who carries a load cannot dodge at all.
     const bool mayDodge = hero->PerkAllowed(Perks::War_Evade) || hero->PerkAllowed(Perks::Rog_Evade) ||
                           hero->PerkAllowed(Perks::Mag_Dodge) || hero->PerkAllowed(Perks::Gar_Dodge);
     if (mayDodge && hero->Facing() == side && (hero->IsIdle() || hero->IsWalking()) &&
-        IsOnScreen(Place().x - 2 * side)) {
-        pad.Tap(PadElement::X);
+        hero->CanPerformAction() && IsOnScreen(Place().x - 2 * side)) {
+        if (SecondsToBlow(enemy).value_or(0) <= DODGE_LEAD_SECONDS) pad.Tap(PadElement::X);
         return;
     }
     // Otherwise it runs out of his reach, or out of his lane when the screen's edge or a drop is at its back.

@@ -285,14 +285,19 @@ bool Bot::Defend() {
         if (!IsEnemy(*brain, *hero)) continue;
         const CharController& enemy = *brain->cc();
         const Vec2 way = Offset(*hero, enemy);
-        if (std::abs(way.y) > 0.9f || enemy.Facing() == Sign(way.x)) continue;
+        if (std::abs(way.y) > 0.9f || (enemy.Facing() == Sign(way.x) && !StrikesAllRound(enemy))) continue;
 
         const bool heavy = enemy.IsTackleActive() || enemy.InState({CharStates::AnimationHash_Superstrike});
-        // What no guard stops it gets away from as soon as the wind-up shows.
+        // What no guard stops it gets away from as soon as the wind-up shows, and keeps away from until
+        // the blow has fallen: a long blade reaches further than his steps.
         const bool unguarded = careful && CannotBlock(enemy);
         const bool striking = enemy.IsComboStriking() ||
                               (enemy.IsAttackPrepare() && (unguarded || enemy.attackPrepareTime < 0.1f));
-        const float reach = heavy ? 4.5f : std::min(brain->AttackRange, 2.5f) + 1;
+        const std::optional<float> landsIn = unguarded ? SecondsToBlow(enemy) : std::nullopt;
+        // A heavy blow that has fallen leaves him open while he recovers.
+        if (!heavy && landsIn && *landsIn < 0) continue;
+        float reach = heavy ? 4.5f : std::min(brain->AttackRange, 2.5f) + 1;
+        if (landsIn) reach = std::max(reach, ReachOfBlow(enemy) + 1);
         if (!(heavy || striking) || std::abs(way.x) > reach || !Notices(enemy)) continue;
 
         if (heavy) {
