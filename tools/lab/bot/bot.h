@@ -58,6 +58,12 @@ public:
     /// Whether the blow that this enemy winds up or deals goes through a raised guard.
     bool CannotBlock(const CharController& enemy) const;
 
+    // bot_dovireziz.cpp
+
+    /// Calls down the Dov'Ireziz storm when a pack presses it; returns whether it is doing so, or the storm
+    /// is raging.
+    bool CallStorm();
+
 private:
     /// Dodges or runs out of the reach of this enemy's blow, or steps out of the lane of his shot.
     void EscapeBlow(const CharController& enemy, Vec2 way);
@@ -115,4 +121,7 @@ private:
     /// Frames left of holding the spell wheel open.
     int castingFrames = 0;
     int castAgainFrame = 0;
+    /// Frames left to leave the ground and call the storm from the air.
+    int stormFrames = 0;
+    int stormAgainFrame = 0;
 };

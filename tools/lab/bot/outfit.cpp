@@ -6,6 +6,7 @@
 #include "items/perks_data.h"
 #include "items/weapon_full_desc.h"
 #include "levels/opening/ls_town_script.h"
+#include "modes/challenges/bosses/cgm_boss_level_script.h"
 
 namespace {
 
@@ -102,4 +103,13 @@ void OutfitForLevel(PersData& record, int level) {
     }
     record.SetArmor(0, ArmorFullDesc::Roll(record.charClass, {}, level, 0, 1));
     record.SetHealing(0, ItemFullDesc::Roll(record.charClass, {}, level, 0, 1, {ItemSubtypes::HealingDraft}));
+}
+
+void OutfitForStage(PersData& record, int stage) {
+    const int bossesBeaten = std::max(stage, 1) - 1;
+    for (PersData* hero : {&record, record.player2Data.get()}) {
+        if (!hero) continue;
+        for (int& points : hero->proc.DovirezizPoints) points += bossesBeaten;
+        hero->proc.DovirezizPower += bossesBeaten * CGMBossLevelScript::POWER_GAINED;
+    }
 }
