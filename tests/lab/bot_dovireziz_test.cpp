@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include <numeric>
 
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "engine/scene/template.h"
+#include "items/perks_data.h"
 #include "items/weapon_full_desc.h"
+#include "lab/bot/outfit.h"
 #include "lab/bot/playthrough.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_challenges.h"
@@ -69,6 +73,38 @@ TEST_F(DovirezizPoints, TheBotSpendsEveryPointOnThePausePageAndKeepsThem) {
             EXPECT_EQ(RankOf(record, CGM::MasteryOf(record.GetCurrentWeaponDesc()->Skin)), c.ranks);
             EXPECT_EQ(RankOf(record, mage ? Skill::Special : Skill::Finisher), (c.ranks + 1) / 2);
             EXPECT_EQ(RankOf(record, Skill::BlockChance), c.ranks);
+        }
+    }
+}
+
+// Beating a stage's boss gives a point in every branch and four of power, and takes every perk and skill
+// point away: a record of the second stage holds only the perks of the levels gained since the boss at 60.
+// The first stage keeps all its levels' perks.
+TEST_F(DovirezizPoints, ARecordOfALaterStageHoldsWhatItsBossesLeft) {
+    const struct {
+        int level;
+        int branchPoints;
+        int power;
+        int perkPoints;
+    } CASES[] = {{45, 1, 4, 45}, {60, 1, 4, 60}, {75, 2, 8, 15}, {95, 3, 12, 5}};
+    for (const auto& c : CASES) {
+        World::Reset();
+        Playthrough run({.mode = Playthrough::Mode::Adventure,
+                         .from = CAMP,
+                         .charClass = CharClass::Rogue,
+                         .players = 2,
+                         .level = c.level});
+        for (int player = 0; player < 2; ++player) {
+            const PersData& record = *Persistence::GetPData(player);
+            SCOPED_TRACE(fmt::format("level {}, player {}", c.level, player + 1));
+            EXPECT_THAT(record.proc.DovirezizPoints, testing::Each(c.branchPoints));
+            EXPECT_EQ(record.proc.DovirezizPower, c.power);
+            int points = record.skillPoints;
+            for (const Perks perk : PerksData::OfClass(record.charClass)) {
+                if (record.HasPerk(perk)) points += PerksData::GetDesc(perk).Cost();
+            }
+            EXPECT_EQ(points, c.perkPoints);
+            EXPECT_EQ(NextPerkToBuy(record), std::nullopt);
         }
     }
 }

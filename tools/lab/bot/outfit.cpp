@@ -7,6 +7,7 @@
 #include "items/weapon_full_desc.h"
 #include "levels/opening/ls_town_script.h"
 #include "modes/challenges/bosses/cgm_boss_level_script.h"
+#include "modes/challenges/cgm.h"
 
 namespace {
 
@@ -80,14 +81,22 @@ std::optional<Perks> NextPerkToBuy(const PersData& record) {
     return best;
 }
 
-void OutfitForLevel(PersData& record, int level) {
-    if (level <= record.charLevel) return;
-    record.skillPoints += level - record.charLevel;
-    record.charLevel = level;
+namespace {
+
+void LearnPerks(PersData& record) {
     while (const std::optional<Perks> perk = NextPerkToBuy(record)) {
         record.skillPoints -= PerksData::GetDesc(*perk).Cost();
         record.AddPerk(*perk);
     }
+}
+
+}  // namespace
+
+void OutfitForLevel(PersData& record, int level) {
+    if (level <= record.charLevel) return;
+    record.skillPoints += level - record.charLevel;
+    record.charLevel = level;
+    LearnPerks(record);
     if (level >= PIERCES_ARMOUR_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Armor);
     if (level >= PIERCES_SHIELDS_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Shields);
     if (level > HOLDS_DOV_IREZIZ_ABOVE) record.WeaponRollAttributes.push_back(WeaponRollAttribute::DovIreziz);
@@ -108,8 +117,13 @@ void OutfitForLevel(PersData& record, int level) {
 void OutfitForStage(PersData& record, int stage) {
     const int bossesBeaten = std::max(stage, 1) - 1;
     for (PersData* hero : {&record, record.player2Data.get()}) {
-        if (!hero) continue;
+        if (!hero || bossesBeaten == 0) continue;
         for (int& points : hero->proc.DovirezizPoints) points += bossesBeaten;
         hero->proc.DovirezizPower += bossesBeaten * CGMBossLevelScript::POWER_GAINED;
+        // The last boss took every perk and point away, at the level that opened his fight: the perks are
+        // those of the levels gained since.
+        hero->perks = 0;
+        hero->skillPoints = std::max(0, hero->charLevel - stage * CGM::LEVELS_PER_STAGE);
+        LearnPerks(*hero);
     }
 }

@@ -17,6 +17,7 @@ std::optional<Perks> NextPerkToBuy(const PersData& record);
 /// Only for setting up a run that begins in the middle of the story.
 void OutfitForLevel(PersData& record, int level);
 
-/// Gives a new Adventure record of this stage what beating the earlier stages' bosses gave each hero: a point
-/// of Dov'Ireziz in every branch and the power of each.
+/// Gives a new Adventure record of this stage what beating the earlier stages' bosses did to each hero: a
+/// point of Dov'Ireziz in every branch and the power of each, and only the perks of the levels since the
+/// last.
 void OutfitForStage(PersData& record, int stage);
