@@ -15,9 +15,11 @@ public:
     void OnActivated();
     /// A click on the icon of skill `num`.
     void DirectSelect(int num);
+    int Player() const override { return PlayerID; }
+    /// The selected branch and skill within it, as one skill number.
+    int SelectedSkill() const;
 
 private:
-    int Player() const override { return PlayerID; }
     void Move(MenuKey direction) override;
     bool TryToBuy() override;
     void KeepChanges() override;
@@ -25,7 +27,6 @@ private:
     void Redraw() override;
 
     PersDataProc& State() const;
-    int SelectedSkill() const;
     Image& SymbolOf(int skill) const;
     void ShowSelectedSkill();
 

@@ -64,6 +64,12 @@ public:
     /// How long until that blow lands, by its clip: below 0 once it has, none when he deals none.
     static std::optional<float> SecondsToBlow(const CharController& enemy);
 
+    // bot_dovireziz.cpp
+
+    /// Calls down the Dov'Ireziz storm when a pack presses it; returns whether it is doing so, or the storm
+    /// is raging.
+    bool CallStorm();
+
 private:
     // bot_sharing.cpp: a pair shares the kills
 
@@ -139,4 +145,7 @@ private:
     /// The enemy whose last blow it last left to the partner, and for how long it has waited.
     Ref<const CharController> leftKill;
     int leftKillFrames = 0;
+    /// Frames left to leave the ground and call the storm from the air.
+    int stormFrames = 0;
+    int stormAgainFrame = 0;
 };

@@ -118,7 +118,7 @@ bool Bot::Fight() {
 void Bot::FightWith(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
-    if (Defend() || Evade() || CastHeal() || Heal() || LeavesLastBlow(enemy) || GiveWay(enemy) ||
+    if (CallStorm() || Defend() || Evade() || CastHeal() || Heal() || LeavesLastBlow(enemy) || GiveWay(enemy) ||
         Finish(enemy) || Superstrike(enemy))
         return;
 

@@ -6,6 +6,7 @@
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "items/perks_data.h"
+#include "lab/bot/dovireziz_points.h"
 #include "lab/bot/outfit.h"
 #include "menus/equipment_list.h"
 #include "menus/main_menu_script.h"
@@ -41,12 +42,18 @@ std::optional<Perks> WantedPerk(int player) {
                                                  : std::nullopt;
 }
 
+/// Perks, or in Adventure Mode Dov'Ireziz points, that it would spend.
+bool HasPointsToSpend(int player) {
+    return WantedPerk(player) ||
+           (player < Persistence::GetNumPlayers() && NextDovirezizSkill(*Persistence::GetPData(player)));
+}
+
 bool IsTimeToSpendPoints(const Bot& bot, Route& route) {
     if (!bot.Hero() || bot.Hero()->IsDead() || AIGameManager::IsFighting() || LevelSettings::IsScriptActive())
         return false;
     if (LevelSettings::IsFinishing() || LevelSettings::Instance->DisablePaused) return false;
     // One opens the menu for both: a second Start would close it again.
-    return bot.player == 0 && (WantedPerk(0) || WantedPerk(1)) && route.MaySpendPoints();
+    return bot.player == 0 && (HasPointsToSpend(0) || HasPointsToSpend(1)) && route.MaySpendPoints();
 }
 
 PadElement KeyToward(Perks selected, Perks wanted) {
@@ -58,7 +65,7 @@ PadElement KeyToward(Perks selected, Perks wanted) {
                                                                        : PadElement::DPadUp;
 }
 
-/// The bots only ever pause to buy perks.
+/// The bots only ever pause to buy perks, and then Dov'Ireziz skills on the page further on.
 void WorkPauseMenu(Bot& bot) {
     Ref<UISkillTree> page;
     for (const Ref<UISkillTree>& shown : World::FindComponents<UISkillTree>()) {
@@ -68,7 +75,8 @@ void WorkPauseMenu(Bot& bot) {
         bot.pad.Tap(PadElement::A);
     } else if (const std::optional<Perks> wanted = WantedPerk(bot.player)) {
         bot.pad.Tap(page ? KeyToward(page->Selected().perk, *wanted) : PadElement::RightShoulder);
-    } else if (bot.player == 0 && !WantedPerk(1)) {
+    } else if (WorkDovirezizPage(bot)) {
+    } else if (bot.player == 0 && !HasPointsToSpend(1)) {
         bot.pad.Tap(PadElement::Start);
     }
 }

@@ -6,6 +6,8 @@
 #include "items/perks_data.h"
 #include "items/weapon_full_desc.h"
 #include "levels/opening/ls_town_script.h"
+#include "modes/challenges/bosses/cgm_boss_level_script.h"
+#include "modes/challenges/cgm.h"
 
 namespace {
 
@@ -79,14 +81,22 @@ std::optional<Perks> NextPerkToBuy(const PersData& record) {
     return best;
 }
 
-void OutfitForLevel(PersData& record, int level) {
-    if (level <= record.charLevel) return;
-    record.skillPoints += level - record.charLevel;
-    record.charLevel = level;
+namespace {
+
+void LearnPerks(PersData& record) {
     while (const std::optional<Perks> perk = NextPerkToBuy(record)) {
         record.skillPoints -= PerksData::GetDesc(*perk).Cost();
         record.AddPerk(*perk);
     }
+}
+
+}  // namespace
+
+void OutfitForLevel(PersData& record, int level) {
+    if (level <= record.charLevel) return;
+    record.skillPoints += level - record.charLevel;
+    record.charLevel = level;
+    LearnPerks(record);
     if (level >= PIERCES_ARMOUR_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Armor);
     if (level >= PIERCES_SHIELDS_FROM) record.WeaponRollAttributes.push_back(WeaponRollAttribute::Shields);
     if (level > HOLDS_DOV_IREZIZ_ABOVE) record.WeaponRollAttributes.push_back(WeaponRollAttribute::DovIreziz);
@@ -102,4 +112,18 @@ void OutfitForLevel(PersData& record, int level) {
     }
     record.SetArmor(0, ArmorFullDesc::Roll(record.charClass, {}, level, 0, 1));
     record.SetHealing(0, ItemFullDesc::Roll(record.charClass, {}, level, 0, 1, {ItemSubtypes::HealingDraft}));
+}
+
+void OutfitForStage(PersData& record, int stage) {
+    const int bossesBeaten = std::max(stage, 1) - 1;
+    for (PersData* hero : {&record, record.player2Data.get()}) {
+        if (!hero || bossesBeaten == 0) continue;
+        for (int& points : hero->proc.DovirezizPoints) points += bossesBeaten;
+        hero->proc.DovirezizPower += bossesBeaten * CGMBossLevelScript::POWER_GAINED;
+        // The last boss took every perk and point away, at the level that opened his fight: the perks are
+        // those of the levels gained since.
+        hero->perks = 0;
+        hero->skillPoints = std::max(0, hero->charLevel - stage * CGM::LEVELS_PER_STAGE);
+        LearnPerks(*hero);
+    }
 }

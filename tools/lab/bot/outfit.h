@@ -16,3 +16,8 @@ std::optional<Perks> NextPerkToBuy(const PersData& record);
 /// road's places on the map and the village's errands that such a hero has left behind.
 /// Only for setting up a run that begins in the middle of the story.
 void OutfitForLevel(PersData& record, int level);
+
+/// Gives a new Adventure record of this stage what beating the earlier stages' bosses did to each hero: a
+/// point of Dov'Ireziz in every branch and the power of each, and only the perks of the levels since the
+/// last.
+void OutfitForStage(PersData& record, int stage);

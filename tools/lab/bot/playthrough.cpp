@@ -110,7 +110,9 @@ void Playthrough::BeginAdventure() {
     PersData& record = *hub.data;
     CGM::ProcessNewlyCreatedSlot(record);
     const int level = std::max(record.charLevel, CGM::LEVELS_PER_STAGE);
-    record.SetVar(CGM::VarStage, static_cast<float>(std::max(1, (level - 1) / CGM::LEVELS_PER_STAGE)));
+    const int stage = std::max(1, (level - 1) / CGM::LEVELS_PER_STAGE);
+    record.SetVar(CGM::VarStage, static_cast<float>(stage));
+    OutfitForStage(record, stage);
     record.coins = options.players * ADVENTURE_COINS_PER_PLAYER;
     // A mission begun here goes back to the camp when it is lost, as one begun from the board does: the
     // mission is written after the save.
