@@ -5,6 +5,7 @@
 #include "levels/opening/ls_town_script.h"
 #include "levels/story_script.h"
 #include "support/game_test.h"
+#include "support/main_road.h"
 #include "text/localization.h"
 
 namespace {
@@ -24,10 +25,6 @@ const Scenes STORY = {
 /// The places that the run heads for after the village.
 const Scenes ROAD = {"ForestEncounter01", "MinesEntrance", "LevelBridge", "LevelRuins01",
                      "LevelBridge",       "LevelTemple",   "ZeruEntrance"};
-/// Where the bot may turn off the main road on the map, to catch up with it: the village's smith, whose
-/// gambles bring the heroes' gear up to the road, and the places where they gain the levels that it asks.
-const std::set<std::string> DETOURS = {"GlobalMap", "FriendlyTown", "RandomForestEncounter",
-                                       "LevelShip", "Rivur",        "Rivur02"};
 /// Every step of the main road.
 constexpr int PROGRESS_STEPS = 18;
 
@@ -40,23 +37,6 @@ protected:
             if (visit.scene != "LangSelect" && visit.scene != "MainMenuScene") scenes.push_back(visit.scene);
         }
         return scenes;
-    }
-
-    /// The visits that follow `road` in its order, and the others, which are turns off it.
-    static std::pair<Scenes, Scenes> SplitOff(const Scenes& visited, const Scenes& road) {
-        std::pair<Scenes, Scenes> split;
-        for (const std::string& scene : visited) {
-            const bool onTheRoad = split.first.size() < road.size() && road[split.first.size()] == scene;
-            (onTheRoad ? split.first : split.second).push_back(scene);
-        }
-        return split;
-    }
-
-    /// The road in its order, and only detours besides.
-    static void ExpectTheRoad(const Scenes& visited, const Scenes& road) {
-        const auto [followed, detours] = SplitOff(visited, road);
-        EXPECT_EQ(followed, road);
-        for (const std::string& scene : detours) EXPECT_TRUE(DETOURS.contains(scene)) << scene;
     }
 
     static void PlayToTheEnd(Playthrough& run) {

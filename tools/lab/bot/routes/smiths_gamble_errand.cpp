@@ -25,33 +25,78 @@ int IndexOf(const std::vector<DialogueOptionData>& options, int evtCallback) {
 
 /// A piece lags when its make is not found as far as the next fight and the smith, who rolls at the first
 /// hero's level, would no longer roll it.
-bool Lags(const AbstractSubtype* make, int nextTier) {
+bool OfAnOldMake(const AbstractSubtype* make, int nextTier) {
     return make && make->TierMax < nextTier && Persistence::GetPData(0)->charLevel > make->TierMax;
 }
 
-bool AnyLags(int gamble) {
-    const int nextTier = MainRoad::TierOf(MainRoad::NextFight());
-    for (int player = 0; player < Persistence::GetNumPlayers(); ++player) {
-        const PersData& hero = *Persistence::GetPData(player);
-        const AbstractSubtype* make = gamble == GAMBLE_FOR_WEAPON
-                                          ? static_cast<const AbstractSubtype*>(
-                                                WeaponsDatabase::GetSubtype(hero.GetCurrentWeaponDesc()))
-                                          : ArmorDatabase::GetSubtype(hero.GetCurrentArmorDesc());
-        if (Lags(make, nextTier)) return true;
+/// The least that the smith's weapons for the hero's class, rolled at the first hero's level, pierce with
+/// anything above their lowest bracket. A weapon that pierces no more than that is among the weakest of its
+/// make, and a gamble stands a fair chance of a better one.
+int GambledPiercing(const PersData& hero, WeaponAttribute piercing) {
+    const int level = Persistence::GetPData(0)->charLevel;
+    int least = std::numeric_limits<int>::max();
+    for (const auto& [skin, rows] : WeaponsDatabase::All) {
+        if (!WeaponsDatabase::ClassWeaponMatch(hero.charClass, skin)) continue;
+        for (const WeaponSubtype& row : rows) {
+            const bool rolled =
+                row.DropsAt(level) && std::ranges::all_of(row.RequiredRollAttributes, [&](auto needed) {
+                    return std::ranges::find(hero.WeaponRollAttributes, needed) !=
+                           hero.WeaponRollAttributes.end();
+                });
+            const RollAttr& range = row.RollableParamsSetup.Roll.at(WeaponRollableParams::IndexOf(piercing));
+            if (rolled && range.IsNonZero()) least = std::min(least, range.Values[1]);
+        }
+    }
+    return least;
+}
+
+bool PiercesWeakly(const PersData& hero, const WeaponFullDesc& weapon) {
+    if (!weapon.RollableParams) return true;
+    for (const WeaponAttribute piercing : {WeaponAttribute::DmgToArmor, WeaponAttribute::DmgToShields}) {
+        const int value = weapon.RollableParams->Get(piercing);
+        if (value > 0 && value <= GambledPiercing(hero, piercing)) return true;
     }
     return false;
 }
 
-bool Affords(int gamble) {
-    const int price = gamble == GAMBLE_FOR_WEAPON ? WEAPON_PRICE : ARMOUR_PRICE;
-    return Persistence::GetPData(0)->coins >= price * Persistence::GetNumPlayers();
+bool AnyLags(int gamble) {
+    const int nextTier = MainRoad::TierOf(MainRoad::NextFight());
+    if (nextTier == 0) return false;
+    for (int player = 0; player < Persistence::GetNumPlayers(); ++player) {
+        const PersData& hero = *Persistence::GetPData(player);
+        if (gamble == GAMBLE_FOR_ARMOUR) {
+            if (OfAnOldMake(ArmorDatabase::GetSubtype(hero.GetCurrentArmorDesc()), nextTier)) return true;
+            continue;
+        }
+        const std::shared_ptr<WeaponFullDesc> weapon = hero.GetCurrentWeaponDesc();
+        if (weapon &&
+            (OfAnOldMake(&WeaponsDatabase::GetSubtype(*weapon), nextTier) || PiercesWeakly(hero, *weapon)))
+            return true;
+    }
+    return false;
 }
 
-/// The weapon first: a blow that barely scratches a shield costs more than one that gets through armour.
+/// Whether a hero's weapon is of a make not found as far as the next fight, though the smith may not yet
+/// roll a newer one.
+bool WeaponBehindTheRoad() {
+    const int nextTier = MainRoad::TierOf(MainRoad::NextFight());
+    for (int player = 0; player < Persistence::GetNumPlayers(); ++player) {
+        const std::shared_ptr<WeaponFullDesc> weapon = Persistence::GetPData(player)->GetCurrentWeaponDesc();
+        if (weapon && WeaponsDatabase::GetSubtype(*weapon).TierMax < nextTier) return true;
+    }
+    return false;
+}
+
+bool Affords(int pricePerHero) {
+    return Persistence::GetPData(0)->coins >= pricePerHero * Persistence::GetNumPlayers();
+}
+
+/// The weapon first, and the purse is kept for it while it lags: a blow that barely scratches a shield costs
+/// more than one that gets through armour.
 int NextGamble() {
-    for (const int gamble : {GAMBLE_FOR_WEAPON, GAMBLE_FOR_ARMOUR})
-        if (AnyLags(gamble) && Affords(gamble)) return gamble;
-    return 0;
+    if (AnyLags(GAMBLE_FOR_WEAPON)) return Affords(WEAPON_PRICE) ? GAMBLE_FOR_WEAPON : 0;
+    const int saved = WeaponBehindTheRoad() ? WEAPON_PRICE : 0;
+    return AnyLags(GAMBLE_FOR_ARMOUR) && Affords(ARMOUR_PRICE + saved) ? GAMBLE_FOR_ARMOUR : 0;
 }
 
 }  // namespace

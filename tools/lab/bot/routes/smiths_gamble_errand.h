@@ -10,8 +10,8 @@ class ActiveObject;
 
 /// In the village: gambles at the smith for a weapon, then for armour, while a hero's piece was made for
 /// enemies weaker than those of the next fight on the main road and a gamble at the heroes' level would
-/// bring a newer make. The town route plays it once the story has nothing more to say there, and the map
-/// route comes to the village for it.
+/// bring a newer make, or while his weapon pierces no better than the weakest of the smith's. The town route
+/// plays it once the story has nothing more to say there, and the map route comes to the village for it.
 class SmithsGambleErrand {
 public:
     /// Whether a gamble would bring a hero's gear up to the next fight and the purse holds its price.
