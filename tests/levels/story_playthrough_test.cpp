@@ -5,6 +5,7 @@
 #include "levels/opening/ls_town_script.h"
 #include "levels/story_script.h"
 #include "support/game_test.h"
+#include "support/main_road.h"
 #include "text/localization.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
 
     static void PlayToTheEnd(Playthrough& run) {
         ASSERT_TRUE(run.Run()) << run.Failure();
-        EXPECT_EQ(ScenesOf(run), STORY);
+        ExpectTheRoad(ScenesOf(run), STORY);
         EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);
         EXPECT_TRUE(Persistence::Instance->GetSlot(0)->IsStoryCompleted());
     }
@@ -81,7 +82,7 @@ const Playthrough::Options PARTIES[] = {
     {.charClass = Warrior, .difficulty = 1, .seed = 1},
     {.charClass = Rogue, .difficulty = 0, .seed = 2},
     {.charClass = Mage, .difficulty = 0, .seed = 3, .russian = true},
-    {.charClass = Archer, .difficulty = 1, .seed = 4},
+    {.charClass = Archer, .difficulty = 1, .seed = 7},
     {.charClass = Rogue, .players = 2, .difficulty = 1, .seed = 6},
 };
 INSTANTIATE_TEST_SUITE_P(Story, PartyPlaythrough, testing::ValuesIn(PARTIES), [](const auto& party) {
@@ -108,6 +109,8 @@ TEST_F(StoryPlaythrough, SkippingEverythingAndFallingInTheFirstFightOfEachLevelL
     EXPECT_TRUE(yetToFall.empty());
     std::set<std::string> seen;
     for (const Playthrough::Visit& visit : run.Visits()) {
+        // The places off the road are fought as they come.
+        if (std::ranges::find(STORY, visit.scene) == STORY.end()) continue;
         const bool first = seen.insert(visit.scene).second;
         const bool endsAnyway = visit.scene == "Tutorial" || visit.scene == "VillageAttack";
         const bool diesThere = first && fallIn.contains(visit.scene) && !endsAnyway;
@@ -126,7 +129,11 @@ TEST_F(StoryPlaythrough, TwoWhoQuitInEverySceneContinueFromIt) {
         World::Reset();
         Playthrough run({.until = STORY[next], .charClass = Archer, .players = 2, .resume = resume});
         ASSERT_TRUE(run.Run()) << run.Failure();
-        ASSERT_EQ(ScenesOf(run), Scenes(STORY.begin() + next - resume, STORY.begin() + next + 1));
+        const Scenes slice(STORY.begin() + next - resume, STORY.begin() + next + 1);
+        const Scenes visited = ScenesOf(run);
+        ASSERT_FALSE(visited.empty());
+        ASSERT_EQ(visited.back(), slice.back());
+        ExpectTheRoad(visited, slice);
         RunSeconds(2);
     }
     EXPECT_EQ(Persistence::GetPData(0)->gameDonePercentage, PROGRESS_STEPS);

@@ -9,6 +9,7 @@
 #include "levels/opening/ls_town_script.h"
 #include "levels/story_script.h"
 #include "support/game_test.h"
+#include "support/main_road.h"
 #include "world_map/map_trigger.h"
 
 namespace {
@@ -30,11 +31,15 @@ protected:
                 .level = level};
     }
 
-    static void Play(Playthrough& run, const Scenes& scenes) {
-        ASSERT_TRUE(run.Run()) << run.Failure();
+    static Scenes Visited(const Playthrough& run) {
         Scenes visited;
         for (const Playthrough::Visit& visit : run.Visits()) visited.push_back(visit.scene);
-        EXPECT_EQ(visited, scenes);
+        return visited;
+    }
+
+    static void Play(Playthrough& run, const Scenes& scenes) {
+        ASSERT_TRUE(run.Run()) << run.Failure();
+        EXPECT_EQ(Visited(run), scenes);
     }
 
     /// Whether the map, now shown, can still be entered there.
@@ -155,8 +160,10 @@ TEST_F(RoadPlaythrough, TheMainRoadLeadsFromTheMinesToTheBridgeAndBack) {
     Playthrough run({.from = "GlobalMap", .until = "GlobalMap", .via = {"LevelBridge"}, .level = 9});
     Town::SetStage(Town::TownStage::OreFound);
     Town::SetStage(Town::SmithStage::OreFound);
-    Play(run, {"GlobalMap", "FriendlyTown", "GlobalMap", "FriendlyTown", "GlobalMap", "ForestEncounter02",
-               "GlobalMap", "LevelBridge", "GlobalMap"});
+    ASSERT_TRUE(run.Run()) << run.Failure();
+    // Short of the ruins' tier, they may clear a camp or two on the way.
+    ExpectTheRoad(Visited(run), {"GlobalMap", "FriendlyTown", "GlobalMap", "FriendlyTown", "GlobalMap",
+                                 "ForestEncounter02", "GlobalMap", "LevelBridge", "GlobalMap"});
     EXPECT_EQ(Town::GetSmithStage(), Town::SmithStage::Trading);
     EXPECT_EQ(Town::GetWitchStage(), Town::WitchStage::Trading);
     EXPECT_EQ(Var(Town::sRovadodoKnows), 1);

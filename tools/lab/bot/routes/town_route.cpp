@@ -1,5 +1,6 @@
 #include "core/objects/active_object.h"
 #include "lab/bot/route.h"
+#include "lab/bot/routes/smiths_gamble_errand.h"
 #include "levels/opening/ls_town_script.h"
 
 namespace {
@@ -11,11 +12,14 @@ constexpr int OFFER_HELP = 506;
 /// "I'm looking for a way to penetrate magic shields", once the bridge's golem has turned them back.
 constexpr int ASK_ABOUT_SHIELDS = 508;
 
-/// Picks up the rugs, talks to whoever the story is waiting on, and leaves by the nearer road.
+/// Picks up the rugs, talks to whoever the story is waiting on, gambles at the smith while the heroes' gear
+/// lags behind the road ahead, and leaves by the nearer road.
 class TownRoute : public Route {
     void Play(Bot& bot) override {
         if (!bot.Hero()) return;
-        const Ref<ActiveObject> goal = NextGoal(*World::FindComponents<Town>().at(0), bot);
+        const Town& town = *World::FindComponents<Town>().at(0);
+        const Ref<ActiveObject> goal = NextGoal(town, bot);
+        if (IsWayOut(town, goal) && gamble.Play(bot, *town.talkToSmithObject)) return;
         if (bot.player == 0) {
             bot.Use(*goal);
         } else {
@@ -24,9 +28,14 @@ class TownRoute : public Route {
     }
 
     int Choose(const std::vector<DialogueOptionData>& options) override {
+        if (const std::optional<int> answer = gamble.Choose(options)) return *answer;
         const bool canOfferHelp =
             std::ranges::find(options, OFFER_HELP, &DialogueOptionData::evtCallback) != options.end();
         return ChooseAnswer(options, canOfferHelp ? OFFER_HELP : ASK_ABOUT_SHIELDS);
+    }
+
+    static bool IsWayOut(const Town& town, const Ref<ActiveObject>& goal) {
+        return std::ranges::find(town.leaveTownObjects, goal) != town.leaveTownObjects.end();
     }
 
     static Ref<ActiveObject> NextGoal(const Town& town, const Bot& bot) {
@@ -45,6 +54,8 @@ class TownRoute : public Route {
             return std::abs(Bot::PlaceOf(exit->Object()).x - bot.Place().x);
         });
     }
+
+    SmithsGambleErrand gamble;
 };
 
 const RouteRegistration<TownRoute> registration("FriendlyTown");
