@@ -118,8 +118,8 @@ bool Bot::Fight() {
 void Bot::FightWith(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
-    if (CallStorm() || Defend() || Evade() || CastHeal() || Heal() || LeavesLastBlow(enemy) || GiveWay(enemy) ||
-        Finish(enemy) || Superstrike(enemy))
+    if (CallStorm() || Defend() || Evade() || CastHeal() || Heal() || LeavesLastBlow(enemy) ||
+        GiveWay(enemy) || Finish(enemy) || Superstrike(enemy))
         return;
 
     const float aside = enemy.Object().Position().x - CameraX();
