@@ -350,7 +350,7 @@ TEST_F(ArenaPlaythrough, TheBotClearsEveryWaveOrFallsAndTheResultsCountWhatWasCl
         bool leaveGear;
         int seed;
     };
-    for (const Case& c : std::vector<Case>{{1, 0, false, 1}, {2, 1, true, 2}}) {
+    for (const Case& c : std::vector<Case>{{1, 0, false, 1}, {2, 2, true, 2}}) {
         World::Reset();
         Playthrough run({.mode = Playthrough::Mode::Arena,
                          .until = "MainMenuScene",
