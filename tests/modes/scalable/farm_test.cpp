@@ -170,6 +170,23 @@ TEST_F(FarmTest, TheGrainIsInOnlyWhenTheLastSackIsLetGoAtTheLinenAndPaysOnce) {
     EXPECT_EQ(Persistence::GetVar("CGM.blue"), 1);
 }
 
+// Thrown off his feet by no blow, the hero lets the sack fall where he is, and that counts as a drop.
+TEST_F(FarmTest, ASackKnockedFromTheHandsByNoBlowFallsAndIsCountedAtTheLinen) {
+    Arrive("FarmsScalable");
+    for (int i = 0; i < 4; ++i) PutDown(i, Mark() - 1 - i);
+    GoTo(Mark() - 2);
+    PutDown(4, LevelPositionOf(Hero().Object()).x + 0.5f);
+    Mission().OnSackPickup(Lift(4));
+    RunSeconds(1.5f);
+    ASSERT_EQ(Sack(4)->Parent()->name, "RightHandSocket");
+
+    Hero().ForceKnockdown(1, 1);
+    RunSeconds(1);
+    EXPECT_EQ(Sack(4)->Parent(), LevelSettings::SPT());
+    EXPECT_FALSE(Hero().IsCarrier);
+    EXPECT_TRUE(Mission().IsMissionEnding() || LevelSettings::IsScriptActive());
+}
+
 TEST_F(FarmTest, TheDeliveredHeapOffersNoPickUpThroughTheEnding) {
     Arrive("FarmsScalable");
     // The hero stands in the heap he has just finished, where every sack comes to rest around him.
