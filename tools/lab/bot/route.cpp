@@ -94,7 +94,8 @@ bool Route::CollectHealth(Bot& bot) {
 
 bool Route::UseWhatIsThere(Bot& bot) {
     for (const Ref<ActiveObject>& object : Objects()) {
-        if (!IsInReach(object) || !object->Activatable || !IsWorthTrying(*object)) continue;
+        if (!IsInReach(object) || !object->Activatable || !MayUse(*object) || !IsWorthTrying(*object))
+            continue;
         // Player 2 keeps him company, so as not to drag the screen past it.
         if (bot.player == 0 && bot.Use(*object)) framesSpent[object->Id()] = PATIENCE_PER_OBJECT;
         return true;
