@@ -29,6 +29,9 @@ public:
     void Advance(float direction);
     /// Returns true on arrival.
     bool WalkTo(Vec2 goal, float tolerance = 0.25f);
+    /// Whether the action key would use something where the hero stands, rather than strike; the
+    /// superstrike key then does nothing either.
+    bool OffersUse() const;
     /// Returns true once it stands in the point's lane, facing it from between the two distances.
     bool Approach(Vec2 point, float nearest, float farthest);
     /// Walks up to the object and presses the action key. Returns true in the frame in which it does.

@@ -358,7 +358,8 @@ bool Bot::Superstrike(const CharController& enemy) {
         const Vec2 toPartner = Offset(*hero, *partner);
         if (std::abs(toPartner.y) < 1.2f && Sign(toPartner.x) == hero->Facing()) return false;
     }
-    if (!enemy.IsAttackable() || enemy.IsInvulnerable() || !hero->SuperstrikeStaminaCondition(false))
+    if (!enemy.IsAttackable() || enemy.IsInvulnerable() || !hero->SuperstrikeStaminaCondition(false) ||
+        OffersUse())
         return false;
     // Where each one costs a tenth of a bar, it is worth it only while there is life to spare.
     if (LevelSettings::IsChallenge(CGMChallenges::NoSignatures) && 2 * hero->CurrentLife < hero->MaxLife)

@@ -12,6 +12,8 @@ namespace {
 constexpr float LANE = 0.2f;
 constexpr float RUNNING_DISTANCE = 4;
 constexpr int FRAMES_UNTIL_DETOUR = 20;
+/// How much of a blow's reach it gives up to get out of a place where the key would use something.
+constexpr float CLEAR_OF_USE = 0.3f;
 
 float Toward(float way, float tolerance) {
     return std::abs(way) > tolerance ? Sign(way) : 0;
@@ -87,16 +89,28 @@ bool Bot::WalkTo(Vec2 goal, float tolerance) {
     return false;
 }
 
+bool Bot::OffersUse() const {
+    return bool(Hero()->GetComponent<PlayerController>()->OnActivate);
+}
+
 bool Bot::Approach(Vec2 point, float nearest, float farthest) {
     const Vec2 way = point - Place();
     const float side = Sign(way.x);
+    // Standing where something offers itself to be used, as at a door, the strike key would use it rather
+    // than strike, so it closes in on the point until it stands clear, and leans on meanwhile: a hero who
+    // walks strikes.
+    const bool keyTaken = OffersUse();
+    if (keyTaken) farthest = std::min(farthest, nearest + CLEAR_OF_USE);
     Vec2 direction{0, Toward(way.y, LANE)};
     if (std::abs(way.x) > farthest) direction.x = side;
     // Turning round costs a step, so it backs off further than it must.
     const float room = Hero()->Facing() == side ? nearest : (nearest + farthest) / 2;
     if (std::abs(way.x) < room) direction.x = IsOnScreen(Place().x - side) ? -side : side;
     if (direction == Vec2(0) && Hero()->Facing() != side) direction.x = side;
-    if (direction == Vec2(0)) return true;
+    if (direction == Vec2(0)) {
+        if (keyTaken) pad.Tilt(side, 0);
+        return true;
+    }
     Steer(direction, std::abs(way.x) > farthest + RUNNING_DISTANCE / 2);
     return false;
 }

@@ -27,6 +27,8 @@ public:
     virtual bool WorkPopup(Bot& /*bot*/) { return false; }
     /// For a scene's own screen that has taken the menu keys: returns whether it has worked it.
     virtual bool WorkInterrupter(Bot& /*bot*/) { return false; }
+    /// Whether the plain way may use this object when it comes by it; a route keeps some for itself.
+    virtual bool MayUse(const ActiveObject& /*object*/) { return true; }
     /// Whether this is a good moment to open the skill tree, if there are points to spend.
     virtual bool MaySpendPoints() { return true; }
 

@@ -1,7 +1,9 @@
 #include "camera_fx/camera_parent_behavior.h"
+#include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "lab/bot/route.h"
-#include "modes/scalable/scalable_level_script.h"
+#include "modes/challenges/cgm_challenges.h"
+#include "modes/scalable/ls_random_skirmish_scalable.h"
 #include "players/player_spawnpoint.h"
 
 namespace {
@@ -33,16 +35,20 @@ class SupplyCampRoute : public Route {
 };
 
 /// Fights through the war camp. Whenever no enemy is about it goes into the next tent it has not seen yet,
-/// fights the pack inside, opens the chests there and comes out again.
+/// fights the pack inside, opens the chests there and comes out again. The picked men in a tent are the
+/// camp's hardest fight and no part of its goal, so it goes in only while the heroes have life to spare
+/// for them, and not at all where every blow taken counts ten times.
 class WarCampRoute : public Route {
     void Play(Bot& bot) override {
         const auto rig = CameraParentBehavior::Instance;
         if (!bot.Hero() || !rig) return Route::Play(bot);
         const int layer = rig->CurrentWPLayer;
         if (layer == ScalableLevelScript::MAIN_LAYER) {
-            const Ref<ActiveObject> door = Named(fmt::format("TentDoor{}", visited + 1));
-            if (!door || bot.player != 0 || !Near(bot, *door)) return Route::Play(bot);
-            if (!bot.Fight()) bot.Use(*door);
+            // A door lets nobody in while an enemy is about.
+            const Ref<ActiveObject> door =
+                ReadyForATent() && !LevelSettings::AnyAlive() ? NextDoor() : nullptr;
+            if (!door) return Route::Play(bot);
+            if (!bot.Fight() && !Accompany(bot)) bot.Use(*door);
             return;
         }
         visited = std::max(visited, layer);
@@ -57,12 +63,38 @@ class WarCampRoute : public Route {
         if (const Ref<ActiveObject> wayOut = Named(fmt::format("TentWayOut{}", layer))) bot.Use(*wayOut);
     }
 
+    // The tents are this route's to choose.
+    bool MayUse(const ActiveObject& object) override { return !object.Object().name.starts_with("TentDoor"); }
+
+    /// The door by the first hero of a tent beyond those they have been in, if any.
+    Ref<ActiveObject> NextDoor() const {
+        const Ref<CharController> first = PlayerSpawnpoint::GetPlayerCC(0);
+        if (!first) return nullptr;
+        for (int tent = visited + 1; tent <= LS_RandomSkirmishScalable::TENTS; ++tent) {
+            const Ref<ActiveObject> door = Named(fmt::format("TentDoor{}", tent));
+            if (door && Near(*first, *door)) return door;
+        }
+        return nullptr;
+    }
+
+    static bool ReadyForATent() {
+        if (LevelSettings::IsChallenge(CGMChallenges::Untouchable)) return false;
+        for (const int player : {0, 1}) {
+            const Ref<CharController> hero = PlayerSpawnpoint::GetPlayerCC(player);
+            if (hero &&
+                static_cast<float>(hero->CurrentLife) < LIFE_FOR_A_TENT * static_cast<float>(hero->MaxLife))
+                return false;
+        }
+        return true;
+    }
+
     /// A door counts once it is on the screen.
-    static bool Near(Bot& bot, const ActiveObject& door) {
-        return std::abs(Bot::PlaceOf(door.Object()).x - Bot::PlaceOf(bot.Hero()->Object()).x) < SCREEN_REACH;
+    static bool Near(const CharController& hero, const ActiveObject& door) {
+        return std::abs(Bot::PlaceOf(door.Object()).x - Bot::PlaceOf(hero.Object()).x) < SCREEN_REACH;
     }
 
     static constexpr int CHESTS_PER_TENT = 2;
+    static constexpr float LIFE_FOR_A_TENT = 0.7f;
     static constexpr float SCREEN_REACH = 9;
     int visited = 0;
 };
