@@ -1,10 +1,8 @@
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
 #include "combat_data/attack_id.h"
-#include "core/level_settings.h"
 #include "core/save/persistence.h"
 #include "lab/bot/bot.h"
-#include "modes/challenges/cgm_challenges.h"
 #include "players/player_spawnpoint.h"
 
 // Each kill's experience goes to the hero who lands its last blow, so a pair in which one hero kills more
@@ -47,13 +45,11 @@ bool IsBehind(int player, int other) {
     return std::pair(mine->charLevel, mine->Exp) < std::pair(theirs->charLevel, theirs->Exp);
 }
 
-/// A stage's boss wears a boss's portrait: he is fought with everything there is, as is every enemy of a
-/// mission set out with challenges, where a fight that lasts longer costs life or reward.
+/// The kills are shared in the story, where each hero's level is his own doing. An Adventure's missions
+/// reward the pair alike, which keeps them level, and its fights, like the arena's, are ones to win quickly;
+/// and a boss, who wears a boss's portrait, is fought with everything there is.
 bool IsFoughtWithoutSharing(const CharController& enemy) {
-    if (enemy.avatar.Path().starts_with("Icons/Bosses/")) return true;
-    for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit)
-        if (LevelSettings::IsChallenge(static_cast<CGMChallenges>(1 << bit))) return true;
-    return false;
+    return Persistence::Mode() != GameMode::Classic || enemy.avatar.Path().starts_with("Icons/Bosses/");
 }
 
 bool IsNearlyDead(const CharController& enemy) {
