@@ -60,8 +60,9 @@ public:
     static bool IsCareful();
     /// Whether the blow that this enemy winds up or deals goes through a raised guard.
     bool CannotBlock(const CharController& enemy) const;
-    /// How far from him the blow that he winds up or deals strikes, with half a hero; 0 when he deals none.
-    static float ReachOfBlow(const CharController& enemy);
+    /// How far from him the blow that he winds up or deals strikes, along his facing and to either side of
+    /// his lane, with half a hero; 0 when he deals none.
+    static Vec2 ReachOfBlow(const CharController& enemy);
     /// Whether that blow strikes behind him as well as in front, as a whirl does.
     static bool StrikesAllRound(const CharController& enemy);
     /// How long until that blow lands, by its clip: below 0 once it has, none when he deals none.
@@ -91,6 +92,9 @@ private:
 
     /// Dodges or runs out of the reach of this enemy's blow, or steps out of the lane of his shot.
     void EscapeBlow(const CharController& enemy, Vec2 way);
+    /// Meets a superstrike or a tackle that comes at it with a run-up: one that a guard stops it blocks,
+    /// facing him, as it lands; any other it steps out of the lane of, or dodges through once he is upon it.
+    void MeetCharge(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
     /// Jumps a ring of magic or a wall of spikes that sweeps the ground; returns whether it does.

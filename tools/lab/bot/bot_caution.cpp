@@ -28,6 +28,8 @@ constexpr float HALF_A_HERO = 0.3f;
 /// through it. Taken at the first sight of a slow wind-up it is over before the blow comes, and its hop
 /// back ends within the reach of a long blade.
 constexpr float DODGE_LEAD_SECONDS = 0.15f;
+/// A guard is raised this long before the blow lands, so that it is up when it does.
+constexpr float GUARD_LEAD_SECONDS = 0.2f;
 /// Running from a blow, it goes this far beyond the blow's reach before it stops to let it pass.
 constexpr float CLEAR_OF_THE_BLOW = 0.4f;
 
@@ -90,24 +92,28 @@ bool Bot::CannotBlock(const CharController& enemy) const {
 }
 
 std::optional<float> Bot::SecondsToBlow(const CharController& enemy) {
+    using S = CharStates;
     const int blow = BlowOf(enemy);
-    if (blow == AttackId::None || !enemy.myAnimator) return {};
+    const bool charges = enemy.InState({S::AnimationHash_Superstrike});
+    if ((blow == AttackId::None && !charges) || !enemy.myAnimator) return {};
     Animator& animator = *enemy.myAnimator;
-    const Asset<AnimationClip> clip = animator.ClipIn(animator.SlotOf(StateOf(blow)));
+    const Asset<AnimationClip> clip =
+        animator.ClipIn(animator.SlotOf(charges ? S::AnimationHash_Superstrike : StateOf(blow)));
     if (!clip) return {};
     const auto landing = std::ranges::find(clip->events, Name("AttackEvent"), &AnimationEvent::message);
     if (landing == clip->events.end()) return {};
-    const float speed = animator.GetFloat(SpeedOf(blow));
+    const float speed = animator.GetFloat(charges ? S::sStrikeAttackSpeedMultiplier5 : SpeedOf(blow));
     const float pace = speed > 0 ? speed : 1;
     if (enemy.IsAttackPrepare()) return std::max(0.f, enemy.attackPrepareTime) + landing->time / pace;
     return (landing->time - enemy.CurrentAnimationNormalizedTime * clip->length) / pace;
 }
 
-float Bot::ReachOfBlow(const CharController& enemy) {
+Vec2 Bot::ReachOfBlow(const CharController& enemy) {
     const int blow = BlowOf(enemy);
     const AttackCollision* entry =
         blow == AttackId::None ? nullptr : DataSet::FindAttack(enemy.CurrentWeapon, blow);
-    return entry ? std::abs(entry->position.x) + entry->size.x + HALF_A_HERO : 0;
+    if (!entry) return Vec2(0);
+    return {std::abs(entry->position.x) + entry->size.x + HALF_A_HERO, entry->size.z + HALF_A_HERO};
 }
 
 bool Bot::StrikesAllRound(const CharController& enemy) {
@@ -116,6 +122,19 @@ bool Bot::StrikesAllRound(const CharController& enemy) {
                                        ? nullptr
                                        : DataSet::FindAttack(enemy.CurrentWeapon, blow);
     return entry && entry->position.x - entry->size.x < 0;
+}
+
+void Bot::MeetCharge(const CharController& enemy, Vec2 way) {
+    const Ref<CharController> hero = Hero();
+    const std::optional<float> landsIn = SecondsToBlow(enemy);
+    const AttackCollision* charge =
+        landsIn ? DataSet::FindAttack(enemy.CurrentWeapon, AttackId::Superstrike) : nullptr;
+    if (charge && charge->IsBlockable() && hero->Facing() == Sign(way.x) && hero->CanPerformAction()) {
+        if (*landsIn <= GUARD_LEAD_SECONDS) pad.Tap(BlockButton());
+        return;
+    }
+    pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+    if (std::abs(way.x) < 2 && landsIn.value_or(0) <= DODGE_LEAD_SECONDS) pad.Tap(PadElement::X);
 }
 
 void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
@@ -127,7 +146,7 @@ void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
         return;
     }
     // Beyond his reach it lets the blow fall short, and steps in while he recovers.
-    if (std::abs(way.x) > ReachOfBlow(enemy) + CLEAR_OF_THE_BLOW) return;
+    if (std::abs(way.x) > ReachOfBlow(enemy).x + CLEAR_OF_THE_BLOW) return;
     // A dodge goes backwards and lets the blow pass through, so it is taken facing him, from on its feet,
     // just before the blow lands; until then it stands ready, and strikes no blow that would tie it up.
     // A hero who carries a load cannot dodge at all.

@@ -285,24 +285,27 @@ bool Bot::Defend() {
         if (!IsEnemy(*brain, *hero)) continue;
         const CharController& enemy = *brain->cc();
         const Vec2 way = Offset(*hero, enemy);
-        if (std::abs(way.y) > 0.9f || (enemy.Facing() == Sign(way.x) && !StrikesAllRound(enemy))) continue;
-
         const bool heavy = enemy.IsTackleActive() || enemy.InState({CharStates::AnimationHash_Superstrike});
         // What no guard stops it gets away from as soon as the wind-up shows, and keeps away from until
-        // the blow has fallen: a long blade reaches further than his steps.
+        // the blow has fallen: a long blade reaches further than his steps, and a giant's blow wider than
+        // his lane.
         const bool unguarded = careful && CannotBlock(enemy);
+        const std::optional<float> landsIn = unguarded ? SecondsToBlow(enemy) : std::nullopt;
+        const Vec2 reachOfBlow = landsIn ? ReachOfBlow(enemy) : Vec2(0);
+        if (std::abs(way.y) > std::max(0.9f, reachOfBlow.y + 0.1f) ||
+            (enemy.Facing() == Sign(way.x) && !StrikesAllRound(enemy)))
+            continue;
+
         const bool striking = enemy.IsComboStriking() ||
                               (enemy.IsAttackPrepare() && (unguarded || enemy.attackPrepareTime < 0.1f));
-        const std::optional<float> landsIn = unguarded ? SecondsToBlow(enemy) : std::nullopt;
         // A heavy blow that has fallen leaves him open while he recovers.
         if (!heavy && landsIn && *landsIn < 0) continue;
         float reach = heavy ? 4.5f : std::min(brain->AttackRange, 2.5f) + 1;
-        if (landsIn) reach = std::max(reach, ReachOfBlow(enemy) + 1);
+        if (landsIn) reach = std::max(reach, reachOfBlow.x + 1);
         if (!(heavy || striking) || std::abs(way.x) > reach || !Notices(enemy)) continue;
 
         if (heavy) {
-            pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
-            if (std::abs(way.x) < 2) pad.Tap(PadElement::X);
+            MeetCharge(enemy, way);
         } else if (unguarded) {
             EscapeBlow(enemy, way);
         } else if (hero->Facing() != Sign(way.x)) {
