@@ -355,17 +355,31 @@ TEST_F(PersistenceTest, KillsWhileSavingLeaveEverySlotReadableAndNoTemporaryFile
     std::mt19937 dice(16);
     int cutShort = 0;
     for (int round = 0; round < KILLS; ++round) {
+        // The clock starts once the player is saving: on a busy machine a new process may take longer to
+        // get going than the longest wait.
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) {
+            close(started[0]);
             for (int frame = 0;; ++frame) {
                 Hub().currentSlot = (round + frame) % Persistence::NUM_SLOTS;
                 Hub().data->coins = frame;
                 RunFrames(1);
+                if (frame == 0) {
+                    const char going = 1;
+                    [[maybe_unused]] const auto written = write(started[1], &going, 1);
+                    close(started[1]);
+                }
                 Hub().Save();
                 Hub().Save(frame % 2 ? SaveFlags::MapSave : SaveFlags::AdvSave);
             }
         }
+        close(started[1]);
+        char going = 0;
+        [[maybe_unused]] const auto heard = read(started[0], &going, 1);
+        close(started[0]);
         usleep(static_cast<useconds_t>(dice() % 20'000));
         kill(player, SIGKILL);
         waitpid(player, nullptr, 0);

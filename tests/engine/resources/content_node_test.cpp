@@ -68,9 +68,9 @@ TEST(ContentNode, AKeyIsFoundTwiceAmongHundredsOfThousandsInTimeThatGrowsWithThe
         EXPECT_EQ(ContentNode::Parse(yaml, "many.yaml").Entries().size(), count + 1u);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    // The quicker of two, as the machine may be busy.
-    const double few = std::min(seconds(25'000), seconds(25'000));
-    const double many = std::min(seconds(100'000), seconds(100'000));
+    // The quickest of three, as the machine may be busy.
+    const double few = std::min({seconds(25'000), seconds(25'000), seconds(25'000)});
+    const double many = std::min({seconds(100'000), seconds(100'000), seconds(100'000)});
     EXPECT_LT(many / few, 10) << few << " s, then " << many << " s";
 
     EXPECT_THROW(ContentNode::Parse(ManyKeys(200'000, "k7"), "many.yaml"), ContentError);
