@@ -3,6 +3,7 @@
 #include "combat_data/attack_id.h"
 #include "core/save/persistence.h"
 #include "lab/bot/bot.h"
+#include "modes/scalable/arena_persistence.h"
 #include "players/player_spawnpoint.h"
 
 // Each kill's experience goes to the hero who lands its last blow, so a pair in which one hero kills more
@@ -49,7 +50,9 @@ bool IsBehind(int player, int other) {
 /// reward the pair alike, which keeps them level, and its fights, like the arena's, are ones to win quickly;
 /// and a boss, who wears a boss's portrait, is fought with everything there is.
 bool IsFoughtWithoutSharing(const CharController& enemy) {
-    return Persistence::Mode() != GameMode::Classic || enemy.avatar.Path().starts_with("Icons/Bosses/");
+    // The ordinary arena is played on a story's footing, but its run is there while it lasts.
+    return Persistence::Mode() != GameMode::Classic || ArenaPersistence::Instance ||
+           enemy.avatar.Path().starts_with("Icons/Bosses/");
 }
 
 bool IsNearlyDead(const CharController& enemy) {
