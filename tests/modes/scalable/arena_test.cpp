@@ -375,7 +375,14 @@ TEST_F(ArenaPlaythrough, TheBotClearsEveryWaveOrFallsAndTheResultsCountWhatWasCl
         });
         const bool clearsAll = !c.leaveGear;
         EXPECT_EQ(cleared == 30, clearsAll) << cleared;
-        EXPECT_EQ(fights, clearsAll ? cleared : cleared + 1);
+        if (clearsAll) {
+            EXPECT_EQ(fights, cleared);
+        } else {
+            // The fight they fell in is not cleared, unless the partner left standing finishes it while
+            // the level fades out.
+            EXPECT_GE(fights, cleared);
+            EXPECT_LE(fights, cleared + 1);
+        }
         EXPECT_EQ(results, LS_ArenaUI::CompletedText(cleared, 30) + "\n\nwhich is... " +
                                LS_ArenaUI::GetStatusForScore(static_cast<float>(cleared) / 30));
         ASSERT_GE(visits.size(), 2u);
