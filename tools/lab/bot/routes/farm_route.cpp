@@ -11,6 +11,10 @@ namespace {
 constexpr float BEYOND_MARK = 1.2f;
 /// Nearer than this, a hero stands on the sack.
 constexpr float STEP_OFF = 0.9f;
+/// The side rooms lie beyond the farm, far to the right of the main path.
+constexpr float SIDE_ROOMS = 80;
+/// No side room is wider than this either way from a hero in it.
+constexpr float ROOM_WIDTH = 15;
 /// How far apart the brought sacks are laid.
 constexpr float SACK_SPACING = 2;
 /// A hero who follows his friend takes up a sack only this close to him, so that the two of them do not pull
@@ -25,6 +29,7 @@ class FarmRoute : public Route {
         const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
         if (!bot.Hero() || !farm || !farm->endMarker) return Route::Play(bot);
         const float mark = farm->endMarker->Position().x;
+        if (bot.Place().x > SIDE_ROOMS && !bot.Fight()) return LeaveSideRoom(bot);
         if (IsCarrying(*bot.Hero())) return Carry(bot, *farm, mark);
         if (bot.Fight() || CollectHealth(bot)) return;
 
@@ -49,6 +54,28 @@ class FarmRoute : public Route {
         return std::abs(x - bot.Place().x) < SACK_AT_HAND &&
                std::abs(x - Bot::PlaceOf(friendHero.Object()).x) < 2 * SACK_AT_HAND;
     }
+
+    /// A sack dropped by a door in an ambush: once the yard is quiet, the key that would take it up may open
+    /// the door instead. The hero takes what the room's chest holds and goes out again to the grain.
+    void LeaveSideRoom(Bot& bot) {
+        Ref<ActiveObject> chest;
+        Ref<ActiveObject> wayOut;
+        for (const Ref<ActiveObject>& use : World::FindComponents<ActiveObject>()) {
+            if (!use->currentlyActive || std::abs(Bot::PlaceOf(use->Object()).x - bot.Place().x) > ROOM_WIDTH)
+                continue;
+            if (use->EventOnActivate == "ScalableRewardChestEvent" &&
+                std::ranges::find(opened, use) == opened.end())
+                chest = use;
+            if (use->EventOnActivate.starts_with("OnEnterBack")) wayOut = use;
+        }
+        if (chest) {
+            if (bot.Use(*chest)) opened.push_back(chest);
+        } else if (wayOut) {
+            bot.Use(*wayOut);
+        }
+    }
+
+    std::vector<Ref<ActiveObject>> opened;
 
     /// A sack that came to rest under a hero's feet offers itself only once he has stepped off it.
     static void TakeUp(Bot& bot, const ActiveObject& sack) {
