@@ -1,7 +1,9 @@
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "lab/bot/route.h"
+#include "modes/scalable/ls_mines_scalable.h"
 #include "modes/scalable/scalable_level_script.h"
 #include "players/player_spawnpoint.h"
 
@@ -52,8 +54,32 @@ struct EnemyShipRoute : SideRoomRoute {
 struct OldHunterRescueRoute : SideRoomRoute {
     OldHunterRescueRoute() : SideRoomRoute("CacheChest", "CaveWayOut") {}
 };
+
+/// The camera keeps to the ore cart, and each pack comes in on both sides of the screen: at a stop from
+/// beyond its edges, on the lift leaping down onto both ends of the deck. So once the cart is under way a
+/// pair waits for them in the middle, by the cart, one facing each side, rather than pressed against the
+/// edge where they land. A hero alone would be taken from both sides there, and keeps to the plain way.
 struct MinesEscortRoute : SideRoomRoute {
     MinesEscortRoute() : SideRoomRoute("StoreChest", "StoreWayOut") {}
+
+    void Play(Bot& bot) override {
+        const auto rig = CameraParentBehavior::Instance;
+        const Ref<LS_MinesScalable> escort =
+            LevelScript::Instance ? LevelScript::Instance->GetComponent<LS_MinesScalable>() : nullptr;
+        const bool underWay = escort && (escort->CartMoving || escort->currentPseudoWP > 0 ||
+                                         escort->EnemyRotation || escort->levelStage > 0);
+        const bool pair = PlayerSpawnpoint::GetPlayerCC(1) != nullptr;
+        if (!bot.Hero() || !rig || rig->CurrentWPLayer != ScalableLevelScript::MAIN_LAYER || !underWay ||
+            !pair)
+            return SideRoomRoute::Play(bot);
+        if (bot.Fight() || CollectHealth(bot) || UseWhatIsThere(bot) || StrikeWhatBlocks(bot)) return;
+        const float aside = bot.player == 0 ? WAITING_APART : -WAITING_APART;
+        bot.WalkTo({CameraX() + aside, 0}, WAITING_SLACK);
+    }
+
+    /// Where each of a pair waits from the middle of the screen, and how far off that will do.
+    static constexpr float WAITING_APART = 2.5f;
+    static constexpr float WAITING_SLACK = 0.5f;
 };
 
 const RouteRegistration<MinesMassacreRoute> mines("MinesEntranceScalable");
