@@ -250,7 +250,10 @@ void CharController::LandThrown() {
     if (GetCurrentHealthType() == HealthType::Life) {
         const bool challenges = InChallenges();
         const int damage = challenges ? CGM::CalcFalldownDmg() : THROW_LANDING_DAMAGE;
+        const bool wasAlive = !IsDead();
         DoDmg(thrower && thrower->ArmorHasPerk(ArmorPerk::Empowered) ? 2 * damage : damage);
+        // An enemy killed by the landing of a hero's throw is that hero's kill, as a blow of his would be.
+        if (wasAlive && IsDead() && thrower && !IsPlayer) thrower->CreditKill(*this);
     }
     if (thrower && !IsPlayer) std::exchange(thrower, nullptr)->ForceSetLastTarget(this);
 }

@@ -200,6 +200,47 @@ TEST_F(Hits, AKillIsCreditedAtOnceAndTheDeathComesOnTheGround) {
     }
 }
 
+// The hero who empties an enemy's life has the kill, whatever blow or fire does it; so does the hero who
+// throws him down to his death, since the fall is the thrower's doing. A fall out of the level is nobody's.
+TEST_F(Hits, EveryWayAHeroKillsIsCreditedToHim) {
+    const struct {
+        const char* way;
+        std::vector<Perks> perks;
+        std::function<void()> kill;
+        bool credited;
+    } cases[] = {
+        {"blow", {}, [this] { Strike(&Hero(), *dummy, Strike1); }, true},
+        {"finisher",
+         {},
+         [this] {
+             dummy->ForceKnockdown(-1, 0);
+             ASSERT_TRUE(RunUntil([&] { return dummy->GetStatus() == CharStatus::Down; }));
+             Play("finish 60");
+         },
+         true},
+        {"burn", {}, [this] { dummy->AddEffect(CharacterEffect::Burning, true, 3, &Hero()); }, true},
+        {"throw", {War_Throw}, [this] { Play("+run +right 11 block -right -run 150"); }, true},
+        {"fall",
+         {},
+         [this] {
+             dummy->Object().SetPosition({0, -21, 0});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        Record().Exp = 0;
+        Begin(Sword, c.perks);
+        int kills = 0;
+        Hero().OnKill.Add(nullptr, [&] { ++kills; });
+        dummy->CurrentLife = 5;
+        c.kill();
+        ASSERT_TRUE(RunUntil([&] { return dummy->bDied; }, 15));
+        EXPECT_EQ(kills, c.credited ? 1 : 0);
+        EXPECT_EQ(Record().Exp, c.credited ? dummy->Exp : 0);
+    }
+}
+
 TEST_F(Hits, SomebodyKilledWhileStunnedFallsAndDies) {
     Begin();
     dummy->AddEffect(CharacterEffect::Electrocuted, false, 10);
