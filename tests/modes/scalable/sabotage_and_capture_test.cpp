@@ -242,6 +242,13 @@ TEST_F(TavernCaptureTest, ACarrierFelledByNoBlowLetsTheBodyGoAndItCanStillBeCarr
         Mission().CarrierDropEvent(&Hero());
         EXPECT_TRUE(Mission().IsMissionEnding());
     }
+
+    // Felled left of the mark, he has carried the body out all the same.
+    BeatTheCommander();
+    Carry();
+    Mission().endMark->SetPosition(Body().Position() + Vec3(3, 0, 0));
+    Hero().ForceKnockdown(1, 1);
+    EXPECT_TRUE(RunUntil([&] { return Mission().IsMissionEnding(); }, 1));
 }
 
 TEST_F(TavernCaptureTest, OnlyABodyDroppedLeftOfTheMarkIsDeliveredAndOnlyOnce) {
