@@ -170,6 +170,12 @@ void CharController::SetCarrying(bool stat) {
     }
 }
 
+void CharController::ForgetCarrying() {
+    IsCarrier = false;
+    CarrierAllowDrop = false;
+    if (const WeaponFullDesc* weapon = Weapon()) UpdateWeapon(*weapon);
+}
+
 void CharController::EventWpnOffset(float offset) {
     if (!GeneratedWeapon) return;
     Vec3 position = GeneratedWeapon->LocalPosition();

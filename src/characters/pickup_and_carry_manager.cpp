@@ -100,11 +100,8 @@ std::vector<Ref<CharController>> PickupAndCarryManager::LostHolds() const {
     std::vector<Ref<CharController>> carriers;
     for (const Ref<CharController>& cc : CharController::All()) {
         const int id = cc->GetPlayerID();
-        if (!cc->IsCharPlayer() || id < 0 || id >= std::ssize(CharNodes) || cc->IsDead()) continue;
-        const CharNodesSystem& nodes = CharNodes[id];
-        if (nodes.torch01 && nodes.torch01->Parent() == nodes.rightSocket &&
-            cc->GetStatus() != CharStatus::Carrier)
-            carriers.push_back(cc);
+        if (!cc->IsCharPlayer() || id < 0 || id >= std::ssize(CharNodes)) continue;
+        if (CharNodes[id].torch01 && cc->CarryingCutShort()) carriers.push_back(cc);
     }
     return carriers;
 }
@@ -113,11 +110,7 @@ void PickupAndCarryManager::LetGo(Ref<CharController> cc) {
     const CharNodesSystem* nodes = NodesOf(cc);
     if (!nodes) return;
     EventDetachWpn(cc);
-    // His status is the fall's or the stun's: only the carrying goes, and with it the carrier's clips. A
-    // partner who raises him does not raise the sack with him.
-    cc->IsCarrier = false;
-    cc->CarrierAllowDrop = false;
-    if (const WeaponFullDesc* weapon = cc->Weapon()) cc->UpdateWeapon(*weapon);
+    cc->ForgetCarrying();
     Free(*nodes);
 }
 

@@ -29,8 +29,7 @@ public:
     void EventPickCarrierUp(Ref<CharController> cc);
     void EventPickCarrierDown(Ref<CharController> cc);
     void CarrierDropEvent(Ref<CharController> cc);
-    /// The players whose carrying has ended with the load still in their hands: a blow or a strike drops it,
-    /// but a burn that breaks a bar of life, a throw or a stun cut the carrying short without a word.
+    /// The players whose carrying was cut short with the load still theirs, in the hand or on its way there.
     std::vector<Ref<CharController>> LostHolds() const;
     /// The load falls from his hands where he is, and he stays in the fall or the stun that took it.
     void LetGo(Ref<CharController> cc);

@@ -94,6 +94,11 @@ void LS_TavernScalable::Crash() {
 
 void LS_TavernScalable::OnStep() {
     ScalableLevelScript::OnStep();
+    // Felled by no blow, the carrier drops nothing of himself, and the body would stay in his hand for good.
+    for (const Ref<CharController>& hero : PlayerSpawnpoint::GetExistingCharControllers()) {
+        const CharNodesSystem* nodes = NodesOf(hero);
+        if (nodes && nodes->torch01 && hero->CarryingCutShort()) LetGo(hero);
+    }
     if (const auto rig = CameraParentBehavior::Instance) rig->CamSpeedX = Attached ? camInitSpeed : 0;
     if (Attached) HoldBody();
 }
@@ -182,8 +187,18 @@ void LS_TavernScalable::CarrierDropEvent(Ref<CharController> cc) {
     // The weapon comes back first: leaving the status takes what is in the hand as the one to return to.
     EventDetachWpn(cc);
     cc->SetCarrying(false);
-    Attached = false;
     cc->CarrierAllowDrop = false;
+    DropBody();
+}
+
+void LS_TavernScalable::LetGo(Ref<CharController> cc) {
+    EventDetachWpn(cc);
+    cc->ForgetCarrying();
+    DropBody();
+}
+
+void LS_TavernScalable::DropBody() {
+    Attached = false;
     if (!CarryableBody) return;
     CarryableBody->SetFree();
     CarryableBody->Object().SetLocalRotation({});

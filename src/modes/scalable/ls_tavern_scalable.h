@@ -68,5 +68,8 @@ private:
     void Crash();
     void LayOutBody();
     void HoldBody();
+    /// The body falls from the hands of a carrier whose carrying was cut short, where he is.
+    void LetGo(Ref<CharController> cc);
+    void DropBody();
     CharNodesSystem* NodesOf(const Ref<CharController>& cc);
 };

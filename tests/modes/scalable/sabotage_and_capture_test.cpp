@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ai/ai_controller.h"
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_space.h"
@@ -199,6 +201,54 @@ TEST_F(TavernCaptureTest, TheCameraMovesOnlyWhileTheBodyIsCarriedAndTheBodyKeeps
     pad.Press(PadElement::DPadLeft);
     RunSeconds(1);
     EXPECT_EQ(CameraX(), dropped);
+}
+
+// A fall or a stun that comes with no blow ends the carrying without the drop that a blow brings: the body
+// must fall from his hands all the same, or it would hang there for good and the camera run on with it.
+TEST_F(TavernCaptureTest, ACarrierFelledByNoBlowLetsTheBodyGoAndItCanStillBeCarriedOut) {
+    const std::function<void()> felled[] = {
+        // Thrown off his feet, as by a burn that breaks a bar of his life.
+        [] { Hero().ForceKnockdown(1, 1); },
+        [] { Hero().AddEffect(CharacterEffect::Stunned, false, 1); },
+    };
+    for (const auto& fell : felled) {
+        SCOPED_TRACE(&fell - felled);
+        BeatTheCommander();
+        Carry();
+        pad.Press(PadElement::DPadLeft);
+        RunSeconds(1);
+        pad.Release(PadElement::DPadLeft);
+        fell();
+        RunSteps(2);
+        EXPECT_FALSE(Mission().Attached);
+        ASSERT_TRUE(RunUntil([] { return IsFree(Hero()); }, 5));
+        EXPECT_EQ(Hero().GeneratedWeapon->Parent(), Mission().CharNodes.at(0).rightSocket);
+        const float still = CameraX();
+        pad.Press(PadElement::DPadLeft);
+        RunSeconds(1);
+        pad.Release(PadElement::DPadLeft);
+        EXPECT_EQ(CameraX(), still) << "the camera waits with the body";
+        EXPECT_GT(Distance(Body().Position(), Mission().attachPoint->Position()), 1) << "left behind";
+
+        // Taken up again, by the button, and carried out.
+        RunSeconds(1);
+        const Vec3 lying = Body().Position();
+        Hero().Object().SetPosition({lying.x + 0.5f, Hero().Object().Position().y, lying.z});
+        RunSteps(3);
+        pad.Tap(PadElement::A);
+        ASSERT_TRUE(RunUntil([&] { return Mission().Attached; }, 3));
+        EXPECT_EQ(Hero().GetStatus(), CharStatus::Carrier);
+        Mission().endMark->SetPosition(Body().Position() + Vec3(1, 0, 0));
+        Mission().CarrierDropEvent(&Hero());
+        EXPECT_TRUE(Mission().IsMissionEnding());
+    }
+
+    // Felled left of the mark, he has carried the body out all the same.
+    BeatTheCommander();
+    Carry();
+    Mission().endMark->SetPosition(Body().Position() + Vec3(3, 0, 0));
+    Hero().ForceKnockdown(1, 1);
+    EXPECT_TRUE(RunUntil([&] { return Mission().IsMissionEnding(); }, 1));
 }
 
 TEST_F(TavernCaptureTest, OnlyABodyDroppedLeftOfTheMarkIsDeliveredAndOnlyOnce) {
