@@ -17,31 +17,75 @@ constexpr Name LIGHTNING{"Special_ArchVererudAttack3"};
 /// side of it they pass by.
 constexpr float OUT_OF_HIS_LANE = 1.5f;
 /// How far from the middle of the ground a hero can walk.
-constexpr float EDGE_OF_THE_GROUND = 2.2f;
+constexpr float EDGE_OF_THE_GROUND = 2.8f;
 /// A beam from the sky falls on the mark it shows for a second before; this far from the mark it misses.
 /// Until it has fallen, the hero comes no nearer to the mark than the second distance, lest its way back to
 /// the fight lead under it.
 constexpr float CLEAR_OF_THE_BEAM = 1.1f;
 constexpr float WAITS_FOR_THE_BEAM = 1.8f;
+/// How far a step off a mark goes, and by how much a new way must be better to be taken instead.
+constexpr float STEP_OFF_THE_MARK = 1.4f;
+constexpr float STEADINESS = 0.15f;
 
-/// Steps off the mark of a beam that is about to fall, the nearest first, and waits beside the marks until
-/// they are struck; returns whether it does.
-bool LeaveBeamMark(Bot& bot, const CharController& caster) {
-    std::optional<Vec2> under;
-    bool beside = false;
+/// What a hero keeps from frame to frame while he gets out of the way of the beams.
+struct BeamDodge {
+    /// The way it has taken, which holds while it stays about as good, so that it does not turn back under a
+    /// mark.
+    Vec2 way{0};
+    /// Each beam it has seen, and whether it noticed that one: each is a blow of its own.
+    std::vector<std::pair<Ref<GameObject>, bool>> seen;
+};
+
+/// Steps off the marks of beams that are about to fall, the way that keeps it furthest from all of them on
+/// its way and at its end, and waits beside them until they are struck; returns whether it does.
+bool LeaveBeamMarks(Bot& bot, const CharController& caster, BeamDodge& dodge) {
+    std::erase_if(dodge.seen, [](const auto& beam) { return !beam.first; });
+    const Vec2 at = bot.Place();
+    std::vector<Vec2> marks;
     for (const Ref<Special_LightbeamFX>& beam : World::FindComponents<Special_LightbeamFX>()) {
         if (!beam->doBlast || !beam->lowPoint || (beam->blast && beam->blast->ActiveSelf())) continue;
-        const Vec2 away = bot.Place() - Bot::PlaceOf(*beam->lowPoint);
-        if (Length(away) < CLEAR_OF_THE_BEAM && (!under || Length(away) < Length(*under))) under = away;
-        beside = beside || Length(away) < WAITS_FOR_THE_BEAM;
+        const Vec2 mark = Bot::PlaceOf(*beam->lowPoint);
+        if (Length(at - mark) > 2 * WAITS_FOR_THE_BEAM) continue;
+        auto seen = std::ranges::find(dodge.seen, &beam->Object(),
+                                      [](const auto& known) { return known.first.Get(); });
+        if (seen == dodge.seen.end()) seen = dodge.seen.insert(seen, {&beam->Object(), bot.Notices(caster)});
+        if (seen->second) marks.push_back(mark);
     }
-    if (!beside || !bot.Notices(caster)) return false;
-    if (under) {
-        // Across the ground, where a step takes it furthest; from right under it, toward the middle.
-        const float z = bot.Place().y;
-        const float side = std::abs(under->y) > 0.1f ? Sign(under->y) : (z > 0 ? -1.f : 1.f);
-        bot.pad.Tilt(0, std::abs(z) > EDGE_OF_THE_GROUND && Sign(z) == side ? -side : side);
+    const auto gap = [&](Vec2 from) {
+        float nearest = WAITS_FOR_THE_BEAM;
+        for (const Vec2& mark : marks) nearest = std::min(nearest, Length(from - mark));
+        return nearest;
+    };
+    if (gap(at) >= WAITS_FOR_THE_BEAM) {
+        dodge.way = Vec2(0);
+        return false;
     }
+    if (gap(at) > CLEAR_OF_THE_BEAM) {
+        dodge.way = Vec2(0);
+        return true;
+    }
+    // The nearest it comes to a mark along a step that way, or nothing where the ground or the screen ends.
+    const auto along = [&](Vec2 way) {
+        float nearest = WAITS_FOR_THE_BEAM;
+        for (float part = 0.25f; part <= 1; part += 0.25f) {
+            const Vec2 to = at + way * (part * STEP_OFF_THE_MARK);
+            if (std::abs(to.y) > EDGE_OF_THE_GROUND || !Bot::IsOnScreen(to.x)) return -1.f;
+            nearest = std::min(nearest, gap(to));
+        }
+        return nearest;
+    };
+    Vec2 best = dodge.way;
+    float bestGap = Length(best) > 0 ? along(best) : -1;
+    for (int turn = 0; turn < 8; ++turn) {
+        const float angle = static_cast<float>(turn) * glm::pi<float>() / 4;
+        const Vec2 way{std::cos(angle), std::sin(angle)};
+        if (const float wayGap = along(way); wayGap > bestGap + STEADINESS) {
+            best = way;
+            bestGap = wayGap;
+        }
+    }
+    dodge.way = best;
+    bot.pad.Tilt(best.x, best.y);
     return true;
 }
 
@@ -61,10 +105,10 @@ bool LeaveHisLane(Bot& bot, const CharController& caster) {
 
 /// Gets out of the way of the arch-mage's spells: it jumps the ring of his nova as its front comes, steps off
 /// the marks of his beams and out of the lane of his spikes and lightning. Returns whether it does.
-bool MeetSpell(Bot& bot, const CharController& caster) {
+bool MeetSpell(Bot& bot, const CharController& caster, BeamDodge& dodge) {
     if (caster.IsDead() || !caster.GetComponent<Special_VererudArchBattle>() || !bot.Hero()->IsCanControl())
         return false;
-    return bot.JumpOverMagic() || LeaveBeamMark(bot, caster) || LeaveHisLane(bot, caster);
+    return bot.JumpOverMagic() || LeaveBeamMarks(bot, caster, dodge) || LeaveHisLane(bot, caster);
 }
 
 /// While the barrier stands, stays on this side of it: it throws back and hurts whoever touches it, and the
@@ -72,7 +116,8 @@ bool MeetSpell(Bot& bot, const CharController& caster) {
 class FinaleRoute : public Route {
     void Play(Bot& bot) override {
         const Ref<LS_Zeru02> level = LevelScript::Instance.As<LS_Zeru02>();
-        if (bot.Hero() && level && level->Mage() && MeetSpell(bot, *level->Mage())) return;
+        if (bot.Hero() && level && level->Mage() && MeetSpell(bot, *level->Mage(), beamDodges.at(bot.player)))
+            return;
         if (!bot.Hero() || !level || !level->barrier->ActiveSelf()) return Route::Play(bot);
         const float limit = level->barrier->LocalPosition().x - BARRIER_FACE - KEEP_CLEAR;
         if (bot.Place().x > limit) {
@@ -93,6 +138,8 @@ class FinaleRoute : public Route {
         if (nearest) return bot.FightWith(*nearest);
         if (!bot.Defend()) bot.Heal();
     }
+
+    std::array<BeamDodge, 2> beamDodges;
 };
 
 const RouteRegistration<FinaleRoute> registration("Zeru02");
