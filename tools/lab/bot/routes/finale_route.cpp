@@ -89,13 +89,19 @@ bool LeaveBeamMarks(Bot& bot, const CharController& caster, BeamDodge& dodge) {
     return true;
 }
 
-/// Steps out of his lane while he sends spikes or lightning along it; returns whether it does.
+/// Steps out of his lane while he sends spikes or lightning along it, and stays out until he is done; returns
+/// whether it does.
 bool LeaveHisLane(Bot& bot, const CharController& caster) {
     if (!caster.InState({ROW_OF_SPIKES, LIGHTNING})) return false;
     const Vec2 him = Bot::PlaceOf(caster.Object());
     const Vec2 way = bot.Place() - him;
-    if (std::abs(way.y) > OUT_OF_HIS_LANE || Sign(way.x) != caster.Facing() || !bot.Notices(caster))
-        return false;
+    if (Sign(way.x) != caster.Facing() || !bot.Notices(caster)) return false;
+    // Out of it, it waits for the spell to end, with its guard ready for anyone else, rather than step back
+    // in.
+    if (std::abs(way.y) > OUT_OF_HIS_LANE) {
+        bot.Defend();
+        return true;
+    }
     // To the side it is on, unless that is beyond the edge of the ground.
     float side = way.y > 0 ? 1.f : -1.f;
     if (std::abs(him.y + side * OUT_OF_HIS_LANE) > EDGE_OF_THE_GROUND) side = -side;
