@@ -67,6 +67,8 @@ public:
     static bool StrikesAllRound(const CharController& enemy);
     /// How long until that blow lands, by its clip: below 0 once it has, none when he deals none.
     static std::optional<float> SecondsToBlow(const CharController& enemy);
+    /// Jumps a ring of magic or a wall of spikes that sweeps the ground; returns whether it does.
+    bool JumpOverMagic();
 
     // bot_dovireziz.cpp
 
@@ -97,8 +99,6 @@ private:
     void MeetCharge(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
-    /// Jumps a ring of magic or a wall of spikes that sweeps the ground; returns whether it does.
-    bool JumpOverMagic();
 
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;
