@@ -112,6 +112,30 @@ TEST_F(CameraRigTest, LetsAStrayedPlayerBackInWithoutRevivingAScriptsPlane) {
     EXPECT_FALSE(Find<BoxCollider>("BlockingPlaneRight")->Enabled());
 }
 
+// The picture's edge must never shut a hero out: wherever he lands beside it, he walks back in. A respawn
+// point that the camera has left behind puts a fallen hero into the edge itself.
+TEST_F(CameraRigTest, AHeroBesideThePictureWalksBackIntoIt) {
+    struct Case {
+        const char* how;
+        float x;
+        bool falls;
+    };
+    for (const Case& test : {Case{"put back into the edge after a fall", -11, true},
+                             {"pressed against the edge's back", -11.4f, false},
+                             {"thrown well past it", -13, false}}) {
+        EnterYard(fmt::format("children: [{{base: markers/respawn, at: [{}, 1.2, 0]}}]", test.x));
+        if (test.falls) {
+            Hero().Object().SetLocalPosition({0, -25, 0});
+            RunSteps(2);
+        } else {
+            Place(test.x);
+        }
+        pad.Tilt(1, 0);
+        EXPECT_TRUE(RunUntil([] { return Position().x > -9.5f; }, 4)) << test.how << ", at " << Position().x;
+        pad.Tilt(0, 0);
+    }
+}
+
 TEST_F(CameraRigTest, ChoosesTheNearestRespawnPointWithinReach) {
     EnterYard(
         "children: [{base: markers/respawn, at: [14, 1, 0]}, {base: markers/respawn, at: [-10, 1, 2]}]");

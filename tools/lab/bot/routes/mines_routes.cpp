@@ -18,16 +18,29 @@ class ShaftRoute : public Route {
 };
 const RouteRegistration<ShaftRoute> shaft("MinesShaft");
 
-/// Charges the golem with blows, and while it takes aim goes round behind the mage, so that the bolt meant
-/// for the hero strikes him on its way.
+/// Steps into the bridge's lane before going over the drop, and charges the golem with blows, and while it
+/// takes aim goes round behind the mage, so that the bolt meant for the hero strikes him on its way.
 class MageRoute : public Route {
     /// From the mage, on the side away from the golem; player 2 stands a step further.
     static constexpr float BEHIND = 2.2f;
     static constexpr float STEP_FURTHER = 1.2f;
+    /// The bridge is narrower than the gallery: off its lane the drop starts where its planks do, and no
+    /// jump clears it lengthwise. Its approaches run from here to there.
+    static constexpr float BRIDGE_FROM = 47;
+    static constexpr float BRIDGE_TO = 70;
+    static constexpr float BRIDGE_LANE = 1.2f;
+
+    static bool KeepsToTheBridge(Bot& bot) {
+        const Vec2 place = bot.Place();
+        if (place.x < BRIDGE_FROM || place.x > BRIDGE_TO || std::abs(place.y) < BRIDGE_LANE) return false;
+        bot.WalkTo({place.x, 0});
+        return true;
+    }
 
     void Play(Bot& bot) override {
         const LS_Mines03& hall = *LevelScript::Instance.As<LS_Mines03>();
-        if (!bot.Hero() || !hall.bossGolem->Object().ActiveInHierarchy()) return Route::Play(bot);
+        if (!bot.Hero() || KeepsToTheBridge(bot)) return;
+        if (!hall.bossGolem->Object().ActiveInHierarchy()) return Route::Play(bot);
         const Ref<CharController> golem = hall.bossGolem->GetComponent<CharController>();
         const Ref<CharController> mage = hall.bossVererud->GetComponent<CharController>();
         if (hall.bossGolem->IsFriendly || mage->IsDead()) return Route::Play(bot);
