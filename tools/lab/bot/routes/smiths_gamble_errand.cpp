@@ -99,14 +99,34 @@ int NextGamble() {
     return AnyLags(GAMBLE_FOR_ARMOUR) && Affords(ARMOUR_PRICE + saved) ? GAMBLE_FOR_ARMOUR : 0;
 }
 
+/// What a visit to the smith could change: the purse, the road ahead and the heroes' levels.
+std::string Occasion() {
+    std::string occasion = fmt::format("{} {}", Persistence::GetPData(0)->coins, MainRoad::NextFight());
+    for (int player = 0; player < Persistence::GetNumPlayers(); ++player)
+        occasion += fmt::format(" {}", Persistence::GetPData(player)->charLevel);
+    return occasion;
+}
+
+/// The occasion on which the heroes last left the village with the gamble still wanted. Until something
+/// changes, another walk there would end the same way, and the map would send them back and forth for ever.
+std::string& FruitlessOccasion() {
+    static std::string occasion;
+    return occasion;
+}
+
 }  // namespace
 
 bool SmithsGambleErrand::Wanted() {
-    return LS_Town_Script::GetSmithStage() == LS_Town_Script::SmithStage::Trading && NextGamble() != 0;
+    return LS_Town_Script::GetSmithStage() == LS_Town_Script::SmithStage::Trading && NextGamble() != 0 &&
+           FruitlessOccasion() != Occasion();
 }
 
 bool SmithsGambleErrand::Play(Bot& bot, const ActiveObject& smith) {
-    if (refused || !bot.Hero() || !Wanted()) return false;
+    if (!bot.Hero() || !Wanted()) return false;
+    if (refused) {
+        FruitlessOccasion() = Occasion();
+        return false;
+    }
     if (bot.player == 0) {
         bot.Use(smith);
     } else {
