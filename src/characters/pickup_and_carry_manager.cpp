@@ -3,6 +3,7 @@
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/objects/special_carry_object.h"
+#include "players/player_spawnpoint.h"
 
 namespace {
 
@@ -98,9 +99,10 @@ void PickupAndCarryManager::CarrierDropEvent(Ref<CharController> cc) {
 
 std::vector<Ref<CharController>> PickupAndCarryManager::LostHolds() const {
     std::vector<Ref<CharController>> carriers;
-    for (const Ref<CharController>& cc : CharController::All()) {
-        const int id = cc->GetPlayerID();
-        if (!cc->IsCharPlayer() || id < 0 || id >= std::ssize(CharNodes)) continue;
+    // The array, not the list of those who exist: this runs every step, and the list would be allocated.
+    for (const Ref<CharController>& cc : PlayerSpawnpoint::GetCharControllers()) {
+        const int id = cc ? cc->GetPlayerID() : -1;
+        if (id < 0 || id >= std::ssize(CharNodes)) continue;
         if (CharNodes[id].torch01 && cc->CarryingCutShort()) carriers.push_back(cc);
     }
     return carriers;

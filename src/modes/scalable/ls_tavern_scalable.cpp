@@ -95,7 +95,7 @@ void LS_TavernScalable::Crash() {
 void LS_TavernScalable::OnStep() {
     ScalableLevelScript::OnStep();
     // Felled by no blow, the carrier drops nothing of himself, and the body would stay in his hand for good.
-    for (const Ref<CharController>& hero : PlayerSpawnpoint::GetExistingCharControllers()) {
+    for (const Ref<CharController>& hero : PlayerSpawnpoint::GetCharControllers()) {
         const CharNodesSystem* nodes = NodesOf(hero);
         if (nodes && nodes->torch01 && hero->CarryingCutShort()) LetGo(hero);
     }
