@@ -219,10 +219,6 @@ public:
     void RestoreOwnMoveset();
     void SetFriendly(bool stat);
     void SetCarrying(bool stat);
-    /// A blow or a strike drops the load through the level, but a fall, a throw or a stun that comes with no
-    /// blow (a burn that breaks a bar of life) takes the carrier's status and says nothing: the level must
-    /// then take the load from his hands. Not the dead, who carry on when raised.
-    bool CarryingCutShort() const { return IsCarrier && status != CharStatus::Carrier && !IsDead(); }
     /// Ends carrying cut short, leaving him in the fall or the stun that took his status, with the clips of
     /// his weapon again. A partner who raises him does not raise the load with him.
     void ForgetCarrying();

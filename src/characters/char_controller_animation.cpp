@@ -160,8 +160,9 @@ void CharController::SetFriendly(bool stat) {
 }
 
 void CharController::SetCarrying(bool stat) {
-    ImposeStatus(stat ? CharStatus::Carrier : CharStatus::None);
+    // First, so that a load put down is not taken for one knocked from his hands.
     IsCarrier = stat;
+    ImposeStatus(stat ? CharStatus::Carrier : CharStatus::None);
     if (stat) {
         ForceAnimationOverride(ClipSlot::Idle, CarrierAnimationIdle);
         ForceAnimationOverride(ClipSlot::Walk, CarrierAnimationWalk);

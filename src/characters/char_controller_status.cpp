@@ -2,6 +2,7 @@
 #include "characters/framerater.h"
 #include "characters/inclined_physics.h"
 #include "combat_data/data_set.h"
+#include "core/level_events.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
 #include "modes/challenges/cgm.h"
@@ -80,10 +81,17 @@ void CharController::SetStatus(CharStatus inStatus, float timeout, bool force) {
 void CharController::ImposeStatus(CharStatus inStatus) {
     if (slideParticleSystem && inStatus == Sliding) slideParticleSystem->Play();
     if (slideParticleSystem && inStatus != Sliding && status == Sliding) slideParticleSystem->Stop();
+    const bool leavesCarrying = status == Carrier && inStatus != Carrier;
     status = inStatus;
     statusTimer = 0;
     statusFrames = 0;
     myAnimator->SetInteger(sStatus, ToInt(status));
+    // A blow drops the load through the level, but a fall, a throw or a stun that comes with no blow (a burn
+    // that breaks a bar of life) takes the status all the same, and the level must then take the load from
+    // his hands. Putting the load down ends the carrying before the status, and is no news; the dead carry on
+    // when they are raised.
+    if (leavesCarrying && IsCarrier && CarrierAllowDrop && !IsDead())
+        SendToLevel("CarrierCutShortEvent", this);
 }
 
 void CharController::SetStatusTimer(float newTimer) {

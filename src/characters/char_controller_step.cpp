@@ -71,10 +71,11 @@ void CharController::FallOutOfLevel() {
         const std::optional<Vec3> respawnPoint = CameraParentBehavior::GetRespawnCoordinates();
         if (respawnPoint && price < CurrentLife + CurrentMagicLife + TempShields) {
             DoDmg(price);
-            ImposeStatus(CharStatus::None);
             chargedThrow = false;
             Object().SetLocalPosition(*respawnPoint);
             physComp->Halt();
+            // Only now, back on the ground: a load that this takes from his hands falls where he stands.
+            ImposeStatus(CharStatus::None);
             PlayResurrectFX();
             return;
         }

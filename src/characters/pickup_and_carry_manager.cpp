@@ -3,7 +3,6 @@
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/objects/special_carry_object.h"
-#include "players/player_spawnpoint.h"
 
 namespace {
 
@@ -95,17 +94,6 @@ void PickupAndCarryManager::CarrierDropEvent(Ref<CharController> cc) {
     cc->SetCarrying(false);
     cc->CarrierAllowDrop = false;
     Free(*nodes);
-}
-
-std::vector<Ref<CharController>> PickupAndCarryManager::LostHolds() const {
-    std::vector<Ref<CharController>> carriers;
-    // The array, not the list of those who exist: this runs every step, and the list would be allocated.
-    for (const Ref<CharController>& cc : PlayerSpawnpoint::GetCharControllers()) {
-        const int id = cc ? cc->GetPlayerID() : -1;
-        if (id < 0 || id >= std::ssize(CharNodes)) continue;
-        if (CharNodes[id].torch01 && cc->CarryingCutShort()) carriers.push_back(cc);
-    }
-    return carriers;
 }
 
 void PickupAndCarryManager::LetGo(Ref<CharController> cc) {

@@ -29,9 +29,8 @@ public:
     void EventPickCarrierUp(Ref<CharController> cc);
     void EventPickCarrierDown(Ref<CharController> cc);
     void CarrierDropEvent(Ref<CharController> cc);
-    /// The players whose carrying was cut short with the load still theirs, in the hand or on its way there.
-    std::vector<Ref<CharController>> LostHolds() const;
-    /// The load falls from his hands where he is, and he stays in the fall or the stun that took it.
+    /// For CarrierCutShortEvent: the load falls from his hands where he is, and he stays in the fall or the
+    /// stun that took it.
     void LetGo(Ref<CharController> cc);
 
     std::vector<CharNodesSystem> CharNodes;

@@ -9,7 +9,8 @@ class Porters : public Component {
 public:
     static void Describe(TypeInfo<Porters>& type) {
         type.Handlers(MEMBER(OnSackPickup), MEMBER(EventAttachWpn), MEMBER(EventDetachWpn),
-                      MEMBER(EventPickCarrierUp), MEMBER(EventPickCarrierDown), MEMBER(CarrierDropEvent));
+                      MEMBER(EventPickCarrierUp), MEMBER(EventPickCarrierDown), MEMBER(CarrierDropEvent),
+                      MEMBER(CarrierCutShortEvent));
     }
 
     void OnSackPickup(const CharAndObjectPair& pair) { manager.OnSackPickup(pair); }
@@ -18,26 +19,34 @@ public:
     void EventPickCarrierUp(Ref<CharController> cc) { manager.EventPickCarrierUp(cc); }
     void EventPickCarrierDown(Ref<CharController> cc) { manager.EventPickCarrierDown(cc); }
     void CarrierDropEvent(Ref<CharController> cc) { manager.CarrierDropEvent(cc); }
-    void OnStep() override {
-        for (const Ref<CharController>& cc : manager.LostHolds()) manager.LetGo(cc);
+    void CarrierCutShortEvent(Ref<CharController> cc) {
+        ++cutShort;
+        manager.LetGo(cc);
     }
 
     PickupAndCarryManager manager;
+    int cutShort = 0;
 };
 REGISTER_COMPONENT(Porters);
 
 class Carrying : public FightTest {};
 
 TEST_F(Carrying, ASackSlowsItsBearerAndEndsUpOnTheGroundHoweverItIsLetGo) {
-    const std::function<void()> endings[] = {
-        [] { Hero().ForcePlayAnimation("Special_Hide"); },
-        [&] { Play("attack"); },
-        [&] { Strike(AddDummy(1), Hero(), AttackId::Strike1); },
-        // Thrown off his feet by no blow, as by a burn that breaks a bar of his life.
-        [] { Hero().ForceKnockdown(1, 1); },
+    struct Ending {
+        std::function<void()> letGo;
+        /// Only a carry ended by no blow and no button is told to the level as cut short.
+        bool cutShort;
     };
-    for (const auto& letGo : endings) {
-        SCOPED_TRACE(&letGo - endings);
+    const Ending endings[] = {
+        {[] { Hero().ForcePlayAnimation("Special_Hide"); }, false},
+        {[&] { Play("attack"); }, false},
+        {[&] { Strike(AddDummy(1), Hero(), AttackId::Strike1); }, false},
+        // Thrown off his feet by no blow, as by a burn that breaks a bar of his life.
+        {[] { Hero().ForceKnockdown(1, 1); }, true},
+        {[] { Hero().AddEffect(CharacterEffect::Stunned, false, 1); }, true},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(&ending - endings);
         Enter(R"(
 base: kits/yard
 Porters: {}
@@ -55,12 +64,13 @@ children: [{name: Sack, base: props/sack, at: [-3.4, 0.4, 0]}]
         Play("-right -run 10");
 
         const float before = Position().x;
-        letGo();
+        ending.letGo();
         Play("120");
         EXPECT_TRUE(IsFree(Hero()));
         EXPECT_EQ(Hero().GeneratedWeapon->Parent()->name, "RightHandSocket");
         EXPECT_EQ(sack->Parent(), LevelSettings::SPT());
         EXPECT_NEAR(sack->LocalPosition().y, 0.4f, 0.1f);
+        EXPECT_EQ(LevelSettings::SPT()->GetComponent<Porters>()->cutShort, ending.cutShort ? 1 : 0);
         // Where he stood, or on the way a fall flung him.
         EXPECT_GT(sack->LocalPosition().x, std::min(before, Position().x) - 2);
         EXPECT_LT(sack->LocalPosition().x, std::max(before, Position().x) + 2);

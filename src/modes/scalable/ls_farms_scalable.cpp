@@ -26,11 +26,11 @@ void LS_FarmsScalable::Describe(TypeInfo<LS_FarmsScalable>& type) {
                 MEMBER(secretLevelReturn), MEMBER(deadSoldier));
     type.Handlers(MEMBER(Event000), MEMBER(OnSackPickup), MEMBER(EventAttachWpn), MEMBER(EventDetachWpn),
                   MEMBER(EventPickCarrierUp), MEMBER(EventPickCarrierDown), MEMBER(CarrierDropEvent),
-                  MEMBER(DiscardAllTraps), MEMBER(TrapEvent1), MEMBER(TrapEvent2), MEMBER(TrapEvent3),
-                  MEMBER(TrapEvent4), MEMBER(TrapEvent5), MEMBER(TrapResolved1), MEMBER(TrapResolved2),
-                  MEMBER(TrapResolved3), MEMBER(TrapResolved4), MEMBER(TrapResolved5), MEMBER(OnEnterSecret1),
-                  MEMBER(OnEnterSecret2), MEMBER(OnEnterSecret3), MEMBER(OnEnterBack1), MEMBER(OnEnterBack2),
-                  MEMBER(OnEnterBack3));
+                  MEMBER(CarrierCutShortEvent), MEMBER(DiscardAllTraps), MEMBER(TrapEvent1),
+                  MEMBER(TrapEvent2), MEMBER(TrapEvent3), MEMBER(TrapEvent4), MEMBER(TrapEvent5),
+                  MEMBER(TrapResolved1), MEMBER(TrapResolved2), MEMBER(TrapResolved3), MEMBER(TrapResolved4),
+                  MEMBER(TrapResolved5), MEMBER(OnEnterSecret1), MEMBER(OnEnterSecret2),
+                  MEMBER(OnEnterSecret3), MEMBER(OnEnterBack1), MEMBER(OnEnterBack2), MEMBER(OnEnterBack3));
 }
 REGISTER_COMPONENT(LS_FarmsScalable);
 
@@ -107,11 +107,6 @@ void LS_FarmsScalable::DiscardAllTraps() {
 // would stay shut for good: so it opens too once nobody of it is left.
 void LS_FarmsScalable::OnStep() {
     ScalableLevelScript::OnStep();
-    // A sack left in the hands of a hero who no longer carries it could never be put down again.
-    for (const Ref<CharController>& cc : pickupMgr.LostHolds()) {
-        pickupMgr.LetGo(cc);
-        CheckDelivered();
-    }
     if (LevelSettings::AnyAlive()) return;
     const auto traps = TrapsA();
     const auto beyond = TrapsB();
@@ -131,6 +126,11 @@ void LS_FarmsScalable::TrapResolved(int trap) {
 
 void LS_FarmsScalable::CarrierDropEvent(Ref<CharController> cc) {
     pickupMgr.CarrierDropEvent(cc);
+    CheckDelivered();
+}
+
+void LS_FarmsScalable::CarrierCutShortEvent(Ref<CharController> cc) {
+    pickupMgr.LetGo(cc);
     CheckDelivered();
 }
 

@@ -44,6 +44,8 @@ public:
     void EventPickCarrierUp(Ref<CharController> cc) { pickupMgr.EventPickCarrierUp(cc); }
     void EventPickCarrierDown(Ref<CharController> cc) { pickupMgr.EventPickCarrierDown(cc); }
     void CarrierDropEvent(Ref<CharController> cc);
+    /// A fall or a stun that came with no blow took the sack from his hands: it falls, and counts as a drop.
+    void CarrierCutShortEvent(Ref<CharController> cc);
     void DiscardAllTraps();
 
     void TrapEvent1() { TrapEvent(0); }

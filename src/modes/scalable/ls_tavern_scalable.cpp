@@ -33,7 +33,7 @@ void LS_TavernScalable::Describe(TypeInfo<LS_TavernScalable>& type) {
                 MEMBER(endMark));
     type.Handlers(MEMBER(OnPlayersSpawned), MEMBER(OnBossDied), MEMBER(OnSackPickup), MEMBER(EventAttachWpn),
                   MEMBER(EventDetachWpn), MEMBER(EventPickCarrierUp), MEMBER(EventPickCarrierDown),
-                  MEMBER(CarrierDropEvent), MEMBER(EndLevel));
+                  MEMBER(CarrierDropEvent), MEMBER(CarrierCutShortEvent), MEMBER(EndLevel));
 }
 REGISTER_COMPONENT(LS_TavernScalable);
 
@@ -94,11 +94,6 @@ void LS_TavernScalable::Crash() {
 
 void LS_TavernScalable::OnStep() {
     ScalableLevelScript::OnStep();
-    // Felled by no blow, the carrier drops nothing of himself, and the body would stay in his hand for good.
-    for (const Ref<CharController>& hero : PlayerSpawnpoint::GetCharControllers()) {
-        const CharNodesSystem* nodes = NodesOf(hero);
-        if (nodes && nodes->torch01 && hero->CarryingCutShort()) LetGo(hero);
-    }
     if (const auto rig = CameraParentBehavior::Instance) rig->CamSpeedX = Attached ? camInitSpeed : 0;
     if (Attached) HoldBody();
 }
@@ -191,7 +186,8 @@ void LS_TavernScalable::CarrierDropEvent(Ref<CharController> cc) {
     DropBody();
 }
 
-void LS_TavernScalable::LetGo(Ref<CharController> cc) {
+void LS_TavernScalable::CarrierCutShortEvent(Ref<CharController> cc) {
+    if (!cc) return;
     EventDetachWpn(cc);
     cc->ForgetCarrying();
     DropBody();

@@ -59,6 +59,8 @@ public:
     void EventPickCarrierUp(Ref<CharController> cc);
     void EventPickCarrierDown(Ref<CharController> cc);
     void CarrierDropEvent(Ref<CharController> cc);
+    /// Felled by no blow, the carrier lets the body fall from his hands where he is.
+    void CarrierCutShortEvent(Ref<CharController> cc);
     void EndLevel();
 
     /// Where the body of a commander who fell at `x` appears: no further than the screen lets it be seen.
@@ -68,8 +70,6 @@ private:
     void Crash();
     void LayOutBody();
     void HoldBody();
-    /// The body falls from the hands of a carrier whose carrying was cut short, where he is.
-    void LetGo(Ref<CharController> cc);
     void DropBody();
     CharNodesSystem* NodesOf(const Ref<CharController>& cc);
 };
