@@ -251,6 +251,34 @@ TEST_F(TavernCaptureTest, ACarrierFelledByNoBlowLetsTheBodyGoAndItCanStillBeCarr
     EXPECT_TRUE(RunUntil([&] { return Mission().IsMissionEnding(); }, 1));
 }
 
+// The hand held him up with his own gravity off: let go, however it happens, he must come down to the floor
+// and lie there, not hang where the hand was or drift off.
+TEST_F(TavernCaptureTest, TheBodyLetGoFallsToTheFloorAndLiesStill) {
+    const std::function<void()> drops[] = {
+        [&] { Play("attack"); },
+        [&] { Strike(Spawn("sailor", 1.5f), Hero(), AttackId::Strike4); },
+        [] { Hero().ForceKnockdown(1, 1); },
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(&drop - drops);
+        BeatTheCommander();
+        const float floor = LevelPositionOf(Body()).y;
+        Carry();
+        pad.Press(PadElement::DPadLeft);
+        RunSeconds(1);
+        pad.Release(PadElement::DPadLeft);
+        RunSeconds(0.3f);
+        ASSERT_GT(LevelPositionOf(Body()).y, floor + 0.3f) << "up in the hand";
+        drop();
+        RunSeconds(2);
+        const Vec3 fallen = LevelPositionOf(Body());
+        EXPECT_NEAR(fallen.y, floor, 0.05f);
+        RunSeconds(3);
+        EXPECT_LT(Distance(LevelPositionOf(Body()), fallen), 0.01f);
+        EXPECT_TRUE(PickUp().currentlyActive);
+    }
+}
+
 TEST_F(TavernCaptureTest, OnlyABodyDroppedLeftOfTheMarkIsDeliveredAndOnlyOnce) {
     BeatTheCommander();
     Carry();
