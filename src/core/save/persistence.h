@@ -160,9 +160,8 @@ public:
     /// Told of every achievement that would go to the service, for whoever keeps a record of them.
     static inline std::function<void(SteamAchievments)> AchievementReported;
 
-    static void SteamSetAchievment(SteamAchievments achievement) {
-        if (AchievementReported) AchievementReported(achievement);
-    }
+    /// Once in a scene: the service keeps what it is told, and some conditions hold for many steps on end.
+    static void SteamSetAchievment(SteamAchievments achievement);
     static void SteamIncreaseStat(SteamStats, int /*num*/) {}
     static bool GetLeaderboard(std::string_view /*name*/, Ref<GameObject> /*sender*/) { return false; }
     static bool UpdateLeaderboard(const LeaderboardDescriptor&, int /*score*/, Ref<GameObject> /*sender*/) {
@@ -202,4 +201,7 @@ private:
     std::set<std::string> unreadable;
     /// The scene in which the player was last told that a save failed.
     int failureToldInScene = -1;
+    /// The achievements told to the service in the scene of `achievementsScene`.
+    std::set<SteamAchievments> achievementsTold;
+    int achievementsScene = -1;
 };

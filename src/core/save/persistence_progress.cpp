@@ -129,3 +129,12 @@ void Persistence::AddMoney(int coins, bool dontMultiply) {
 void Persistence::IncGameProgress() {
     Instance->data->gameDonePercentage += 1;
 }
+
+void Persistence::SteamSetAchievment(SteamAchievments achievement) {
+    if (Instance) {
+        if (std::exchange(Instance->achievementsScene, World::SceneLoadCount()) != World::SceneLoadCount())
+            Instance->achievementsTold.clear();
+        if (!Instance->achievementsTold.insert(achievement).second) return;
+    }
+    if (AchievementReported) AchievementReported(achievement);
+}
