@@ -44,13 +44,20 @@ TEST_F(Carrying, ASackSlowsItsBearerAndEndsUpOnTheGroundHoweverItIsLetGo) {
         // Thrown off his feet by no blow, as by a burn that breaks a bar of his life.
         {[] { Hero().ForceKnockdown(1, 1); }, true},
         {[] { Hero().AddEffect(CharacterEffect::Stunned, false, 1); }, true},
+        // Fallen out of the level, he is put back at the respawn point with the sack, not without it.
+        {[] {
+             Hero().Object().SetLocalPosition({Position().x, -25, 0});
+         },
+         true},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(&ending - endings);
         Enter(R"(
 base: kits/yard
 Porters: {}
-children: [{name: Sack, base: props/sack, at: [-3.4, 0.4, 0]}]
+children:
+  - {name: Sack, base: props/sack, at: [-3.4, 0.4, 0]}
+  - {base: markers/respawn, at: [-2, 1.2, 0]}
 )");
         LevelSettings::SPT()->GetComponent<Porters>()->manager.Add(&Hero());
         const auto sack = World::Find("Sack");
