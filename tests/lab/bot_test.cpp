@@ -128,6 +128,46 @@ TEST_F(GuardPlaythrough, TheBotKnowsWhichBlowsGoThroughAGuard) {
     }
 }
 
+// The temple's mage strikes the length of his lane with his lightning the moment it leaves his hand, so the
+// hero in that lane steps out of it as soon as the wind-up shows. His blast lands about him by its reach, out
+// of which the hero runs instead; a hero beside his lane, or behind him, has nothing to step out of.
+TEST_F(GuardPlaythrough, TheBotStepsOutOfTheLaneOfAShotThatItsGuardDoesNotStop) {
+    constexpr int SEED = 3;
+    const struct {
+        int blow;
+        Vec3 heroFromMage;
+        bool stepsAside;
+    } CASES[] = {
+        {AttackId::Strike2, {-6, 0, 0}, true},     {AttackId::Strike2, {-6, 0, 0.5f}, true},
+        {AttackId::Strike2, {-6, 0, 1.5f}, false}, {AttackId::Strike2, {6, 0, 0}, false},
+        {AttackId::Strike4, {-1.5f, 0, 0}, false},
+    };
+    for (const auto& shot : CASES) {
+        World::Reset();
+        Playthrough run(
+            {.from = "Yard", .charClass = CharClass::Mage, .difficulty = 1, .seed = 3, .level = 18});
+        RunFrames(1);
+        const Ref<CharController> hero = CharController::All().front();
+        const Ref<CharController> mage = Enemy(Template("temple/mage"));
+        Bot bot(0, SEED);
+        ASSERT_TRUE(bot.Notices(*mage));
+        const Vec3 at = LevelSettings::SPT()->InverseTransformPoint(mage->Object().Position());
+        hero->Object().SetPosition(LevelSettings::SPT()->TransformPoint(at + shot.heroFromMage));
+        mage->TurnedRight = false;
+        const bool woundUp = RunUntil(
+            [&] {
+                if (mage->IsCanControl()) mage->InputStrike(shot.blow);
+                return mage->IsAttackPrepare();
+            },
+            3);
+        ASSERT_TRUE(woundUp) << "the mage never began spell " << shot.blow;
+        EXPECT_EQ(bot.LeaveLaneOfShot(), shot.stepsAside)
+            << "spell " << shot.blow << " with the hero at " << shot.heroFromMage.x << ", "
+            << shot.heroFromMage.z;
+        EXPECT_TRUE(bot.CannotBlock(*mage));
+    }
+}
+
 class SharingPlaythrough : public DuelPlaythrough {};
 
 // A pair shares the kills as two friends do: the warrior is behind in experience, so his partner leaves him

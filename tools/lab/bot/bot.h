@@ -58,6 +58,8 @@ public:
 
     /// Whether it fights with care: out of reach of blows that no guard stops, and out of lines of fire.
     static bool IsCareful();
+    /// Whether he fights from afar, with shots or spells.
+    static bool IsShooter(const CharController& enemy);
     /// Whether the blow that this enemy winds up or deals goes through a raised guard.
     bool CannotBlock(const CharController& enemy) const;
     /// How far from him the blow that he winds up or deals strikes, along his facing and to either side of
@@ -67,6 +69,9 @@ public:
     static bool StrikesAllRound(const CharController& enemy);
     /// How long until that blow lands, by its clip: below 0 once it has, none when he deals none.
     static std::optional<float> SecondsToBlow(const CharController& enemy);
+    /// Steps out of the lane of a shooter who winds up a shot that its guard does not stop, before the shot
+    /// comes: the lightning of a mage strikes the length of his lane at once. Returns whether it does.
+    bool LeaveLaneOfShot();
     /// Jumps a ring of magic or a wall of spikes that sweeps the ground; returns whether it does.
     bool JumpOverMagic();
 
@@ -152,6 +157,10 @@ private:
     /// The enemy whose last blow it last left to the partner, and for how long it has waited.
     Ref<const CharController> leftKill;
     int leftKillFrames = 0;
+    /// The shooter whose lane it is leaving, when it last saw his shot coming, and which way it goes.
+    Ref<const CharController> laneShooter;
+    int laneSeenFrame = 0;
+    float laneAway = 0;
     /// Frames left to leave the ground and call the storm from the air.
     int stormFrames = 0;
     int stormAgainFrame = 0;

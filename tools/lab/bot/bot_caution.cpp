@@ -18,6 +18,12 @@ namespace {
 constexpr float OUT_OF_THE_BEAM = 0.9f;
 constexpr float BEAM_RANGE = 21;
 
+/// A shot flies the length of the screen, and passes by this far aside.
+constexpr float IN_THE_LANE = 0.9f;
+constexpr float SHOT_RANGE = 12;
+/// The ground seldom reaches further to either side of its middle than this and half a step more.
+constexpr float NEAR_THE_EDGE = 2;
+
 /// A ring of magic that races along the ground, or a wall of spikes that crosses it, hurts only who stands:
 /// it jumps this long before the front comes, and looks out for them this far.
 constexpr float JUMP_AHEAD_SECONDS = 0.2f;
@@ -75,6 +81,10 @@ bool FiresShots(const CharController& enemy) {
 }
 
 }  // namespace
+
+bool Bot::IsShooter(const CharController& enemy) {
+    return FiresShots(enemy);
+}
 
 bool Bot::IsCareful() {
     return Persistence::Mode() == GameMode::Challenges;
@@ -140,8 +150,9 @@ void Bot::MeetCharge(const CharController& enemy, Vec2 way) {
 void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
     const Ref<CharController> hero = Hero();
     const float side = Sign(way.x);
-    // A shot is left to fly past in the next lane.
-    if (FiresShots(enemy)) {
+    // A shot is left to fly past in the next lane. What lands by its reach, as a mage's blast about him
+    // does, lands there all the same.
+    if (FiresShots(enemy) && !SecondsToBlow(enemy)) {
         pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
         return;
     }
@@ -181,6 +192,32 @@ bool Bot::LeaveLineOfFire() {
         // Away from the line; from right on it, across the middle of the ground, where there is room.
         const float away = std::abs(aside) > 0.2f ? Sign(aside * along.x) : (Place().y > 0 ? -1.f : 1.f);
         pad.Tilt(0, away);
+        return true;
+    }
+    return false;
+}
+
+bool Bot::LeaveLaneOfShot() {
+    for (const Ref<AIController>& brain : AIGameManager::activeAI) {
+        const Ref<CharController> enemy = brain->cc();
+        // A blow that lands by its reach, and not by what flies, is no shot.
+        if (brain->IsFriendly || !brain->IsRunning() || enemy->IsDead() || !FiresShots(*enemy) ||
+            !CannotBlock(*enemy) || SecondsToBlow(*enemy))
+            continue;
+        const Vec2 way = PlaceOf(enemy->Object()) - Place();
+        if (std::abs(way.y) > IN_THE_LANE || std::abs(way.x) > SHOT_RANGE || enemy->Facing() == Sign(way.x) ||
+            !Notices(*enemy))
+            continue;
+        // Away from his lane, unless that is into the wall at the ground's edge: then, as from right on it,
+        // across it towards the middle of the ground, where there is room. Once it has chosen a side it
+        // keeps to it while the shot is coming, or it would waver across the middle of his lane.
+        if (laneShooter != enemy || Clock::FrameCount() - laneSeenFrame > 1) {
+            laneAway = std::abs(way.y) > 0.2f ? -Sign(way.y) : 0;
+            if (laneAway == 0 || laneAway * Place().y > NEAR_THE_EDGE) laneAway = Place().y > 0 ? -1.f : 1.f;
+        }
+        laneShooter = enemy;
+        laneSeenFrame = Clock::FrameCount();
+        pad.Tilt(0, laneAway);
         return true;
     }
     return false;

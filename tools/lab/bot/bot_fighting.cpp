@@ -118,8 +118,8 @@ bool Bot::Fight() {
 void Bot::FightWith(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
-    if (CallStorm() || Defend() || Evade() || CastHeal() || Heal() || LeavesLastBlow(enemy) ||
-        GiveWay(enemy) || Finish(enemy) || Superstrike(enemy))
+    if (CallStorm() || LeaveLaneOfShot() || Defend() || Evade() || CastHeal() || Heal() ||
+        LeavesLastBlow(enemy) || GiveWay(enemy) || Finish(enemy) || Superstrike(enemy))
         return;
 
     const float aside = enemy.Object().Position().x - CameraX();
@@ -288,8 +288,9 @@ bool Bot::Defend() {
         const bool heavy = enemy.IsTackleActive() || enemy.InState({CharStates::AnimationHash_Superstrike});
         // What no guard stops it gets away from as soon as the wind-up shows, and keeps away from until
         // the blow has fallen: a long blade reaches further than his steps, and a giant's blow wider than
-        // his lane.
-        const bool unguarded = careful && CannotBlock(enemy);
+        // his lane. Outside the missions it does so with shooters alone, whose every blow goes through its
+        // guard, as a mage's blast about him does.
+        const bool unguarded = (careful || IsShooter(enemy)) && CannotBlock(enemy);
         const std::optional<float> landsIn = unguarded ? SecondsToBlow(enemy) : std::nullopt;
         const Vec2 reachOfBlow = landsIn ? ReachOfBlow(enemy) : Vec2(0);
         if (std::abs(way.y) > std::max(0.9f, reachOfBlow.y + 0.1f) ||
