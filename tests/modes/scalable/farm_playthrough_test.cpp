@@ -2,6 +2,7 @@
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
 #include "levels/story_script.h"
+#include "modes/scalable/ls_farms_scalable.h"
 #include "support/game_test.h"
 
 namespace {
@@ -39,8 +40,11 @@ TEST_F(FarmPlaythrough, AHeroWhoFallsOnTheFarmIsBackInTheCampWithNothingThatItGa
     Playthrough run({.from = std::string(FARM), .until = std::string(CAMP), .level = 30});
     bool fallen = false;
     run.onFrame = [&] {
+        // The bot puts its sack down to fight, so the fall comes in the first fight after a sack was taken
+        // up.
         const auto hero = StoryScript::Player();
-        if (!fallen && World::SceneName() == FARM && hero && hero->GetStatus() == CharStatus::Carrier &&
+        const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
+        if (!fallen && World::SceneName() == FARM && hero && farm && !farm->triggeredSacks.empty() &&
             AIGameManager::IsFighting()) {
             fallen = true;
             hero->Spike(0);

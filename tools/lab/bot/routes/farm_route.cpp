@@ -1,5 +1,7 @@
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/objects/active_object.h"
+#include "core/objects/waypoint.h"
 #include "lab/bot/route.h"
 #include "modes/scalable/ls_farms_scalable.h"
 #include "players/player_controller.h"
@@ -19,11 +21,20 @@ constexpr float ROOM_WIDTH = 15;
 constexpr float SACK_SPACING = 2;
 /// A hero who follows his friend takes up a sack only this close to him, so that the two of them do not pull
 /// the screen apart between the farm and the linen.
-constexpr float SACK_AT_HAND = 4;
+constexpr float SACK_AT_HAND = 8;
+/// A carrier can neither raise his guard nor dodge, and any blow knocks the sack out of his hands: he puts it
+/// down this far short of the next ambush, walks into it with his hands free, and comes back for it after.
+constexpr float SHORT_OF_AMBUSH = 3;
+/// A sack lying within this of an ambush still to come is left until the ambush has been sprung.
+constexpr float AMBUSH_AHEAD = 6;
+/// Counted off the distance to a sack already on its way: beyond any distance on the farm.
+constexpr float BEGUN_FIRST = 1000;
+/// How far past an ambush's point a hero walks to bring the camera over it.
+constexpr float INTO_AMBUSH = 2;
 
 /// Fights up to the farm, then carries the grain down to the linen and drops it there with a blow, sack by
-/// sack. Of two heroes the first chooses the sacks; a hero with nothing to carry while his friend carries one
-/// keeps him company.
+/// sack. Of two heroes the first chooses the sacks and leads into the ambushes; the second takes up a sack
+/// beside him, so that two sacks go home through one round of ambushes, and otherwise keeps him company.
 class FarmRoute : public Route {
     void Play(Bot& bot) override {
         const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
@@ -38,7 +49,14 @@ class FarmRoute : public Route {
         const bool alone = !friendHero || friendHero == bot.Hero() || friendHero->IsDead();
         const bool leads = alone || (bot.player == 0 && !IsCarrying(*friendHero));
         const Ref<ActiveObject> sack = NearestSack(bot, *farm, mark);
-        if (sack && (leads || IsAtHand(bot, *friendHero, *sack))) {
+        const std::optional<float> ambush =
+            sack ? NextAmbush(*farm, Bot::PlaceOf(sack->Object()).x) : std::nullopt;
+        // An ambush just beyond the sack is sprung first with empty hands. The first hero leads into it and
+        // the second stays by him: one going for it and one for a sack would pull the screen apart.
+        const bool ambushFirst = ambush && Bot::PlaceOf(sack->Object()).x - *ambush < AMBUSH_AHEAD;
+        if (ambushFirst && leads) {
+            bot.WalkTo({*ambush - INTO_AMBUSH, bot.Place().y}, 0.5f);
+        } else if (sack && !ambushFirst && (leads || IsAtHand(*friendHero, *sack))) {
             TakeUp(bot, *sack);
         } else if (!alone) {
             bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
@@ -47,12 +65,11 @@ class FarmRoute : public Route {
         }
     }
 
-    /// Near the follower, and near enough to his friend too: the two of them going for sacks at both edges
-    /// of the screen would hold each other there.
-    static bool IsAtHand(const Bot& bot, const CharController& friendHero, const ActiveObject& sack) {
+    /// Near the follower's friend: the two of them going for sacks at both edges of the screen would hold
+    /// each other there.
+    static bool IsAtHand(const CharController& friendHero, const ActiveObject& sack) {
         const float x = Bot::PlaceOf(sack.Object()).x;
-        return std::abs(x - bot.Place().x) < SACK_AT_HAND &&
-               std::abs(x - Bot::PlaceOf(friendHero.Object()).x) < 2 * SACK_AT_HAND;
+        return std::abs(x - Bot::PlaceOf(friendHero.Object()).x) < SACK_AT_HAND;
     }
 
     /// A sack dropped by a door in an ambush: once the yard is quiet, the key that would take it up may open
@@ -93,7 +110,23 @@ class FarmRoute : public Route {
     static void Carry(Bot& bot, const LS_FarmsScalable& farm, float mark) {
         // A blow drops the sack where the hero stands; he takes it up again once the ambush is beaten.
         if (LevelSettings::AnyAlive() && bot.Fight()) return;
+        const float x = std::min(bot.Place().x, CameraX());
+        const std::optional<float> ambush = NextAmbush(farm, x);
+        // By another sack the key would offer to take that one up instead, so he goes on a step.
+        if (ambush && x - *ambush < SHORT_OF_AMBUSH && !bot.OffersUse())
+            return bot.pad.Tap(bot.StrikeButton());
         if (bot.WalkTo(DropPlace(farm, mark), 0.3f)) bot.pad.Tap(bot.StrikeButton());
+    }
+
+    /// The x of the nearest ambush to the left of this one that is armed and has not come yet.
+    static std::optional<float> NextAmbush(const LS_FarmsScalable& farm, float x) {
+        std::optional<float> next;
+        for (const Ref<Waypoint>& trap : farm.TrapsA()) {
+            if (!trap || !trap->IsWPActive()) continue;
+            const float at = Bot::PlaceOf(trap->Object()).x;
+            if (at < x && (!next || at > *next)) next = at;
+        }
+        return next;
     }
 
     /// Clear of the sacks already brought: standing by one, the attack key would offer to take it up instead.
@@ -111,7 +144,8 @@ class FarmRoute : public Route {
         }
     }
 
-    /// The nearest sack that lies still on the ground on the farm's side of the linen.
+    /// The nearest sack that lies still on the ground on the farm's side of the linen, one already on its way
+    /// before any other.
     static Ref<ActiveObject> NearestSack(const Bot& bot, const LS_FarmsScalable& farm, float mark) {
         Ref<ActiveObject> best;
         float bestDistance = 1e9f;
@@ -120,7 +154,9 @@ class FarmRoute : public Route {
             if (!use || !use->currentlyActive || sack->Parent() != LevelSettings::SPT() ||
                 sack->Position().x <= mark)
                 continue;
-            const float distance = std::abs(sack->Position().x - bot.Place().x);
+            // A sack already on its way, put down for a fight, is taken up again before a fresh one.
+            const bool begun = std::ranges::find(farm.triggeredSacks, sack) != farm.triggeredSacks.end();
+            const float distance = std::abs(sack->Position().x - bot.Place().x) - (begun ? BEGUN_FIRST : 0);
             if (distance < bestDistance) {
                 bestDistance = distance;
                 best = use;
