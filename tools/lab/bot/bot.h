@@ -110,6 +110,8 @@ private:
     bool Superstrike(const CharController& enemy);
     /// A mage mends his life with his spell when he is badly hurt; returns whether he is casting.
     bool CastHeal();
+    /// Whether a mage swings his book at this enemy rather than read from it.
+    bool Swings(const CharController& enemy) const;
     /// Whether a mage stands off to send his bolt rather than close in with his weapon.
     bool KeepsRange(const CharController& enemy) const;
     /// Whether it still waits for this raised guard to drop; after a while it presses it for a while.
