@@ -54,10 +54,10 @@ public:
     /// Whether it sees this blow coming. It misses some, as a person does.
     bool Notices(const CharController& attacker);
 
-    // bot_caution.cpp: where a blow can kill, as in the missions of the board
+    // bot_caution.cpp: where a blow can kill, as in the missions of the board, and for a mage everywhere
 
     /// Whether it fights with care: out of reach of blows that no guard stops, and out of lines of fire.
-    static bool IsCareful();
+    bool IsCareful() const;
     /// Whether the blow that this enemy winds up or deals goes through a raised guard.
     bool CannotBlock(const CharController& enemy) const;
     /// How far from him the blow that he winds up or deals strikes, along his facing and to either side of
