@@ -65,6 +65,15 @@ TEST_F(CatchingUpPlaythrough, HeroesBehindTheRoadClearASidePlaceFirst) {
     }
 }
 
+// Short of the bridge no way leads to the temple beyond it yet: a run to the temple follows the road, and a
+// hero who lags behind the bridge's tier catches up in a side place on the way.
+TEST_F(CatchingUpPlaythrough, ARunBeyondTheBridgeCatchesUpOnTheWay) {
+    Playthrough run({.from = "GlobalMap", .until = "LevelTemple", .level = 14});
+    Persistence::SetVar("Map.Deactivate.Ruins01", 1);
+    RunFrames(1);
+    EXPECT_EQ(FirstPlace(run), "RandomForestEncounter");
+}
+
 // Back in the village a weapon made for weaker enemies than the road's, or one that pierces shields no better
 // than the weakest of the smith's, is gambled for when the purse holds the price, and the new one is of the
 // heroes' level.
