@@ -1,4 +1,5 @@
 #include "combat_data/attack_id.h"
+#include "core/g.h"
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
@@ -73,6 +74,45 @@ INSTANTIATE_TEST_SUITE_P(Classes, BridgePlaythrough,
                                          CharClass::Archer));
 
 class SpellPlaythrough : public DuelPlaythrough {};
+
+// A book's reading pierces shields and armour no better than a swing of it, while the bolt goes through them
+// at its full strength: against them a mage swings the book and keeps his mana for the bolt. Against bare
+// life the reading is worth its mana.
+TEST_F(SpellPlaythrough, AMageKeepsHisManaForTheBoltWhileShieldsOrArmourStand) {
+    const struct {
+        const char* enemy;
+        bool armourBroken;
+        bool keepsMana;
+    } CASES[] = {
+        {"bridge/shielded_golem", false, true},
+        {"enemies/footman", false, true},
+        {"enemies/footman", true, false},
+    };
+    for (const auto& c : CASES) {
+        World::Reset();
+        Playthrough run(
+            {.from = "Yard", .charClass = CharClass::Mage, .difficulty = 1, .seed = 3, .level = 16});
+        PersData& record = *Persistence::GetPData(0);
+        if (record.weapons[0]->Skin != WeaponSkin::Book) std::swap(record.weapons[0], record.weapons[1]);
+        RunFrames(1);
+        const Ref<CharController> hero = CharController::All().front();
+        ASSERT_TRUE(hero->Wields(WeaponSkin::Book));
+        const Ref<CharController> enemy = Enemy(Template(c.enemy));
+        if (c.armourBroken) enemy->CurrentLife = enemy->MaxLife - G::LIFE_MULT;
+        const int life = enemy->CurrentLife;
+        // Short of a bolt, he fights where he stands.
+        hero->CurrentStamina = 2;
+        int least = hero->CurrentStamina;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            run.Observe();
+            run.PressButtons();
+            RunFrames(1);
+            least = std::min(least, hero->CurrentStamina);
+        }
+        EXPECT_LT(enemy->CurrentLife, life) << c.enemy << " was never struck";
+        EXPECT_EQ(least == 2, c.keepsMana) << c.enemy << (c.armourBroken ? " past his armour" : "");
+    }
+}
 
 // A mage low on life, with most of his bar gone, casts his healing spell before he thinks of his draught.
 TEST_F(SpellPlaythrough, AHurtMageMendsHimselfWithHisSpell) {

@@ -35,12 +35,14 @@ protected:
 };
 
 // A party that lags more than a level behind the next fight clears a side place first: the hardest that the
-// lower of them is fit for, and never one harder than the fight itself.
+// lower of them is fit for, and never one harder than the fight itself. So it does on a run to Zeru, whose
+// shut gates leave the road to lead there.
 TEST_F(CatchingUpPlaythrough, HeroesBehindTheRoadClearASidePlaceFirst) {
     struct Case {
         int level;
         int partnerLevel;
         std::string firstPlace;
+        std::string until = "LevelTemple";
     };
     const Case cases[] = {
         {17, 0, "LevelTemple"},
@@ -48,18 +50,28 @@ TEST_F(CatchingUpPlaythrough, HeroesBehindTheRoadClearASidePlaceFirst) {
         {13, 0, "RandomForestEncounter"},
         // Either of a pair who lags holds both back.
         {18, 15, "LevelShip"},
+        {15, 0, "LevelShip", "ZeruEntrance"},
+        {17, 0, "LevelTemple", "ZeruEntrance"},
     };
     for (const Case& c : cases) {
         World::Reset();
-        Playthrough run({.from = "GlobalMap",
-                         .until = "LevelTemple",
-                         .players = c.partnerLevel > 0 ? 2 : 1,
-                         .level = 18});
+        Playthrough run(
+            {.from = "GlobalMap", .until = c.until, .players = c.partnerLevel > 0 ? 2 : 1, .level = 18});
         RunFrames(1);
         OnTheTempleRoad(c.level);
         if (c.partnerLevel > 0) Persistence::GetPData(1)->charLevel = c.partnerLevel;
-        EXPECT_EQ(FirstPlace(run), c.firstPlace) << c.level << " and " << c.partnerLevel;
+        EXPECT_EQ(FirstPlace(run), c.firstPlace)
+            << c.level << " and " << c.partnerLevel << " until " << c.until;
     }
+}
+
+// Short of the bridge no way leads to the temple beyond it yet: a run to the temple follows the road, and a
+// hero who lags behind the bridge's tier catches up in a side place on the way.
+TEST_F(CatchingUpPlaythrough, ARunBeyondTheBridgeCatchesUpOnTheWay) {
+    Playthrough run({.from = "GlobalMap", .until = "LevelTemple", .level = 14});
+    Persistence::SetVar("Map.Deactivate.Ruins01", 1);
+    RunFrames(1);
+    EXPECT_EQ(FirstPlace(run), "RandomForestEncounter");
 }
 
 // Back in the village a weapon made for weaker enemies than the road's, or one that pierces shields no better

@@ -54,10 +54,10 @@ public:
     /// Whether it sees this blow coming. It misses some, as a person does.
     bool Notices(const CharController& attacker);
 
-    // bot_caution.cpp: where a blow can kill, as in the missions of the board
+    // bot_caution.cpp: where a blow can kill, as in the missions of the board, and for a mage everywhere
 
     /// Whether it fights with care: out of reach of blows that no guard stops, and out of lines of fire.
-    static bool IsCareful();
+    bool IsCareful() const;
     /// Whether he fights from afar, with shots or spells.
     static bool IsShooter(const CharController& enemy);
     /// Whether the blow that this enemy winds up or deals goes through a raised guard.
@@ -115,6 +115,8 @@ private:
     bool Superstrike(const CharController& enemy);
     /// A mage mends his life with his spell when he is badly hurt; returns whether he is casting.
     bool CastHeal();
+    /// Whether a mage swings his book at this enemy rather than read from it.
+    bool Swings(const CharController& enemy) const;
     /// Whether a mage stands off to send his bolt rather than close in with his weapon.
     bool KeepsRange(const CharController& enemy) const;
     /// Whether it still waits for this raised guard to drop; after a while it presses it for a while.

@@ -86,8 +86,11 @@ bool Bot::IsShooter(const CharController& enemy) {
     return FiresShots(enemy);
 }
 
-bool Bot::IsCareful() {
-    return Persistence::Mode() == GameMode::Challenges;
+// A mage does so everywhere: his mana comes slowly and his book's blows barely scratch a shield, so his
+// fights are long, and a blow that he need not have taken is one that his healing spell may not have the mana
+// to mend.
+bool Bot::IsCareful() const {
+    return Persistence::Mode() == GameMode::Challenges || Hero()->CharacterClass == CharClass::Mage;
 }
 
 bool Bot::CannotBlock(const CharController& enemy) const {

@@ -163,8 +163,10 @@ void Bot::FightWith(const CharController& enemy) {
         // In his lane and facing him, the superstrike key sends the bolt.
         Approach(PlaceOf(enemy.Object()), NEAREST_BOLT, FARTHEST_BOLT);
     } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE) && !AwaitsHisBlow(enemy)) {
-        // A book that is out of mana can still be swung with the other key.
-        pad.Tap(hero->Wields(WeaponSkin::Book) && hero->CurrentStamina < 1 ? BlockButton() : StrikeButton());
+        // A book that is out of mana can still be swung with the other key, and so it is against a shield or
+        // armour, which the reading pierces no better than a swing: the mana is kept for the bolt, which goes
+        // through them at its full strength.
+        pad.Tap(Swings(enemy) ? BlockButton() : StrikeButton());
     }
 }
 
@@ -220,6 +222,13 @@ bool Bot::Heal() {
         return false;
     pad.Tap(PadElement::LeftShoulder);
     return true;
+}
+
+bool Bot::Swings(const CharController& enemy) const {
+    const Ref<CharController> hero = Hero();
+    if (!hero->Wields(WeaponSkin::Book)) return false;
+    return hero->CurrentStamina < 1 || (enemy.GetCurrentHealthType() != HealthType::Life &&
+                                        hero->PerkAllowed(Perks::Mag_BoltSpell, true));
 }
 
 bool Bot::KeepsRange(const CharController& enemy) const {

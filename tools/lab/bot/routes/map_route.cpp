@@ -33,6 +33,10 @@ bool Shut(const MapTrigger& zone) {
     return SceneBehind(zone) == ZERU && !zone.LevelEntrance;
 }
 
+bool IsOpen(const MapTrigger& zone) {
+    return !Shut(zone) && zone.GetComponent<Collider>()->Enabled();
+}
+
 float Push(float offset) {
     return std::abs(offset) < DEAD_ZONE ? 0 : Sign(offset);
 }
@@ -60,7 +64,7 @@ class MapRoute : public Route {
         const MapSurvey survey(start, CLEARANCE, CELL);
         // The healer waits for the roots: going back to the village without them runs no errand.
         if (roadAtPlanning == DIDAVU_TREE && destination == VILLAGE && WayTo(survey, DIDAVU_TREE)) return;
-        if (FollowsTheMainRoad()) {
+        if (FollowsTheMainRoad(survey)) {
             if ((entrance = SidePlacesErrand::Pick(survey, CELL, way))) return;
             if (SmithsGambleErrand::Wanted() && WayTo(survey, VILLAGE)) return;
         }
@@ -68,16 +72,20 @@ class MapRoute : public Route {
         Log::Error("the map has no open way to {} or {}", destination, roadAtPlanning);
     }
 
-    /// Whether the run heads for the main road's next place, or for a scene beyond the map's.
-    bool FollowsTheMainRoad() const {
+    /// Whether the run heads for the main road's next place, or for a scene that no way leads to yet, such as
+    /// one beyond the map's, Zeru while its gates are shut or the temple while the bridge still holds: the
+    /// road leads there.
+    bool FollowsTheMainRoad(const MapSurvey& survey) const {
         if (destination == roadAtPlanning || destination == MainRoad::NextFight()) return true;
-        return std::ranges::none_of(World::FindComponents<MapTrigger>(),
-                                    [&](const Ref<MapTrigger>& zone) { return Leads(*zone, destination); });
+        return std::ranges::none_of(World::FindComponents<MapTrigger>(), [&](const Ref<MapTrigger>& zone) {
+            return Leads(*zone, destination) && IsOpen(*zone) &&
+                   !survey.WayTo(Vec2(zone->Object().Position()), CELL).empty();
+        });
     }
 
     bool WayTo(const MapSurvey& survey, std::string_view goal) {
         for (const Ref<MapTrigger>& zone : World::FindComponents<MapTrigger>()) {
-            if (!Leads(*zone, goal) || Shut(*zone) || !zone->GetComponent<Collider>()->Enabled()) continue;
+            if (!Leads(*zone, goal) || !IsOpen(*zone)) continue;
             entrance = zone;
             way = survey.WayTo(Vec2(zone->Object().Position()), CELL);
             if (!way.empty()) return true;
