@@ -94,11 +94,20 @@ private:
 
     /// Dodges or runs out of the reach of this enemy's blow, or steps out of the lane of his shot.
     void EscapeBlow(const CharController& enemy, Vec2 way);
+    /// Meets a shot that this enemy draws on it: it fights on through the draw and steps out of the shot's
+    /// lane only as late as still clears it. Returns whether it steps now; none for a blow that is no
+    /// timed shot.
+    std::optional<bool> MeetShot(const CharController& enemy, Vec2 way);
     /// Meets a superstrike or a tackle that comes at it with a run-up: one that a guard stops it blocks,
     /// facing him, as it lands; any other it steps out of the lane of, or dodges through once he is upon it.
     void MeetCharge(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
+    /// Which way in depth, -1 or +1, takes it out of a lane that lies this far from its own (the lane's z
+    /// less its own): away from the lane where the ground leaves room for it, else across it.
+    float OutOfLane(float laneOffset) const;
+    /// Whether the ground and what stands on it leave the hero room this far from him in depth.
+    bool HasRoomInDepth(float offset) const;
 
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;
@@ -123,6 +132,8 @@ private:
     int framesBlocked = 0;
     int detourFrames = 0;
     Vec2 detour;
+    /// Until when it presses on into an enemy who is too near, having found no room behind it.
+    int pressesOnUntilFrame = 0;
 
     struct Blow {
         Ref<CharController> attacker;

@@ -4,7 +4,10 @@
 #include "ai/bosses/special_crystal_golem_mage.h"
 #include "camera_fx/fx_lightning_effect.h"
 #include "combat_data/data_set.h"
+#include "combat_data/projectile_emitter.h"
+#include "combat_data/projectile_script.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -32,6 +35,14 @@ constexpr float DODGE_LEAD_SECONDS = 0.15f;
 constexpr float GUARD_LEAD_SECONDS = 0.2f;
 /// Running from a blow, it goes this far beyond the blow's reach before it stops to let it pass.
 constexpr float CLEAR_OF_THE_BLOW = 0.4f;
+/// A missile or a charge passes a hero who stands this far from its lane in depth.
+constexpr float CLEAR_OF_THE_LANE = 0.9f;
+/// How fast a hero walks in depth, and how much sooner than that needs it steps out of a shot's lane: a
+/// blow of its own may still hold it for a moment.
+constexpr float DEPTH_SPEED = 4;
+constexpr float SIDESTEP_LEAD_SECONDS = 0.35f;
+/// A shot whose missile is not yet in the shooter's hand is taken to fly as the slowest arrow does.
+constexpr float SLOWEST_SHOT = 11;
 
 /// The blow that a fighter is winding up or dealing, by its clip.
 int BlowOf(const CharController& fighter) {
@@ -100,7 +111,11 @@ std::optional<float> Bot::SecondsToBlow(const CharController& enemy) {
     const Asset<AnimationClip> clip =
         animator.ClipIn(animator.SlotOf(charges ? S::AnimationHash_Superstrike : StateOf(blow)));
     if (!clip) return {};
-    const auto landing = std::ranges::find(clip->events, Name("AttackEvent"), &AnimationEvent::message);
+    // A shot is loosed where the missile leaves the hand.
+    const auto landing = std::ranges::find_if(clip->events, [](const AnimationEvent& event) {
+        return event.message == Name("AttackEvent") || event.message == Name("EventDetachProjectile") ||
+               event.message == Name("EventCreateAndDetachProjectile");
+    });
     if (landing == clip->events.end()) return {};
     const float speed = animator.GetFloat(charges ? S::sStrikeAttackSpeedMultiplier5 : SpeedOf(blow));
     const float pace = speed > 0 ? speed : 1;
@@ -133,7 +148,7 @@ void Bot::MeetCharge(const CharController& enemy, Vec2 way) {
         if (*landsIn <= GUARD_LEAD_SECONDS) pad.Tap(BlockButton());
         return;
     }
-    pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+    pad.Tilt(0, OutOfLane(way.y));
     if (std::abs(way.x) < 2 && landsIn.value_or(0) <= DODGE_LEAD_SECONDS) pad.Tap(PadElement::X);
 }
 
@@ -142,7 +157,7 @@ void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
     const float side = Sign(way.x);
     // A shot is left to fly past in the next lane.
     if (FiresShots(enemy)) {
-        pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+        pad.Tilt(0, OutOfLane(way.y));
         return;
     }
     // Beyond his reach it lets the blow fall short, and steps in while he recovers.
@@ -162,8 +177,44 @@ void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
         pad.Hold(PadElement::RightTrigger);
         pad.Tilt(-side, 0);
     } else {
-        pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+        pad.Tilt(0, OutOfLane(way.y));
     }
+}
+
+std::optional<bool> Bot::MeetShot(const CharController& enemy, Vec2 way) {
+    const std::optional<float> loosedIn = FiresShots(enemy) ? SecondsToBlow(enemy) : std::nullopt;
+    if (!loosedIn) return {};
+    // Once it is loosed the missile itself is watched; a shooter who faces away shoots somebody else.
+    if (*loosedIn < 0 || enemy.Facing() == Sign(way.x) || std::abs(way.y) >= CLEAR_OF_THE_LANE) return false;
+    const Ref<ProjectileEmitter> emitter = enemy.Object().GetComponentInChildren<ProjectileEmitter>();
+    const Ref<ProjectileScript> nocked = emitter && emitter->spawnedProjectile
+                                             ? emitter->spawnedProjectile->GetComponent<ProjectileScript>()
+                                             : nullptr;
+    const float speed = nocked && nocked->speedX != 0 ? std::abs(nocked->speedX) : SLOWEST_SHOT;
+    const float arrives = *loosedIn + std::max(0.f, std::abs(way.x) - HALF_A_HERO) / speed;
+    const float side = OutOfLane(way.y);
+    const float depth = CLEAR_OF_THE_LANE + std::abs(way.y) * (side == Sign(way.y) ? 1 : -1);
+    if (arrives > depth / DEPTH_SPEED + SIDESTEP_LEAD_SECONDS || !Notices(enemy)) return false;
+    pad.Tilt(0, side);
+    return true;
+}
+
+float Bot::OutOfLane(float laneOffset) const {
+    // Pressed against the back wall or the front edge, stepping away would get it nowhere while the shot
+    // flies: it crosses the lane instead, which the long draw of a bow leaves time for.
+    const float away = laneOffset > 0 ? -1.f : 1.f;
+    const float aside = std::abs(laneOffset);
+    const auto hasRoom = [&](float side, float needed) {
+        return HasRoomInDepth(side * needed / 2) && HasRoomInDepth(side * needed);
+    };
+    if (aside >= CLEAR_OF_THE_LANE || hasRoom(away, CLEAR_OF_THE_LANE - aside)) return away;
+    return hasRoom(-away, CLEAR_OF_THE_LANE + aside) ? -away : away;
+}
+
+bool Bot::HasRoomInDepth(float offset) const {
+    const Ref<CharController> hero = Hero();
+    const Vec3 local = LevelPositionOf(hero->Object()) + Vec3(0, 0, offset);
+    return hero->TestPositionReachable(LevelSettings::SPT()->TransformPoint(local));
 }
 
 bool Bot::LeaveLineOfFire() {
@@ -178,9 +229,9 @@ bool Bot::LeaveLineOfFire() {
         const float aside = along.x * from.y - along.y * from.x;
         if (ahead < 0 || ahead > BEAM_RANGE || std::abs(aside) > OUT_OF_THE_BEAM || !Notices(*brain->cc()))
             continue;
-        // Away from the line; from right on it, across the middle of the ground, where there is room.
-        const float away = std::abs(aside) > 0.2f ? Sign(aside * along.x) : (Place().y > 0 ? -1.f : 1.f);
-        pad.Tilt(0, away);
+        // Away from the line where there is room, else across it. The side is kept by where the line lies,
+        // not by where the hero stands, or from right on it he would turn back at every step.
+        pad.Tilt(0, OutOfLane(-aside * Sign(along.x)));
         return true;
     }
     return false;
