@@ -105,9 +105,14 @@ private:
     bool LeaveLineOfFire();
     /// Which way in depth, -1 or +1, takes it out of a lane that lies this far from its own (the lane's z
     /// less its own): away from the lane where the ground leaves room for it, else across it.
-    float OutOfLane(float laneOffset) const;
-    /// Whether the ground and what stands on it leave the hero room this far from him in depth.
-    bool HasRoomInDepth(float offset) const;
+    float OutOfLane(float laneOffset);
+    /// The same for a line in any heading: `across` is square to it, and `aside` how far along that the
+    /// hero stands from it. Returns `across` or its opposite.
+    Vec2 OutOfLine(Vec2 across, float aside);
+    /// The side that the ground leaves it now, whichever it took before.
+    Vec2 WayOutOfLine(Vec2 across, float aside) const;
+    /// Whether the ground and what stands on it leave the hero room this far from him.
+    bool HasRoomAt(Vec2 offset) const;
 
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;
@@ -134,6 +139,9 @@ private:
     Vec2 detour;
     /// Until when it presses on into an enemy who is too near, having found no room behind it.
     int pressesOnUntilFrame = 0;
+    /// The way it last took out of a line of fire, and when.
+    Vec2 outOfLine;
+    int outOfLineFrame = -100;
 
     struct Blow {
         Ref<CharController> attacker;

@@ -192,28 +192,44 @@ std::optional<bool> Bot::MeetShot(const CharController& enemy, Vec2 way) {
                                              : nullptr;
     const float speed = nocked && nocked->speedX != 0 ? std::abs(nocked->speedX) : SLOWEST_SHOT;
     const float arrives = *loosedIn + std::max(0.f, std::abs(way.x) - HALF_A_HERO) / speed;
-    const float side = OutOfLane(way.y);
-    const float depth = CLEAR_OF_THE_LANE + std::abs(way.y) * (side == Sign(way.y) ? 1 : -1);
+    const bool crosses = WayOutOfLine({0, 1}, -way.y).y == Sign(way.y);
+    const float depth = CLEAR_OF_THE_LANE + std::abs(way.y) * (crosses ? 1 : -1);
     if (arrives > depth / DEPTH_SPEED + SIDESTEP_LEAD_SECONDS || !Notices(enemy)) return false;
-    pad.Tilt(0, side);
+    pad.Tilt(0, OutOfLane(way.y));
     return true;
 }
 
-float Bot::OutOfLane(float laneOffset) const {
-    // Pressed against the back wall or the front edge, stepping away would get it nowhere while the shot
-    // flies: it crosses the lane instead, which the long draw of a bow leaves time for.
-    const float away = laneOffset > 0 ? -1.f : 1.f;
-    const float aside = std::abs(laneOffset);
-    const auto hasRoom = [&](float side, float needed) {
-        return HasRoomInDepth(side * needed / 2) && HasRoomInDepth(side * needed);
-    };
-    if (aside >= CLEAR_OF_THE_LANE || hasRoom(away, CLEAR_OF_THE_LANE - aside)) return away;
-    return hasRoom(-away, CLEAR_OF_THE_LANE + aside) ? -away : away;
+float Bot::OutOfLane(float laneOffset) {
+    return OutOfLine({0, 1}, -laneOffset).y;
 }
 
-bool Bot::HasRoomInDepth(float offset) const {
+Vec2 Bot::OutOfLine(Vec2 across, float aside) {
+    // Once it has chosen a side it keeps to it while the threat lasts: the room that it finds changes as
+    // it goes, and at the edge of that room it would otherwise turn back at every step.
+    constexpr int KEPT_FRAMES = 10;
+    const bool keeps =
+        Clock::FrameCount() - outOfLineFrame <= KEPT_FRAMES && std::abs(glm::dot(outOfLine, across)) > 0.7f;
+    outOfLine = keeps ? across * Sign(glm::dot(outOfLine, across)) : WayOutOfLine(across, aside);
+    outOfLineFrame = Clock::FrameCount();
+    return outOfLine;
+}
+
+Vec2 Bot::WayOutOfLine(Vec2 across, float aside) const {
+    // Pressed against the back wall, the front edge or the screen's, stepping away would get it nowhere
+    // while the shot flies: it crosses the line instead, which the long draw of a bow leaves time for.
+    const Vec2 away = across * (aside < 0 ? -1.f : 1.f);
+    const float off = std::abs(aside);
+    const auto hasRoom = [&](Vec2 way, float needed) {
+        return HasRoomAt(way * (needed / 2)) && HasRoomAt(way * needed) &&
+               IsOnScreen(Place().x + way.x * needed);
+    };
+    const bool awayIsOpen = off >= CLEAR_OF_THE_LANE || hasRoom(away, CLEAR_OF_THE_LANE - off);
+    return awayIsOpen || !hasRoom(-away, CLEAR_OF_THE_LANE + off) ? away : -away;
+}
+
+bool Bot::HasRoomAt(Vec2 offset) const {
     const Ref<CharController> hero = Hero();
-    const Vec3 local = LevelPositionOf(hero->Object()) + Vec3(0, 0, offset);
+    const Vec3 local = LevelPositionOf(hero->Object()) + Vec3(offset.x, 0, offset.y);
     return hero->TestPositionReachable(LevelSettings::SPT()->TransformPoint(local));
 }
 
@@ -229,9 +245,10 @@ bool Bot::LeaveLineOfFire() {
         const float aside = along.x * from.y - along.y * from.x;
         if (ahead < 0 || ahead > BEAM_RANGE || std::abs(aside) > OUT_OF_THE_BEAM || !Notices(*brain->cc()))
             continue;
-        // Away from the line where there is room, else across it. The side is kept by where the line lies,
-        // not by where the hero stands, or from right on it he would turn back at every step.
-        pad.Tilt(0, OutOfLane(-aside * Sign(along.x)));
+        // Square to the line, which runs aslant when he aims at one who is deeper or shallower than himself:
+        // along it there is no way out.
+        const Vec2 way = OutOfLine({-along.y, along.x}, aside);
+        pad.Tilt(way.x, way.y);
         return true;
     }
     return false;
