@@ -287,6 +287,55 @@ INSTANTIATE_TEST_SUITE_P(Classes, ChopPlaythrough,
                          testing::Values(CharClass::Warrior, CharClass::Rogue, CharClass::Mage,
                                          CharClass::Archer));
 
+class ShotPlaythrough : public DuelPlaythrough {};
+
+// Where one shot costs a life bar, a shot drawn on the hero is got out of the lane of: with his back to the
+// fence the hero crosses the lane rather than press against the fence, and from right on a golem's line of
+// aim he keeps to one side of it rather than turn back at every step. Across the open ground he fights on
+// through the draw and steps aside in time.
+TEST_F(ShotPlaythrough, TheBotGetsOutOfTheLaneOfAShotDrawnOnIt) {
+    // The bot of this seed notices the first blow that it sees: it misses one in four.
+    constexpr int SEED = 3;
+    const struct {
+        const char* shooter;
+        float heroZ, laneZ, apart;
+    } CASES[] = {
+        {"enemies/archer_lieutenant", 2.5f, 2, 3},
+        {"enemies/arbalist", -2.5f, -2.1f, 6},
+        {"enemies/archer_lieutenant", 0, -0.4f, 6},
+        {"enemies/crystal_golem_mage", 0, 0, 6},
+    };
+    for (const auto& shot : CASES) {
+        World::Reset();
+        Playthrough run({.from = "Yard", .charClass = CharClass::Warrior, .seed = SEED, .level = 45});
+        RunFrames(1);
+        Persistence::Instance->gameMode = GameMode::Challenges;
+        const Ref<CharController> hero = CharController::All().front();
+        ASSERT_TRUE(Bot(0, SEED).Notices(*hero));
+        const Ref<CharController> shooter = Enemy(Template(shot.shooter));
+        const Ref<GameObject> level = LevelSettings::SPT();
+        const Vec3 at = level->InverseTransformPoint(hero->Object().Position());
+        hero->Object().SetPosition(level->TransformPoint({at.x, at.y, shot.heroZ}));
+        shooter->Object().SetPosition(level->TransformPoint({at.x + shot.apart, at.y, shot.laneZ}));
+        shooter->TurnedRight = false;
+        const int life = hero->CurrentLife;
+        bool drawn = false;
+        const bool over = RunUntil(
+            [&] {
+                if (!drawn && shooter->IsCanControl()) shooter->InputStrike(AttackId::Strike1);
+                drawn = drawn || shooter->IsAttackPrepare() || shooter->IsAttacking();
+                run.Observe();
+                run.PressButtons();
+                return hero->CurrentLife < life ||
+                       (drawn && !shooter->IsAttackPrepare() && !shooter->IsAttacking());
+            },
+            8);
+        ASSERT_TRUE(over && drawn) << shot.shooter << " never shot";
+        RunSeconds(1);
+        EXPECT_EQ(hero->CurrentLife, life) << shot.shooter << " struck the hero at z " << shot.heroZ;
+    }
+}
+
 class MagePerks : public GameTest {};
 
 // Alone in the story a mage lives by his healing spell: he saves his points for it rather than spend them on

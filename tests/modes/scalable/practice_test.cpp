@@ -323,7 +323,7 @@ TEST_F(PracticePlaythrough, TheBotSetsUpEightEnemiesAtLevelOneHundredAndFightsTo
          false},
         {CharClass::Mage,
          2,
-         {"Vererud", "Vererud", "CrystalGolemMage", "CrystalGolemMage", "HeavyKnightLieutenant",
+         {"Vererud", "Vererud", "Vererud", "HeavyKnightLieutenant", "HeavyKnightLieutenant",
           "BerserkerGeneral", "ArcherViolet", "GrenadierFire"},
          true},
     };

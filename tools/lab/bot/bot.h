@@ -69,6 +69,8 @@ public:
     static bool StrikesAllRound(const CharController& enemy);
     /// How long until that blow lands, by its clip: below 0 once it has, none when he deals none.
     static std::optional<float> SecondsToBlow(const CharController& enemy);
+    /// Whether the blow that he winds up leaves his hand as a missile, rather than landing by its reach.
+    static bool LoosesMissile(const CharController& enemy);
     /// Steps out of the lane of a shooter who winds up a shot that its guard does not stop, before the shot
     /// comes: the lightning of a mage strikes the length of his lane at once. Returns whether it does.
     bool LeaveLaneOfShot();
@@ -99,11 +101,25 @@ private:
 
     /// Dodges or runs out of the reach of this enemy's blow, or steps out of the lane of his shot.
     void EscapeBlow(const CharController& enemy, Vec2 way);
+    /// Meets a shot that this enemy draws on it: it fights on through the draw and steps out of the shot's
+    /// lane only as late as still clears it. Returns whether it steps now; none for a blow that is no
+    /// timed shot.
+    std::optional<bool> MeetShot(const CharController& enemy, Vec2 way);
     /// Meets a superstrike or a tackle that comes at it with a run-up: one that a guard stops it blocks,
     /// facing him, as it lands; any other it steps out of the lane of, or dodges through once he is upon it.
     void MeetCharge(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
+    /// Which way in depth, -1 or +1, takes it out of a lane that lies this far from its own (the lane's z
+    /// less its own): away from the lane where the ground leaves room for it, else across it.
+    float OutOfLane(float laneOffset);
+    /// The same for a line in any heading: `across` is square to it, and `aside` how far along that the
+    /// hero stands from it. Returns `across` or its opposite.
+    Vec2 OutOfLine(Vec2 across, float aside);
+    /// The side that the ground leaves it now, whichever it took before.
+    Vec2 WayOutOfLine(Vec2 across, float aside) const;
+    /// Whether the ground and what stands on it leave the hero room this far from him.
+    bool HasRoomAt(Vec2 offset) const;
 
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;
@@ -130,6 +146,11 @@ private:
     int framesBlocked = 0;
     int detourFrames = 0;
     Vec2 detour;
+    /// Until when it presses on into an enemy who is too near, having found no room behind it.
+    int pressesOnUntilFrame = 0;
+    /// The way it last took out of a line of fire, and when.
+    Vec2 outOfLine;
+    int outOfLineFrame = -100;
 
     struct Blow {
         Ref<CharController> attacker;

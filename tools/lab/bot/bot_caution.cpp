@@ -4,7 +4,10 @@
 #include "ai/bosses/special_crystal_golem_mage.h"
 #include "camera_fx/fx_lightning_effect.h"
 #include "combat_data/data_set.h"
+#include "combat_data/projectile_emitter.h"
+#include "combat_data/projectile_script.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -38,6 +41,14 @@ constexpr float DODGE_LEAD_SECONDS = 0.15f;
 constexpr float GUARD_LEAD_SECONDS = 0.2f;
 /// Running from a blow, it goes this far beyond the blow's reach before it stops to let it pass.
 constexpr float CLEAR_OF_THE_BLOW = 0.4f;
+/// A missile or a charge passes a hero who stands this far from its lane in depth.
+constexpr float CLEAR_OF_THE_LANE = 0.9f;
+/// How fast a hero walks in depth, and how much sooner than that needs it steps out of a shot's lane: a
+/// blow of its own may still hold it for a moment.
+constexpr float DEPTH_SPEED = 4;
+constexpr float SIDESTEP_LEAD_SECONDS = 0.35f;
+/// A shot whose missile is not yet in the shooter's hand is taken to fly as the slowest arrow does.
+constexpr float SLOWEST_SHOT = 11;
 
 /// The blow that a fighter is winding up or dealing, by its clip.
 int BlowOf(const CharController& fighter) {
@@ -104,7 +115,17 @@ bool Bot::CannotBlock(const CharController& enemy) const {
     return entry && entry->IsUnblockable();
 }
 
-std::optional<float> Bot::SecondsToBlow(const CharController& enemy) {
+namespace {
+
+/// Where the blow that he winds up or deals lands, or for a shot leaves his hand, in its clip: none for a
+/// blow that does neither, as a bolt of lightning from the sky.
+struct Landing {
+    Asset<AnimationClip> clip;
+    const AnimationEvent* event = nullptr;
+    float pace = 1;
+};
+
+std::optional<Landing> LandingOf(const CharController& enemy) {
     using S = CharStates;
     const int blow = BlowOf(enemy);
     const bool charges = enemy.InState({S::AnimationHash_Superstrike});
@@ -113,12 +134,29 @@ std::optional<float> Bot::SecondsToBlow(const CharController& enemy) {
     const Asset<AnimationClip> clip =
         animator.ClipIn(animator.SlotOf(charges ? S::AnimationHash_Superstrike : StateOf(blow)));
     if (!clip) return {};
-    const auto landing = std::ranges::find(clip->events, Name("AttackEvent"), &AnimationEvent::message);
+    const auto landing = std::ranges::find_if(clip->events, [](const AnimationEvent& event) {
+        return event.message == Name("AttackEvent") || event.message == Name("EventDetachProjectile") ||
+               event.message == Name("EventCreateAndDetachProjectile");
+    });
     if (landing == clip->events.end()) return {};
     const float speed = animator.GetFloat(charges ? S::sStrikeAttackSpeedMultiplier5 : SpeedOf(blow));
-    const float pace = speed > 0 ? speed : 1;
-    if (enemy.IsAttackPrepare()) return std::max(0.f, enemy.attackPrepareTime) + landing->time / pace;
-    return (landing->time - enemy.CurrentAnimationNormalizedTime * clip->length) / pace;
+    return Landing{clip, &*landing, speed > 0 ? speed : 1};
+}
+
+}  // namespace
+
+std::optional<float> Bot::SecondsToBlow(const CharController& enemy) {
+    const std::optional<Landing> landing = LandingOf(enemy);
+    if (!landing) return {};
+    if (enemy.IsAttackPrepare())
+        return std::max(0.f, enemy.attackPrepareTime) + landing->event->time / landing->pace;
+    return (landing->event->time - enemy.CurrentAnimationNormalizedTime * landing->clip->length) /
+           landing->pace;
+}
+
+bool Bot::LoosesMissile(const CharController& enemy) {
+    const std::optional<Landing> landing = LandingOf(enemy);
+    return landing && landing->event->message != Name("AttackEvent");
 }
 
 Vec2 Bot::ReachOfBlow(const CharController& enemy) {
@@ -146,7 +184,7 @@ void Bot::MeetCharge(const CharController& enemy, Vec2 way) {
         if (*landsIn <= GUARD_LEAD_SECONDS) pad.Tap(BlockButton());
         return;
     }
-    pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+    pad.Tilt(0, OutOfLane(way.y));
     if (std::abs(way.x) < 2 && landsIn.value_or(0) <= DODGE_LEAD_SECONDS) pad.Tap(PadElement::X);
 }
 
@@ -155,8 +193,8 @@ void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
     const float side = Sign(way.x);
     // A shot is left to fly past in the next lane. What lands by its reach, as a mage's blast about him
     // does, lands there all the same.
-    if (FiresShots(enemy) && !SecondsToBlow(enemy)) {
-        pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+    if (FiresShots(enemy) && (LoosesMissile(enemy) || !SecondsToBlow(enemy))) {
+        pad.Tilt(0, OutOfLane(way.y));
         return;
     }
     // Beyond his reach it lets the blow fall short, and steps in while he recovers.
@@ -176,8 +214,62 @@ void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
         pad.Hold(PadElement::RightTrigger);
         pad.Tilt(-side, 0);
     } else {
-        pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+        pad.Tilt(0, OutOfLane(way.y));
     }
+}
+
+std::optional<bool> Bot::MeetShot(const CharController& enemy, Vec2 way) {
+    // A blast about him lands by its reach, and is run from, not stepped aside of.
+    const std::optional<float> loosedIn =
+        FiresShots(enemy) && LoosesMissile(enemy) ? SecondsToBlow(enemy) : std::nullopt;
+    if (!loosedIn) return {};
+    // Once it is loosed the missile itself is watched; a shooter who faces away shoots somebody else.
+    if (*loosedIn < 0 || enemy.Facing() == Sign(way.x) || std::abs(way.y) >= CLEAR_OF_THE_LANE) return false;
+    const Ref<ProjectileEmitter> emitter = enemy.Object().GetComponentInChildren<ProjectileEmitter>();
+    const Ref<ProjectileScript> nocked = emitter && emitter->spawnedProjectile
+                                             ? emitter->spawnedProjectile->GetComponent<ProjectileScript>()
+                                             : nullptr;
+    const float speed = nocked && nocked->speedX != 0 ? std::abs(nocked->speedX) : SLOWEST_SHOT;
+    const float arrives = *loosedIn + std::max(0.f, std::abs(way.x) - HALF_A_HERO) / speed;
+    const bool crosses = WayOutOfLine({0, 1}, -way.y).y == Sign(way.y);
+    const float depth = CLEAR_OF_THE_LANE + std::abs(way.y) * (crosses ? 1 : -1);
+    if (arrives > depth / DEPTH_SPEED + SIDESTEP_LEAD_SECONDS || !Notices(enemy)) return false;
+    pad.Tilt(0, OutOfLane(way.y));
+    return true;
+}
+
+float Bot::OutOfLane(float laneOffset) {
+    return OutOfLine({0, 1}, -laneOffset).y;
+}
+
+Vec2 Bot::OutOfLine(Vec2 across, float aside) {
+    // Once it has chosen a side it keeps to it while the threat lasts: the room that it finds changes as
+    // it goes, and at the edge of that room it would otherwise turn back at every step.
+    constexpr int KEPT_FRAMES = 10;
+    const bool keeps =
+        Clock::FrameCount() - outOfLineFrame <= KEPT_FRAMES && std::abs(glm::dot(outOfLine, across)) > 0.7f;
+    outOfLine = keeps ? across * Sign(glm::dot(outOfLine, across)) : WayOutOfLine(across, aside);
+    outOfLineFrame = Clock::FrameCount();
+    return outOfLine;
+}
+
+Vec2 Bot::WayOutOfLine(Vec2 across, float aside) const {
+    // Pressed against the back wall, the front edge or the screen's, stepping away would get it nowhere
+    // while the shot flies: it crosses the line instead, which the long draw of a bow leaves time for.
+    const Vec2 away = across * (aside < 0 ? -1.f : 1.f);
+    const float off = std::abs(aside);
+    const auto hasRoom = [&](Vec2 way, float needed) {
+        return HasRoomAt(way * (needed / 2)) && HasRoomAt(way * needed) &&
+               IsOnScreen(Place().x + way.x * needed);
+    };
+    const bool awayIsOpen = off >= CLEAR_OF_THE_LANE || hasRoom(away, CLEAR_OF_THE_LANE - off);
+    return awayIsOpen || !hasRoom(-away, CLEAR_OF_THE_LANE + off) ? away : -away;
+}
+
+bool Bot::HasRoomAt(Vec2 offset) const {
+    const Ref<CharController> hero = Hero();
+    const Vec3 local = LevelPositionOf(hero->Object()) + Vec3(offset.x, 0, offset.y);
+    return hero->TestPositionReachable(LevelSettings::SPT()->TransformPoint(local));
 }
 
 bool Bot::LeaveLineOfFire() {
@@ -192,9 +284,10 @@ bool Bot::LeaveLineOfFire() {
         const float aside = along.x * from.y - along.y * from.x;
         if (ahead < 0 || ahead > BEAM_RANGE || std::abs(aside) > OUT_OF_THE_BEAM || !Notices(*brain->cc()))
             continue;
-        // Away from the line; from right on it, across the middle of the ground, where there is room.
-        const float away = std::abs(aside) > 0.2f ? Sign(aside * along.x) : (Place().y > 0 ? -1.f : 1.f);
-        pad.Tilt(0, away);
+        // Square to the line, which runs aslant when he aims at one who is deeper or shallower than himself:
+        // along it there is no way out.
+        const Vec2 way = OutOfLine({-along.y, along.x}, aside);
+        pad.Tilt(way.x, way.y);
         return true;
     }
     return false;

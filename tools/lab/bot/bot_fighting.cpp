@@ -298,8 +298,14 @@ bool Bot::Defend() {
         // What no guard stops it gets away from as soon as the wind-up shows, and keeps away from until
         // the blow has fallen: a long blade reaches further than his steps, and a giant's blow wider than
         // his lane. Outside the missions it does so with shooters alone, whose every blow goes through its
-        // guard, as a mage's blast about him does.
+        // guard: it runs from the blast about a mage, and steps out of the lane of a shot.
         const bool unguarded = (careful || IsShooter(enemy)) && CannotBlock(enemy);
+        // A guard that stops shots is up only for a moment, which a long draw makes hard to meet: the
+        // shot's lane is left all the same.
+        if (const std::optional<bool> steps = careful ? MeetShot(enemy, way) : std::nullopt) {
+            if (*steps) return true;
+            continue;
+        }
         const std::optional<float> landsIn = unguarded ? SecondsToBlow(enemy) : std::nullopt;
         const Vec2 reachOfBlow = landsIn ? ReachOfBlow(enemy) : Vec2(0);
         if (std::abs(way.y) > std::max(0.9f, reachOfBlow.y + 0.1f) ||
@@ -339,7 +345,7 @@ bool Bot::Evade() {
         if (!shooter || shooter->IsCharPlayer() || missile->Object().IsInside(shooter->Object())) continue;
         const Vec2 way = Offset(*hero, *missile);
         if (std::abs(way.y) > 0.9f || missile->speedX * way.x >= 0 || !Notices(*shooter)) continue;
-        pad.Tilt(0, way.y > 0 ? -1.f : 1.f);
+        pad.Tilt(0, OutOfLane(way.y));
         return true;
     }
     return false;

@@ -14,6 +14,8 @@ constexpr float RUNNING_DISTANCE = 4;
 constexpr int FRAMES_UNTIL_DETOUR = 20;
 /// How much of a blow's reach it gives up to get out of a place where the key would use something.
 constexpr float CLEAR_OF_USE = 0.3f;
+/// A little longer than a hero who is held up waits before he tries his way round what holds him.
+constexpr int PRESSING_ON_FRAMES = FRAMES_UNTIL_DETOUR + 5;
 
 float Toward(float way, float tolerance) {
     return std::abs(way) > tolerance ? Sign(way) : 0;
@@ -105,7 +107,12 @@ bool Bot::Approach(Vec2 point, float nearest, float farthest) {
     if (std::abs(way.x) > farthest) direction.x = side;
     // Turning round costs a step, so it backs off further than it must.
     const float room = Hero()->Facing() == side ? nearest : (nearest + farthest) / 2;
-    if (std::abs(way.x) < room) direction.x = IsOnScreen(Place().x - side) ? -side : side;
+    if (std::abs(way.x) < room) {
+        // With the screen's edge at its back it has no room to step back, and presses on. It keeps to that
+        // for a while, or at the very edge of that room it would step back and forth for ever.
+        if (!IsOnScreen(Place().x - side)) pressesOnUntilFrame = Clock::FrameCount() + PRESSING_ON_FRAMES;
+        direction.x = Clock::FrameCount() < pressesOnUntilFrame ? side : -side;
+    }
     if (direction == Vec2(0) && Hero()->Facing() != side) direction.x = side;
     if (direction == Vec2(0)) {
         if (keyTaken) pad.Tilt(side, 0);
