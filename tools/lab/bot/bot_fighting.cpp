@@ -289,8 +289,10 @@ bool Bot::Defend() {
         // What no guard stops it gets away from as soon as the wind-up shows, and keeps away from until
         // the blow has fallen: a long blade reaches further than his steps, and a giant's blow wider than
         // his lane. Outside the missions it does so with shooters alone, whose every blow goes through its
-        // guard, as a mage's blast about him does.
-        const bool unguarded = (careful || IsShooter(enemy)) && CannotBlock(enemy);
+        // guard, as a mage's blast about him does; and a mage, in cloth, with the great weapons' crushing
+        // blows, which fell him whatever he holds up against them.
+        const bool crushesMage = hero->CharacterClass == CharClass::Mage && Crushes(enemy);
+        const bool unguarded = ((careful || IsShooter(enemy)) && CannotBlock(enemy)) || crushesMage;
         const std::optional<float> landsIn = unguarded ? SecondsToBlow(enemy) : std::nullopt;
         const Vec2 reachOfBlow = landsIn ? ReachOfBlow(enemy) : Vec2(0);
         if (std::abs(way.y) > std::max(0.9f, reachOfBlow.y + 0.1f) ||
