@@ -253,34 +253,48 @@ TEST_F(SharingPlaythrough, TheHeroBehindLandsTheLastBlowWhileHeIsHale) {
     }
 }
 
-class ChopPlaythrough : public DuelPlaythrough {};
+class ChopPlaythrough : public DuelPlaythrough {
+protected:
+    /// The life that the hero of this class loses to the heavy knight's first chop, from a step and a half
+    /// in front of him, fighting with care or not, and with his mana or without it.
+    int LifeLostToTheChop(CharClass charClass, bool careful, bool outOfMana = false) {
+        // The bot of this seed notices the first blow that it sees: it misses one in four.
+        constexpr int SEED = 3;
+        Playthrough run({.from = "Yard", .charClass = charClass, .seed = SEED, .level = 45});
+        RunFrames(1);
+        if (careful) Persistence::Instance->gameMode = GameMode::Challenges;
+        const Ref<CharController> hero = CharController::All().front();
+        EXPECT_TRUE(Bot(0, SEED).Notices(*hero));
+        const Ref<CharController> knight = Enemy(Template("enemies/heavy_knight"));
+        const Vec3 at = LevelSettings::SPT()->InverseTransformPoint(knight->Object().Position());
+        hero->Object().SetPosition(LevelSettings::SPT()->TransformPoint(at - Vec3(1.5f, 0, 0)));
+        if (outOfMana) hero->CurrentStamina = 0;
+        const int life = hero->CurrentLife;
+        bool woundUp = false;
+        const bool fallen = RunUntil(
+            [&] {
+                woundUp = woundUp || knight->IsAttackPrepare();
+                run.Observe();
+                run.PressButtons();
+                return woundUp && Bot::SecondsToBlow(*knight).value_or(0) < -0.2f;
+            },
+            6);
+        EXPECT_TRUE(fallen) << "the knight never chopped";
+        return life - hero->CurrentLife;
+    }
+};
 
 // The heavy knight's chop goes through a guard and reaches three units, further than a dodge's hop carries
 // a hero out of it: taken as the wind-up shows, the dodge is over before the blade comes down. Rolled just
 // before the blow lands, it lets the blow pass through.
 TEST_P(ChopPlaythrough, ADodgeTimedToTheHeavyKnightsChopLetsItPassThrough) {
-    // The bot of this seed notices the first blow that it sees: it misses one in four.
-    constexpr int SEED = 3;
-    Playthrough run({.from = "Yard", .charClass = GetParam(), .seed = SEED, .level = 45});
-    RunFrames(1);
-    Persistence::Instance->gameMode = GameMode::Challenges;
-    const Ref<CharController> hero = CharController::All().front();
-    ASSERT_TRUE(Bot(0, SEED).Notices(*hero));
-    const Ref<CharController> knight = Enemy(Template("enemies/heavy_knight"));
-    const Vec3 at = LevelSettings::SPT()->InverseTransformPoint(knight->Object().Position());
-    hero->Object().SetPosition(LevelSettings::SPT()->TransformPoint(at - Vec3(1.5f, 0, 0)));
-    const int life = hero->CurrentLife;
-    bool woundUp = false;
-    const bool fallen = RunUntil(
-        [&] {
-            woundUp = woundUp || knight->IsAttackPrepare();
-            run.Observe();
-            run.PressButtons();
-            return woundUp && Bot::SecondsToBlow(*knight).value_or(0) < -0.2f;
-        },
-        6);
-    ASSERT_TRUE(fallen) << "the knight never chopped";
-    EXPECT_EQ(hero->CurrentLife, life) << EnumName(GetParam()) << " was struck";
+    EXPECT_EQ(LifeLostToTheChop(GetParam(), true), 0) << EnumName(GetParam()) << " was struck";
+}
+
+// A mage in cloth has no life to trade for a crushing blow, so he keeps out of the chop in the story too,
+// even when he is out of mana and fights where he stands rather than stand off to send his bolt.
+TEST_F(ChopPlaythrough, AMageKeepsOutOfTheChopInTheStoryToo) {
+    EXPECT_EQ(LifeLostToTheChop(CharClass::Mage, false, true), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ChopPlaythrough,

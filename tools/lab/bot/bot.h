@@ -62,6 +62,9 @@ public:
     static bool IsShooter(const CharController& enemy);
     /// Whether the blow that this enemy winds up or deals goes through a raised guard.
     bool CannotBlock(const CharController& enemy) const;
+    /// Whether the blow he winds up or deals is one that no guard stops, by the attack table: a great
+    /// weapon's crushing blow.
+    static bool Crushes(const CharController& enemy);
     /// How far from him the blow that he winds up or deals strikes, along his facing and to either side of
     /// his lane, with half a hero; 0 when he deals none.
     static Vec2 ReachOfBlow(const CharController& enemy);

@@ -111,7 +111,14 @@ bool Bot::CannotBlock(const CharController& enemy) const {
     if (FiresShots(enemy)) return !Hero()->CanBlockArrows && !Hero()->PerkAllowed(Perks::War_BlockArrows);
     // The last blow of a combo breaks through a guard, and so do the crushing blows of the great weapons.
     if (blow == AttackId::Strike4 && !Hero()->PerkAllowed(Perks::War_BlockReds)) return true;
-    const AttackCollision* entry = DataSet::FindAttack(enemy.CurrentWeapon, blow);
+    return Crushes(enemy);
+}
+
+bool Bot::Crushes(const CharController& enemy) {
+    const int blow = BlowOf(enemy);
+    const AttackCollision* entry = blow == AttackId::None || FiresShots(enemy)
+                                       ? nullptr
+                                       : DataSet::FindAttack(enemy.CurrentWeapon, blow);
     return entry && entry->IsUnblockable();
 }
 
