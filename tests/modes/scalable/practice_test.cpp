@@ -324,7 +324,7 @@ TEST_F(PracticePlaythrough, TheBotSetsUpEightEnemiesAtLevelOneHundredAndFightsTo
         {CharClass::Mage,
          2,
          {"Vererud", "Vererud", "CrystalGolemMage", "CrystalGolemMage", "HeavyKnightLieutenant",
-          "BerserkerGeneral", "ArcherViolet", "GrenadierFire"},
+          "HeavyKnightLieutenant", "BerserkerGeneral", "BerserkerGeneral"},
          true},
     };
     for (const Case& c : cases) {

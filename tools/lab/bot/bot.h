@@ -67,6 +67,9 @@ public:
     static bool StrikesAllRound(const CharController& enemy);
     /// How long until that blow lands, by its clip: below 0 once it has, none when he deals none.
     static std::optional<float> SecondsToBlow(const CharController& enemy);
+    /// How long until the shot that he winds up leaves his hands, by its clip: below 0 once it has, none when
+    /// he winds up none.
+    static std::optional<float> SecondsToShot(const CharController& enemy);
     /// Jumps a ring of magic or a wall of spikes that sweeps the ground; returns whether it does.
     bool JumpOverMagic();
 
@@ -99,6 +102,14 @@ private:
     void MeetCharge(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
+
+    // bot_missiles.cpp: shots and bombs
+
+    /// Keeps out of the lane of a shot that flies straight, stepping aside only as it comes rather than all
+    /// through a long wind-up; returns whether it does so, or none when this enemy sends no such shot.
+    std::optional<bool> MeetShot(const CharController& enemy, Vec2 way);
+    /// Runs out of the blast of a bomb that has landed by it; returns whether it does.
+    bool KeepClearOfBombs();
 
     void Steer(Vec2 direction, bool run);
     bool IsGapAhead(float direction) const;

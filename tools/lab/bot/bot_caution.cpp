@@ -74,6 +74,27 @@ bool FiresShots(const CharController& enemy) {
     return brain && brain->attackType != AIAttackType::Melee;
 }
 
+/// How long until the first of these events in the clip of the blow that he winds up or deals: below 0 once
+/// it has come, none when he deals none or its clip sends none of them.
+std::optional<float> SecondsToEvent(const CharController& enemy, std::initializer_list<Name> events) {
+    using S = CharStates;
+    const int blow = BlowOf(enemy);
+    const bool charges = enemy.InState({S::AnimationHash_Superstrike});
+    if ((blow == AttackId::None && !charges) || !enemy.myAnimator) return {};
+    Animator& animator = *enemy.myAnimator;
+    const Asset<AnimationClip> clip =
+        animator.ClipIn(animator.SlotOf(charges ? S::AnimationHash_Superstrike : StateOf(blow)));
+    if (!clip) return {};
+    const auto landing = std::ranges::find_if(clip->events, [&](const AnimationEvent& event) {
+        return std::ranges::find(events, event.message) != events.end();
+    });
+    if (landing == clip->events.end()) return {};
+    const float speed = animator.GetFloat(charges ? S::sStrikeAttackSpeedMultiplier5 : SpeedOf(blow));
+    const float pace = speed > 0 ? speed : 1;
+    if (enemy.IsAttackPrepare()) return std::max(0.f, enemy.attackPrepareTime) + landing->time / pace;
+    return (landing->time - enemy.CurrentAnimationNormalizedTime * clip->length) / pace;
+}
+
 }  // namespace
 
 bool Bot::IsCareful() {
@@ -92,20 +113,12 @@ bool Bot::CannotBlock(const CharController& enemy) const {
 }
 
 std::optional<float> Bot::SecondsToBlow(const CharController& enemy) {
-    using S = CharStates;
-    const int blow = BlowOf(enemy);
-    const bool charges = enemy.InState({S::AnimationHash_Superstrike});
-    if ((blow == AttackId::None && !charges) || !enemy.myAnimator) return {};
-    Animator& animator = *enemy.myAnimator;
-    const Asset<AnimationClip> clip =
-        animator.ClipIn(animator.SlotOf(charges ? S::AnimationHash_Superstrike : StateOf(blow)));
-    if (!clip) return {};
-    const auto landing = std::ranges::find(clip->events, Name("AttackEvent"), &AnimationEvent::message);
-    if (landing == clip->events.end()) return {};
-    const float speed = animator.GetFloat(charges ? S::sStrikeAttackSpeedMultiplier5 : SpeedOf(blow));
-    const float pace = speed > 0 ? speed : 1;
-    if (enemy.IsAttackPrepare()) return std::max(0.f, enemy.attackPrepareTime) + landing->time / pace;
-    return (landing->time - enemy.CurrentAnimationNormalizedTime * clip->length) / pace;
+    return SecondsToEvent(enemy, {"AttackEvent"});
+}
+
+std::optional<float> Bot::SecondsToShot(const CharController& enemy) {
+    if (!FiresShots(enemy)) return {};
+    return SecondsToEvent(enemy, {"EventDetachProjectile", "EventCreateAndDetachProjectile"});
 }
 
 Vec2 Bot::ReachOfBlow(const CharController& enemy) {

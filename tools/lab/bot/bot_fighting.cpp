@@ -290,6 +290,10 @@ bool Bot::Defend() {
         // the blow has fallen: a long blade reaches further than his steps, and a giant's blow wider than
         // his lane.
         const bool unguarded = careful && CannotBlock(enemy);
+        if (const std::optional<bool> meets = unguarded ? MeetShot(enemy, way) : std::nullopt) {
+            if (*meets) return true;
+            continue;
+        }
         const std::optional<float> landsIn = unguarded ? SecondsToBlow(enemy) : std::nullopt;
         const Vec2 reachOfBlow = landsIn ? ReachOfBlow(enemy) : Vec2(0);
         if (std::abs(way.y) > std::max(0.9f, reachOfBlow.y + 0.1f) ||
@@ -315,7 +319,7 @@ bool Bot::Defend() {
         }
         return true;
     }
-    return false;
+    return careful && KeepClearOfBombs();
 }
 
 /// Steps out of the lane of a missile.
