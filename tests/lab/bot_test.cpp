@@ -1,3 +1,4 @@
+#include "ai/attacks/special_grenade.h"
 #include "combat_data/attack_id.h"
 #include "core/g.h"
 #include "core/level_settings.h"
@@ -349,6 +350,97 @@ TEST_F(ShotPlaythrough, TheBotGetsOutOfTheLaneOfAShotDrawnOnIt) {
         EXPECT_EQ(hero->CurrentLife, life) << shot.shooter << " struck the hero at z " << shot.heroZ;
     }
 }
+
+class MissilePlaythrough : public DuelPlaythrough {
+protected:
+    /// Sets the hero before one shooter in his lane, where every blow counts as in a mission. The shooter
+    /// takes no harm, so that the hero does not bring him down before he shoots, and it only closes in.
+    void FaceShooter(const char* shooter, float distance) {
+        run.emplace(Playthrough::Options{.from = "Yard", .charClass = GetParam(), .seed = SEED, .level = 45});
+        RunFrames(1);
+        Persistence::Instance->gameMode = GameMode::Challenges;
+        hero = CharController::All().front();
+        enemy = Enemy(Template(shooter));
+        enemy->Invulnerable = true;
+        const Vec3 at = LevelSettings::SPT()->InverseTransformPoint(enemy->Object().Position());
+        hero->Object().SetPosition(LevelSettings::SPT()->TransformPoint(at - Vec3(distance, 0, 0)));
+        life = hero->CurrentLife;
+    }
+
+    /// Plays on until `done`, which is asked in every frame with how far aside of the shooter's lane the
+    /// hero stands.
+    [[nodiscard]] bool PlayUntil(const std::function<bool(float)>& done, float seconds) {
+        return RunUntil(
+            [&] {
+                run->Observe();
+                run->PressButtons();
+                const Vec3 aside = hero->Object().Position() - enemy->Object().Position();
+                return done(std::abs(aside.z));
+            },
+            seconds);
+    }
+
+    // The bot of this seed notices the first blow that it sees: it misses one in four.
+    static constexpr int SEED = 3;
+    std::optional<Playthrough> run;
+    Ref<CharController> hero;
+    Ref<CharController> enemy;
+    int life = 0;
+};
+
+// The arbalist winds up for more than a second and cranks for longer after his bolt has gone: a hero who
+// stepped out of his lane at the first sight of it would hardly fight him. The bot stays in the lane until
+// the bolt is about to leave, and is out of it when the bolt comes by.
+TEST_P(MissilePlaythrough, TheBotStepsOutOfABoltsLaneOnlyAsItComes) {
+    FaceShooter("enemies/arbalist", 3);
+    int framesEarly = 0;
+    int framesAsideEarly = 0;
+    bool woundUp = false;
+    const bool shot = PlayUntil(
+        [&](float aside) {
+            const std::optional<float> leavesIn =
+                Bot::LoosesMissile(*enemy) ? Bot::SecondsToBlow(*enemy) : std::nullopt;
+            woundUp = woundUp || leavesIn.has_value();
+            if (leavesIn.value_or(0) > 0.6f) {
+                ++framesEarly;
+                if (aside > 0.6f) ++framesAsideEarly;
+            }
+            // Long enough after the bolt has left for it to have come by.
+            return woundUp && leavesIn.value_or(-1) < -0.5f;
+        },
+        8);
+    ASSERT_TRUE(shot) << "the arbalist never shot";
+    EXPECT_EQ(hero->CurrentLife, life) << EnumName(GetParam()) << " was shot";
+    EXPECT_GT(framesEarly, 0);
+    EXPECT_LT(framesAsideEarly, framesEarly / 4) << "it left the lane at the first sight of the wind-up";
+}
+
+// A bomb bursts where it comes to rest, a moment after its fuse shows: the bot runs out of the blast rather
+// than go on facing the thrower beside it.
+TEST_P(MissilePlaythrough, TheBotRunsOutOfABombsBlast) {
+    FaceShooter("enemies/grenadier_fire", 1.5f);
+    const Ref<GameObject> bomb = World::Instantiate(Template("enemies/fire_grenade"), LevelSettings::SPT());
+    bomb->SetPosition(hero->Object().Position() + Vec3(0, 0.3f, 0));
+    const Ref<SpecialGrenade> fuse = bomb->GetComponent<SpecialGrenade>();
+    // Dropped at the hero's feet rather than thrown.
+    fuse->initialPulse = {};
+    fuse->initialTorque = {};
+    fuse->SetOwner(&enemy->Object());
+    fuse->OnDetach();
+    int framesSinceBurst = 0;
+    const bool burst = PlayUntil(
+        [&](float) {
+            if (framesSinceBurst > 0 || fuse->explosionCollider->ActiveSelf()) ++framesSinceBurst;
+            return framesSinceBurst > 5;
+        },
+        4);
+    ASSERT_TRUE(burst) << "the bomb never burst";
+    EXPECT_EQ(hero->CurrentLife, life) << EnumName(GetParam()) << " was caught in the blast";
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, MissilePlaythrough,
+                         testing::Values(CharClass::Warrior, CharClass::Rogue, CharClass::Mage,
+                                         CharClass::Archer));
 
 class MagePerks : public GameTest {};
 

@@ -113,6 +113,11 @@ private:
     void MeetCharge(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
+
+    // bot_missiles.cpp: bombs
+
+    /// Runs out of the blast of a bomb that has landed by it; returns whether it does.
+    bool KeepClearOfBombs();
     /// Which way in depth, -1 or +1, takes it out of a lane that lies this far from its own (the lane's z
     /// less its own): away from the lane where the ground leaves room for it, else across it.
     float OutOfLane(float laneOffset);

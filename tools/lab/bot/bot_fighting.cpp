@@ -331,7 +331,7 @@ bool Bot::Defend() {
         }
         return true;
     }
-    return false;
+    return careful && KeepClearOfBombs();
 }
 
 /// Steps out of the lane of a missile.
