@@ -19,6 +19,8 @@ public:
     /// Absent in a scene without heroes.
     Ref<CharController> Hero() const;
     static Vec2 PlaceOf(const GameObject& object);
+    /// Where `to` stands from `from`, on the ground.
+    static Vec2 OffsetOf(const Component& from, const Component& to);
     Vec2 Place() const { return PlaceOf(Hero()->Object()); }
     /// Whether the screen's edges let a hero come to this x.
     static bool IsOnScreen(float x);

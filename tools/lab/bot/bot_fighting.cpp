@@ -49,10 +49,6 @@ constexpr float CAMERA_STILL = 0.5f;
 constexpr int GUARD_PATIENCE = 45 * 60;
 constexpr float PASSING_LANE = 1.3f;
 
-Vec2 Offset(const Component& from, const Component& to) {
-    return Bot::PlaceOf(to.Object()) - Bot::PlaceOf(from.Object());
-}
-
 bool IsEnemy(const AIController& brain, const CharController& hero) {
     const Ref<CharController> fighter = brain.cc();
     if (brain.IsFriendly || brain.PlayerCompanion || !brain.IsRunning() || fighter->IsDead()) return false;
@@ -70,12 +66,13 @@ Ref<CharController> PartnerToSpare(const CharController& hero) {
 
 bool IsPartnersEnemy(const CharController& hero, const CharController& enemy) {
     const Ref<CharController> partner = PartnerToSpare(hero);
-    return partner && Length(Offset(*partner, enemy)) < std::min(Length(Offset(hero, enemy)), ELBOW_ROOM);
+    return partner &&
+           Length(Bot::OffsetOf(*partner, enemy)) < std::min(Length(Bot::OffsetOf(hero, enemy)), ELBOW_ROOM);
 }
 
 /// The lower, the more pressing: the near before the far, and those on their feet before those who lie.
 float Priority(const CharController& hero, const CharController& enemy) {
-    const Vec2 distance = glm::abs(Offset(hero, enemy));
+    const Vec2 distance = glm::abs(Bot::OffsetOf(hero, enemy));
     return distance.x + 1.5f * distance.y + (enemy.IsOutOfReach() ? 3 : 0) +
            (enemy.IsInvulnerable() ? 6 : 0) + (IsPartnersEnemy(hero, enemy) ? 20 : 0);
 }
@@ -239,11 +236,11 @@ bool Bot::KeepsRange(const CharController& enemy) const {
         return false;
     // Pressed against the screen's edge, or with another enemy at his back, he has no room to step back:
     // he fights where he stands.
-    const float side = Sign(Offset(*hero, enemy).x);
+    const float side = Sign(Bot::OffsetOf(*hero, enemy).x);
     if (!IsOnScreen(Place().x - side * NEAREST_BOLT)) return false;
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
         if (brain->cc() == &enemy || !IsEnemy(*brain, *hero)) continue;
-        const Vec2 way = Offset(*hero, *brain->cc());
+        const Vec2 way = Bot::OffsetOf(*hero, *brain->cc());
         if (Sign(way.x) != side && std::abs(way.x) < NEAREST_BOLT && std::abs(way.y) < 1) return false;
     }
     const bool savesForHeal =
@@ -293,7 +290,7 @@ bool Bot::Defend() {
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
         if (!IsEnemy(*brain, *hero)) continue;
         const CharController& enemy = *brain->cc();
-        const Vec2 way = Offset(*hero, enemy);
+        const Vec2 way = Bot::OffsetOf(*hero, enemy);
         const bool heavy = enemy.IsTackleActive() || enemy.InState({CharStates::AnimationHash_Superstrike});
         // What no guard stops it gets away from as soon as the wind-up shows, and keeps away from until
         // the blow has fallen: a long blade reaches further than his steps, and a giant's blow wider than
@@ -343,7 +340,7 @@ bool Bot::Evade() {
         const Ref<CharController> shooter =
             missile && missile->owner ? missile->owner->GetComponent<CharController>() : nullptr;
         if (!shooter || shooter->IsCharPlayer() || missile->Object().IsInside(shooter->Object())) continue;
-        const Vec2 way = Offset(*hero, *missile);
+        const Vec2 way = Bot::OffsetOf(*hero, *missile);
         if (std::abs(way.y) > 0.9f || missile->speedX * way.x >= 0 || !Notices(*shooter)) continue;
         pad.Tilt(0, OutOfLane(way.y));
         return true;
@@ -354,7 +351,7 @@ bool Bot::Evade() {
 /// Leaves an enemy to the partner who is nearer to him, and keeps out of their lane.
 bool Bot::GiveWay(const CharController& enemy) {
     if (!IsPartnersEnemy(*Hero(), enemy) || TakesLastBlow(enemy)) return false;
-    const Vec2 way = Offset(*Hero(), enemy);
+    const Vec2 way = Bot::OffsetOf(*Hero(), enemy);
     if (Length(way) < ELBOW_ROOM) pad.Tilt(-Sign(way.x), -Sign(way.y));
     return true;
 }
@@ -369,12 +366,12 @@ bool Bot::Finish(const CharController& enemy) {
 
 bool Bot::Superstrike(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
-    const Vec2 way = Offset(*hero, enemy);
+    const Vec2 way = Bot::OffsetOf(*hero, enemy);
     const bool inRange =
         Shoots(*hero) ? std::abs(way.x) > 2 && std::abs(way.x) < 7 : std::abs(way.x) < FARTHEST_STRIKE;
     if (!inRange || std::abs(way.y) > 0.3f || hero->Facing() != Sign(way.x)) return false;
     if (const Ref<CharController> partner = PartnerToSpare(*hero)) {
-        const Vec2 toPartner = Offset(*hero, *partner);
+        const Vec2 toPartner = Bot::OffsetOf(*hero, *partner);
         if (std::abs(toPartner.y) < 1.2f && Sign(toPartner.x) == hero->Facing()) return false;
     }
     if (!enemy.IsAttackable() || enemy.IsInvulnerable() || !hero->SuperstrikeStaminaCondition(false) ||

@@ -43,6 +43,10 @@ Vec2 Bot::PlaceOf(const GameObject& object) {
     return {place.x, place.z};
 }
 
+Vec2 Bot::OffsetOf(const Component& from, const Component& to) {
+    return PlaceOf(to.Object()) - PlaceOf(from.Object());
+}
+
 bool Bot::IsOnScreen(float x) {
     return std::abs(x - CameraX()) < 9.5f;
 }

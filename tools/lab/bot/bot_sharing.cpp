@@ -34,10 +34,6 @@ constexpr int PATIENCE_FRAMES = 6 * 60;
 constexpr float TAKES_KILL = 25;
 constexpr float LEAVES_KILL = 10;
 
-Vec2 Offset(const CharController& from, const CharController& to) {
-    return Bot::PlaceOf(to.Object()) - Bot::PlaceOf(from.Object());
-}
-
 /// Whether the first player has less experience than the second.
 bool IsBehind(int player, int other) {
     const PersDataPtr mine = Persistence::GetPData(player);
@@ -67,7 +63,7 @@ bool CanTakeKill(const CharController& lower, const CharController& enemy) {
     if (lower.IsDead() || lower.GetStatus() == CharStatus::Down ||
         static_cast<float>(lower.CurrentLife) < PARTNER_HALE * static_cast<float>(lower.MaxLife))
         return false;
-    const Vec2 way = glm::abs(Offset(lower, enemy));
+    const Vec2 way = glm::abs(Bot::OffsetOf(lower, enemy));
     if (way.x > PARTNER_NEAR || way.y > PARTNER_IN_LANES || !Bot::IsOnScreen(Bot::PlaceOf(lower.Object()).x))
         return false;
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
@@ -75,7 +71,7 @@ bool CanTakeKill(const CharController& lower, const CharController& enemy) {
         if (other.Get() == &enemy || brain->IsFriendly || brain->PlayerCompanion || !brain->IsRunning() ||
             other->IsDead() || !lower.MayAttack(*other))
             continue;
-        if (Length(Offset(lower, *other)) < PRESSED_WITHIN) return false;
+        if (Length(Bot::OffsetOf(lower, *other)) < PRESSED_WITHIN) return false;
     }
     return true;
 }
