@@ -28,15 +28,7 @@ TEST_F(BrainTest, ASpotInsideSceneryIsNotHandedOut) {
 }
 
 TEST_F(BrainTest, WithNoRoomToGoRoundABrainRunsStraightPast) {
-    EnterYard(R"(
-children:
-  - {base: markers/wall, at: [0, 0, 2], scale: [30, 6, 1]}
-  - {base: markers/wall, at: [0, 0, -2], scale: [30, 6, 1]}
-)");
-    Place(0);
-    Hero().CantBeAttacked = true;
-    Spawn(3, 0);
-    const Ref<AIController> second = Spawn(5, 0);
+    const Ref<AIController> second = SecondInACorridor();
     RunSeconds(8);
     EXPECT_NEAR(PlaceOf(second).x, -1.5, 0.35);
 }
@@ -44,15 +36,7 @@ children:
 // A blow begun on a run past, such as a shooter's kick, is dealt once; left asked for, it began again before
 // it handed control back, and the fighter stood kicking where he was for good.
 TEST_F(BrainTest, ABlowBegunOnARunPastIsDealtOnceAndTheRunGoesOn) {
-    EnterYard(R"(
-children:
-  - {base: markers/wall, at: [0, 0, 2], scale: [30, 6, 1]}
-  - {base: markers/wall, at: [0, 0, -2], scale: [30, 6, 1]}
-)");
-    Place(0);
-    Hero().CantBeAttacked = true;
-    Spawn(3, 0);
-    const Ref<AIController> second = Spawn(5, 0);
+    const Ref<AIController> second = SecondInACorridor();
     ASSERT_TRUE(RunUntil([&] { return second->currentSubDir == SubDirectives::RunTo; }, 8));
     second->cc()->InputStrike(AttackId::Strike4);
     RunSteps(2);

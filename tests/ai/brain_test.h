@@ -24,6 +24,20 @@ protected:
         return LevelSettings::SpawnAICharacter(Template(path), place)->GetComponent<AIController>();
     }
 
+    /// A corridor one lane wide, the hero in it, who cannot be hurt, and two brains coming at him along it:
+    /// returns the second, who has no room to go round the first.
+    Ref<AIController> SecondInACorridor() {
+        EnterYard(R"(
+children:
+  - {base: markers/wall, at: [0, 0, 2], scale: [30, 6, 1]}
+  - {base: markers/wall, at: [0, 0, -2], scale: [30, 6, 1]}
+)");
+        Place(0);
+        Hero().CantBeAttacked = true;
+        Spawn(3, 0);
+        return Spawn(5, 0);
+    }
+
     static Vec3 PlaceOf(const Ref<AIController>& brain) { return brain->Object().LocalPosition(); }
     static bool HeroIsHurt() { return Hero().CurrentLife < Hero().MaxLife; }
 
