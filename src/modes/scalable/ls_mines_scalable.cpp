@@ -77,7 +77,8 @@ void LS_MinesScalable::MoveCart() {
     }
     // It jerks against its load before it rolls again.
     animController->ManualPlay(Starting);
-    TimeEvent(RESTART_AFTER, [this] {
+    TimeEvent(RESTART_AFTER, [this, stops = cartStops] {
+        if (stops != cartStops) return;
         animController->ManualPlay(Rolling);
         CartMoving = true;
     });
@@ -85,6 +86,7 @@ void LS_MinesScalable::MoveCart() {
 
 void LS_MinesScalable::StopCart() {
     if (wagonAS) wagonAS->Stop();
+    ++cartStops;
     animState = 1;
     CartMoving = false;
     animController->ManualPlay(Stopping);
@@ -226,5 +228,7 @@ void LS_MinesScalable::OnEnterSecret() {
 void LS_MinesScalable::OnEnterBack() {
     if (LevelSettings::AnyAlive()) return;
     MoveToLayerWhenClear(MAIN_LAYER, secretLevelReturn);
-    TimeEvent(BACK_FROM_SIDE_ROOM_AFTER, [this] { MoveCart(); });
+    TimeEvent(BACK_FROM_SIDE_ROOM_AFTER, [this, stops = cartStops] {
+        if (stops == cartStops) MoveCart();
+    });
 }

@@ -51,6 +51,9 @@ public:
     Ref<GameObject> secretLevelReturn;
 
     bool CartMoving = false;
+    /// Counts the cart's stops, so that a restart still pending when the cart is stopped again is dropped:
+    /// the heroes may take the side passage within moments of a wave's end.
+    int cartStops = 0;
     int animState = 0;
     int currentPseudoWP = 0;
     /// A stop's wave is about.

@@ -118,6 +118,32 @@ TEST_F(MinesEscortTest, TheSidePassageStopsTheCartAndComingBackStartsItAgain) {
     EXPECT_LE(LevelPositionOf(*Mission().secretLevelReturn).x, World::Find("Passage")->Position().x - 10.5f);
 }
 
+// The cart jerks for a moment before it rolls again, after a wave and on the way back from the side room. The
+// heroes may take the passage within that moment: the cart must stay stopped while they are in the room, or
+// it rolls on to the next stop and its wave, which keeps them from coming back.
+TEST_F(MinesEscortTest, ACartStoppedWhileItJerksToStartStaysStopped) {
+    Arrive("MinesScalable");
+    Hero().CantBeHurt = true;
+    Mission().cartSpeed = 12;
+    Mission().Event5();
+    ASSERT_TRUE(RunUntil([] { return Mission().EnemyRotation; }, 10));
+    KnockOutAll();
+    ASSERT_TRUE(RunUntil([] { return !Mission().EnemyRotation; }, 1));
+    ASSERT_FALSE(Mission().CartMoving) << "it jerks before it rolls";
+    Mission().OnEnterSecret();
+    const float x = Mission().wagonCart->LocalPosition().x;
+    RunSeconds(Escort::RESTART_AFTER + 1);
+    EXPECT_FALSE(Mission().CartMoving) << "after a wave";
+    EXPECT_FLOAT_EQ(Mission().wagonCart->LocalPosition().x, x);
+
+    Mission().OnEnterBack();
+    RunSeconds(Escort::BACK_FROM_SIDE_ROOM_AFTER / 2);
+    Mission().OnEnterSecret();
+    RunSeconds(Escort::BACK_FROM_SIDE_ROOM_AFTER + Escort::RESTART_AFTER + 1);
+    EXPECT_FALSE(Mission().CartMoving) << "on the way back";
+    EXPECT_FLOAT_EQ(Mission().wagonCart->LocalPosition().x, x);
+}
+
 // The depot's standing cart and buffer stop would sit on the line the ore cart rolls along to the lift.
 TEST_F(MinesEscortTest, NothingStandsOnTheRailBetweenTheCartAndTheLift) {
     Arrive("MinesScalable");
