@@ -1,5 +1,7 @@
 #include "modes/scalable/ls_ruins01_scalable.h"
 
+#include <utility>
+
 #include "ai/ai_controller.h"
 #include "ai/bosses/special_ord_vererud.h"
 #include "ai/bosses/special_skelwar_script.h"
@@ -369,6 +371,7 @@ void LS_Ruins01Scalable::StrikeStorm() {
 // ---- The confrontation at the keep ----
 
 void LS_Ruins01Scalable::EndCinematicEvent() {
+    if (std::exchange(keepReached, true)) return;
     LevelSettings::BeginScript(true);
     for (const Ref<GameObject>& captive : finalDudes) {
         captive->SetActive(true);

@@ -93,6 +93,8 @@ public:
     Ref<Waypoint> savedWP;
     /// The heroes who have reached their places after the roots.
     int arrived = 0;
+    /// Each hero crosses the keep's tripwire, and may cross it again; the confrontation begins once.
+    bool keepReached = false;
 
     static void Describe(TypeInfo<LS_Ruins01Scalable>& type);
 

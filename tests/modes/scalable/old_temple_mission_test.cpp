@@ -186,6 +186,20 @@ TEST_F(OldTempleTest, AtTheKeepTheSecondHeroStandsBehindTheFirstOnTheNearSide) {
     EXPECT_NEAR(Hero(1).Object().LocalPosition().z, mark.z - 1, 0.3f);
 }
 
+// The keep's tripwire is crossed by each hero, and again by any who goes back over it: the confrontation is
+// begun once, and a second crossing neither takes the heroes' control again nor starts the column afresh.
+TEST_F(OldTempleTest, TheKeepIsFacedOnceHoweverOftenItsTripwireIsCrossed) {
+    Begin(2);
+    ReachTheColumn();
+    const Ref<FXLightningEffect> channel = Mission().finalLightningSpawned;
+    const float left = Mission().finalColumnTimer;
+    Mission().EndCinematicEvent();
+    RunSeconds(4.5f);  // past the moment the mage would come again
+    EXPECT_FALSE(LevelSettings::IsScriptActive());
+    EXPECT_EQ(Mission().finalLightningSpawned, channel);
+    EXPECT_LT(Mission().finalColumnTimer, left);
+}
+
 class OldTempleFinalTest : public OldTempleTest, public testing::WithParamInterface<int> {};
 
 TEST_P(OldTempleFinalTest, TheMageIsUnhurtWhileTheColumnStandsAndTheWeaverCastsUntilHeDies) {
