@@ -51,18 +51,26 @@ const RandomCampScript::Objects& LS_RandomSkirmishScalable::TentSpawnPoints(int 
     }
 }
 
+bool& LS_RandomSkirmishScalable::SpawnedFlag(int tent) {
+    switch (tent) {
+        case 1: return spawned1;
+        case 2: return spawned2;
+        default: return spawned3;
+    }
+}
+
 void LS_RandomSkirmishScalable::EnterTent(int tent) {
     if (LevelSettings::AnyAlive()) return;
     MoveToLayerWhenClear(tent, secretLevelEnter.at(tent - 1));
-    if (std::exchange(spawned.at(tent - 1), true)) return;
-    SpawnTentPack(TentSpawnPoints(tent));
+    if (std::exchange(SpawnedFlag(tent), true)) return;
+    PrivateSpawnEnemiesInTent(TentSpawnPoints(tent));
 }
 
 void LS_RandomSkirmishScalable::LeaveTent(int tent) {
     MoveToLayerWhenClear(MAIN_LAYER, secretLevelBack.at(tent - 1));
 }
 
-void LS_RandomSkirmishScalable::SpawnTentPack(const Objects& points) {
+void LS_RandomSkirmishScalable::PrivateSpawnEnemiesInTent(const Objects& points) {
     // Waves of thirty and more wrap round to the weakest packs of the tables.
     auto templates = CGM::GenerateEnemiesArena(TentWave(Level), true, -1);
     if (templates.size() > TENT_PACK) templates.resize(TENT_PACK);

@@ -41,14 +41,19 @@ public:
     static int TentWave(int level);
 
     int ChestsOpened() const { return chestCounter; }
-    bool TentSpawned(int tent) const { return spawned.at(tent - 1); }
+    bool TentSpawned(int tent) const { return tent == 1 ? spawned1 : tent == 2 ? spawned2 : spawned3; }
 
 private:
     void EnterTent(int tent);
     void LeaveTent(int tent);
-    void SpawnTentPack(const Objects& points);
+    void PrivateSpawnEnemiesInTent(const Objects& points);
     const Objects& TentSpawnPoints(int tent) const;
 
-    std::array<bool, TENTS> spawned{};
+    bool& SpawnedFlag(int tent);
+
+    /// Whether each tent's pack has been spawned.
+    bool spawned1 = false;
+    bool spawned2 = false;
+    bool spawned3 = false;
     int chestCounter = 0;
 };

@@ -57,7 +57,12 @@ void LS_ZeruGatesScalable::Event5() {
     });
 }
 
+// The leave popup's accept.
 void LS_ZeruGatesScalable::Event100() {
+    EndLevel();
+}
+
+void LS_ZeruGatesScalable::EndLevel() {
     EndMission(LocMID::MM_CGM_ZeruGatesReward,
                "You've succesffuly repelled attackers at Zeru's Gates! It's time to withdraw and restore "
                "strength...");

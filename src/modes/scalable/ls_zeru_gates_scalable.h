@@ -44,6 +44,7 @@ public:
     const std::vector<Ref<GameObject>>& CurrentlySpawned() const { return currentlySpawned; }
 
 private:
+    void EndLevel();
     void StepCountdown();
     void SpawnWave();
     void CleanupBodies();
