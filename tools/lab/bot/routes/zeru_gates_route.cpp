@@ -1,15 +1,31 @@
 #include "lab/bot/route.h"
 #include "modes/scalable/ls_zeru_gates_scalable.h"
+#include "players/player_spawnpoint.h"
 
 namespace {
 
-/// Holds the gates as the plain route fights, stays for a second rotation and withdraws after it.
+/// Holds the gates as the plain route fights, and stays for a second rotation while its heroes are fit for
+/// it; it withdraws after that one, or at once once a hero has lost half his life.
 class ZeruGatesRoute : public Route {
     static constexpr int ROTATIONS = 2;
+    static constexpr float FIT_TO_STAY = 0.5f;
 
     bool AcceptsPopup() override {
         const auto level = LevelScript::Instance.As<LS_ZeruGatesScalable>();
-        return !level || level->GlobalRotation() + 1 >= ROTATIONS;
+        return !level || level->GlobalRotation() + 1 >= ROTATIONS || !FitToStay();
+    }
+
+    /// The rotation that follows is rolled harder and brings nothing but coins, so a player stays for it
+    /// only while his party has the life to spare: a hero who falls there loses the mission that he has
+    /// already won.
+    static bool FitToStay() {
+        for (int player = 0; player < 2; ++player) {
+            const Ref<CharController> hero = PlayerSpawnpoint::GetPlayerCC(player);
+            if (hero &&
+                static_cast<float>(hero->CurrentLife) < FIT_TO_STAY * static_cast<float>(hero->MaxLife))
+                return false;
+        }
+        return true;
     }
 };
 const RouteRegistration<ZeruGatesRoute> registration("ZeruGatesScalable");
