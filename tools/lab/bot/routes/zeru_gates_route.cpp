@@ -12,7 +12,7 @@ class ZeruGatesRoute : public Route {
     static constexpr int ROTATIONS = 2;
     /// The share of his life that each hero needs to stay. Where every blow taken counts ten times, each
     /// costs about a bar of it, and a hero who has lost more than one has few to spare for six harder waves.
-    static constexpr float FIT_TO_STAY = 0.5f;
+    static constexpr float FIT_TO_STAY = 0.7f;
     static constexpr float FIT_TO_STAY_UNTOUCHABLE = 0.8f;
 
     bool AcceptsPopup() override {
