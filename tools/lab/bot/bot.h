@@ -3,6 +3,7 @@
 #include "characters/char_controller.h"
 #include "engine/base/random.h"
 #include "lab/bot/bot_pad.h"
+#include "lab/bot/hurt_record.h"
 
 /// Plays one hero. It may read anything, but it acts only through its pad.
 /// Its skills are called anew in every frame, and each says what to press in that frame.
@@ -15,6 +16,7 @@ public:
     BotPad pad;
     /// Whether its hero's fall has been told.
     bool fallNoted = false;
+    HurtRecord hurts;
 
     /// Absent in a scene without heroes.
     Ref<CharController> Hero() const;
