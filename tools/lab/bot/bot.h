@@ -134,6 +134,8 @@ private:
     bool HasRoomAt(Vec2 offset) const;
 
     void Steer(Vec2 direction, bool run);
+    /// Where healing hurts: the way round a health drop that lies in this way, else the way itself.
+    Vec2 AroundHealing(Vec2 direction);
     bool IsGapAhead(float direction) const;
     bool Evade();
     bool GiveWay(const CharController& enemy);
@@ -196,6 +198,9 @@ private:
     Ref<const CharController> laneShooter;
     int laneSeenFrame = 0;
     float laneAway = 0;
+    /// The health drops about, looked for now and then.
+    std::vector<Ref<ActiveObject>> drops;
+    int dropsFoundAt = -100;
     /// Frames left to leave the ground and call the storm from the air.
     int stormFrames = 0;
     int stormAgainFrame = 0;

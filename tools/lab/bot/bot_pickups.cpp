@@ -1,0 +1,37 @@
+#include "core/level_settings.h"
+#include "core/objects/active_object.h"
+#include "lab/bot/bot.h"
+#include "modes/challenges/cgm_challenges.h"
+
+namespace {
+
+/// A drop's trigger and the hero's body together: nearer than this, in depth and along the ground, he takes
+/// it up.
+constexpr float TAKES_IT_UP = 1.2f;
+/// How far ahead it looks for a drop in its way.
+constexpr float LOOKS_AHEAD = 2.5f;
+constexpr int FRAMES_BETWEEN_LOOKS = 10;
+
+}  // namespace
+
+Vec2 Bot::AroundHealing(Vec2 direction) {
+    if (direction.x == 0 || !LevelSettings::IsChallenge(CGMChallenges::NoHeal)) return direction;
+    if (Clock::FrameCount() - dropsFoundAt >= FRAMES_BETWEEN_LOOKS) {
+        drops.clear();
+        for (const Ref<ActiveObject>& object : World::FindComponents<ActiveObject>())
+            if (object->EventOnEntered == "OnHealthPickup") drops.push_back(object);
+        dropsFoundAt = Clock::FrameCount();
+    }
+    for (const Ref<ActiveObject>& drop : drops) {
+        if (!drop || !drop->currentlyActive || !drop->Object().ActiveInHierarchy()) continue;
+        const Vec2 way = PlaceOf(drop->Object()) - Place();
+        const float ahead = way.x * direction.x;
+        if (ahead < -TAKES_IT_UP / 2 || ahead > LOOKS_AHEAD || std::abs(way.y) >= TAKES_IT_UP) continue;
+        // Round it on the side it lies further from, unless the ground ends there.
+        float side = way.y > 0 ? -1.f : 1.f;
+        if (!HasRoomAt({0, side * (TAKES_IT_UP - std::abs(way.y))})) side = -side;
+        // Right by it, it only steps aside; further off, it goes on at a slant.
+        return {ahead < TAKES_IT_UP ? 0.f : direction.x, side};
+    }
+    return direction;
+}
