@@ -26,6 +26,8 @@ public:
     Vec2 Place() const { return PlaceOf(Hero()->Object()); }
     /// Whether the screen's edges let a hero come to this x.
     static bool IsOnScreen(float x);
+    /// Whether taking this up, by walking into it or by using it, heals the hero.
+    static bool Heals(const ActiveObject& object);
 
     // bot_moving.cpp
 

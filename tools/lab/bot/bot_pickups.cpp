@@ -14,6 +14,10 @@ constexpr int FRAMES_BETWEEN_LOOKS = 10;
 
 }  // namespace
 
+bool Bot::Heals(const ActiveObject& object) {
+    return object.EventOnEntered == "OnHealthPickup" || object.EventOnActivate == "Heal1Event";
+}
+
 Vec2 Bot::AroundHealing(Vec2 direction) {
     if (direction.x == 0 || !LevelSettings::IsChallenge(CGMChallenges::NoHeal)) return direction;
     if (Clock::FrameCount() - dropsFoundAt >= FRAMES_BETWEEN_LOOKS) {
