@@ -28,6 +28,8 @@ public:
     static bool IsOnScreen(float x);
     /// Whether taking this up, by walking into it or by using it, heals the hero.
     static bool Heals(const ActiveObject& object);
+    /// Whether the ground and what stands on it leave the hero room this far from him.
+    bool HasRoomAt(Vec2 offset) const;
 
     // bot_moving.cpp
 
@@ -132,8 +134,6 @@ private:
     Vec2 OutOfLine(Vec2 across, float aside);
     /// The side that the ground leaves it now, whichever it took before.
     Vec2 WayOutOfLine(Vec2 across, float aside) const;
-    /// Whether the ground and what stands on it leave the hero room this far from him.
-    bool HasRoomAt(Vec2 offset) const;
 
     void Steer(Vec2 direction, bool run);
     /// Where healing hurts: the way round a health drop that lies in this way, else the way itself.
