@@ -63,3 +63,28 @@ TEST_F(HealthInTheWay, TheBotStepsRoundItOnlyWhereHealingHurts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Crossing the ground in depth, as it does to step round what blocks it, it goes round a draught too.
+TEST_F(HealthInTheWay, TheBotStepsRoundADraughtInDepthToo) {
+    Persistence::SetVar("CGM.Challenges", static_cast<float>(ToInt(CGMChallenges::NoHeal)));
+    Enter("base: kits/yard\nScalableLevelScript: {}\nLevelSettings: {DontSaveOnLevelEnter: true}");
+    Place(0, -1.5f);
+    Bot bot(0, 1);
+    MyActionInput::AssignGamepadToPlayer(Input::Player(0), *Input::FindPad(bot.pad.Id()));
+    const Ref<GameObject> drop = World::Instantiate(Template("pickups/health"), LevelSettings::SPT());
+    drop->SetLocalPosition({0, 0.2f, 0});
+    const Vec2 goal{0, 1.5f};
+    const bool arrived = RunUntil(
+        [&] {
+            const bool there = bot.WalkTo(goal, 0.3f);
+            bot.pad.Commit();
+            return there;
+        },
+        4);
+    EXPECT_TRUE(arrived) << Bot::PlaceOf(Hero().Object()).x << " " << Bot::PlaceOf(Hero().Object()).y;
+    EXPECT_TRUE(drop);
+}
+
+}  // namespace

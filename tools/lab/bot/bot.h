@@ -203,6 +203,9 @@ private:
     /// The health drops about, looked for now and then.
     std::vector<Ref<ActiveObject>> drops;
     int dropsFoundAt = -100;
+    /// The drop it last went round, and the step aside that took it round.
+    Ref<const ActiveObject> roundedDrop;
+    Vec2 roundingStep;
     /// Frames left to leave the ground and call the storm from the air.
     int stormFrames = 0;
     int stormAgainFrame = 0;

@@ -19,23 +19,32 @@ bool Bot::Heals(const ActiveObject& object) {
 }
 
 Vec2 Bot::AroundHealing(Vec2 direction) {
-    if (direction.x == 0 || !LevelSettings::IsChallenge(CGMChallenges::NoHeal)) return direction;
+    if (direction == Vec2(0) || !LevelSettings::IsChallenge(CGMChallenges::NoHeal)) return direction;
     if (Clock::FrameCount() - dropsFoundAt >= FRAMES_BETWEEN_LOOKS) {
         drops.clear();
         for (const Ref<ActiveObject>& object : World::FindComponents<ActiveObject>())
-            if (object->EventOnEntered == "OnHealthPickup") drops.push_back(object);
+            if (!object->EventOnEntered.empty() && Heals(*object)) drops.push_back(object);
         dropsFoundAt = Clock::FrameCount();
     }
+    // Along the ground or in depth, as when it steps aside round something in its way.
+    const Vec2 along = Normalized(direction);
+    const Vec2 across{-along.y, along.x};
     for (const Ref<ActiveObject>& drop : drops) {
         if (!drop || !drop->currentlyActive || !drop->Object().ActiveInHierarchy()) continue;
         const Vec2 way = PlaceOf(drop->Object()) - Place();
-        const float ahead = way.x * direction.x;
-        if (ahead < -TAKES_IT_UP / 2 || ahead > LOOKS_AHEAD || std::abs(way.y) >= TAKES_IT_UP) continue;
-        // Round it on the side it lies further from, unless the ground ends there.
-        float side = way.y > 0 ? -1.f : 1.f;
-        if (!HasRoomAt({0, side * (TAKES_IT_UP - std::abs(way.y))})) side = -side;
+        const float ahead = glm::dot(way, along);
+        const float aside = glm::dot(way, across);
+        if (ahead < -TAKES_IT_UP / 2 || ahead > LOOKS_AHEAD || std::abs(aside) >= TAKES_IT_UP) continue;
+        // Round it on the side it lies further from, unless the ground ends there; and on that side until
+        // it is past, or it would waver as its way turns.
+        if (drop != roundedDrop) {
+            float side = aside > 0 ? -1.f : 1.f;
+            if (!HasRoomAt(across * (side * (TAKES_IT_UP - std::abs(aside))))) side = -side;
+            roundedDrop = drop;
+            roundingStep = across * side;
+        }
         // Right by it, it only steps aside; further off, it goes on at a slant.
-        return {ahead < TAKES_IT_UP ? 0.f : direction.x, side};
+        return ahead < TAKES_IT_UP ? roundingStep : direction + roundingStep;
     }
     return direction;
 }
