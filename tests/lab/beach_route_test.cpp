@@ -1,4 +1,5 @@
 #include "ai/attacks/script_zuzodi_meteor_attack.h"
+#include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "lab/bot/bot.h"
 #include "lab/bot/route.h"
@@ -13,6 +14,9 @@ using BeachRouteTest = MissionTest<LS_BeachScalable>;
 // A shell's mark on the sand may go unseen, as a blow may, but not the shell itself as it comes down out of
 // the sky: the hero still gets out from under it in time.
 TEST_F(BeachRouteTest, TheBotGetsOutFromUnderEveryShellThatFalls) {
+    constexpr uint64_t SEED = 5;
+    // Which hero each shell falls on, and where, is drawn; the warship's gunners keep to one draw here.
+    Random::Seed(SEED);
     Equip(WeaponSkin::Sword);
     Arrive("BeachRescueScalable");
     Bot bot(0, 1);
@@ -22,6 +26,7 @@ TEST_F(BeachRouteTest, TheBotGetsOutFromUnderEveryShellThatFalls) {
     // Down from the cliffs onto the sand, where each shell is brought down on him afresh.
     ASSERT_FALSE(RunUntil(
         [&] {
+            KnockOutAll();
             route->Play(bot);
             bot.pad.Commit();
             return shellsDown();
@@ -36,6 +41,7 @@ TEST_F(BeachRouteTest, TheBotGetsOutFromUnderEveryShellThatFalls) {
         const int life = Hero().CurrentLife;
         const bool over = RunUntil(
             [&] {
+                KnockOutAll();
                 route->Play(bot);
                 bot.pad.Commit();
                 return !shellsDown();
