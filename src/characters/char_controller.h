@@ -328,6 +328,8 @@ public:
     int actualHurtID = 0;
     int LastDmg = 0;
     bool LastDmgCritical = false;
+    /// Whose blow last got through to it; absent when that was a hazard's or a script's.
+    Ref<CharController> LastAttacker;
     float LastDmgTimer = 100;
     // What the life bar shows, trailing the pools.
     float LifeInertia = 0;

@@ -188,6 +188,7 @@ void HitResolver::Land() {
     Remember();
     target.DiscardStatuses();
     target.Object().Broadcast("ParentCharacterIsHurt", {}, Delivery::Optional);
+    target.LastAttacker = hit.attacker;
     target.OnHit(hit.attackID);
     FlashShield();
     if (hit.attacker) {

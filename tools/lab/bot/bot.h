@@ -3,6 +3,7 @@
 #include "characters/char_controller.h"
 #include "engine/base/random.h"
 #include "lab/bot/bot_pad.h"
+#include "lab/bot/hurt_record.h"
 
 /// Plays one hero. It may read anything, but it acts only through its pad.
 /// Its skills are called anew in every frame, and each says what to press in that frame.
@@ -15,6 +16,7 @@ public:
     BotPad pad;
     /// Whether its hero's fall has been told.
     bool fallNoted = false;
+    HurtRecord hurts;
 
     /// Absent in a scene without heroes.
     Ref<CharController> Hero() const;
@@ -24,6 +26,10 @@ public:
     Vec2 Place() const { return PlaceOf(Hero()->Object()); }
     /// Whether the screen's edges let a hero come to this x.
     static bool IsOnScreen(float x);
+    /// Whether taking this up, by walking into it or by using it, heals the hero.
+    static bool Heals(const ActiveObject& object);
+    /// Whether the ground and what stands on it leave the hero room this far from him.
+    bool HasRoomAt(Vec2 offset) const;
 
     // bot_moving.cpp
 
@@ -128,10 +134,10 @@ private:
     Vec2 OutOfLine(Vec2 across, float aside);
     /// The side that the ground leaves it now, whichever it took before.
     Vec2 WayOutOfLine(Vec2 across, float aside) const;
-    /// Whether the ground and what stands on it leave the hero room this far from him.
-    bool HasRoomAt(Vec2 offset) const;
 
     void Steer(Vec2 direction, bool run);
+    /// Where healing hurts: the way round a health drop that lies in this way, else the way itself.
+    Vec2 AroundHealing(Vec2 direction);
     bool IsGapAhead(float direction) const;
     bool Evade();
     bool GiveWay(const CharController& enemy);
@@ -194,6 +200,12 @@ private:
     Ref<const CharController> laneShooter;
     int laneSeenFrame = 0;
     float laneAway = 0;
+    /// The health drops about, looked for now and then.
+    std::vector<Ref<ActiveObject>> drops;
+    int dropsFoundAt = -100;
+    /// The drop it last went round, and the step aside that took it round.
+    Ref<const ActiveObject> roundedDrop;
+    Vec2 roundingStep;
     /// Frames left to leave the ground and call the storm from the air.
     int stormFrames = 0;
     int stormAgainFrame = 0;

@@ -78,6 +78,7 @@ void Bot::Steer(Vec2 direction, bool run) {
         --detourFrames;
         direction = detour;
     }
+    direction = AroundHealing(direction);
     if (direction.x != 0 && hero->IsGrounded() && IsGapAhead(direction.x)) pad.Tap(PadElement::Y);
     if (run) pad.Hold(PadElement::RightTrigger);
     pad.Tilt(direction.x, direction.y);

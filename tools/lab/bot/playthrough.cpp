@@ -258,6 +258,7 @@ void Playthrough::Observe() {
     // In the story a fallen hero's line says where he fell and to whom, as a lost mission's does.
     for (Bot& bot : bots) {
         const Ref<CharController> hero = bot.Hero();
+        if (hero) bot.hurts.Watch(*hero);
         const bool fallen = hero && hero->IsDead();
         if (fallen && !bot.fallNoted && Persistence::Mode() != GameMode::Challenges) {
             fmt::print("{}\n", DescribeFall(fmt::format("{} fell", EnumName(hero->CharacterClass))));
@@ -325,6 +326,9 @@ std::string Playthrough::DescribeFall(std::string_view what) const {
             report += fmt::format(", blows {} to shields and {} to armour",
                                   fighter->WeaponValue(WeaponAttribute::DmgToShields),
                                   fighter->WeaponValue(WeaponAttribute::DmgToArmor));
+            const auto bot = std::ranges::find(bots, fighter->PlayerID, &Bot::player);
+            if (bot != bots.end() && !bot->hurts.Last().empty())
+                report += fmt::format(", last hurt by {}", bot->hurts.Last());
         }
     }
     return report;

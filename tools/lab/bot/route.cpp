@@ -95,6 +95,8 @@ bool Route::CollectHealth(Bot& bot) {
 bool Route::UseWhatIsThere(Bot& bot) {
     for (const Ref<ActiveObject>& object : Objects()) {
         if (!IsInReach(object) || !object->Activatable || !MayUse(*object)) continue;
+        // A healing root would cost the life it gives.
+        if (Bot::Heals(*object) && LevelSettings::IsChallenge(CGMChallenges::NoHeal)) continue;
         // Player 2 keeps him company, so as not to drag the screen past it. Only player 1's tries count
         // against the patience: while he is still held up elsewhere, nothing has been tried yet.
         if (bot.player != 0) {

@@ -13,7 +13,7 @@ class BeachRescueRoute : public Route {
     /// Where a shell's mark is this near, it gets out from under it.
     static constexpr float SHELL_REACH = 2.6f;
     static constexpr int FRAMES_BETWEEN_LOOKS = 10;
-    /// As with blows, one in so many goes unseen.
+    /// As with blows, one in so many marks goes unseen, until the shell itself comes down out of the sky.
     static constexpr size_t SHELLS_MISSED_ONE_IN = 4;
 
     void Play(Bot& bot) override {
@@ -31,16 +31,39 @@ class BeachRescueRoute : public Route {
             shells = World::FindComponents<Script_ZuzodiMeteorAttack>();
             shellsFoundAt = Clock::FrameCount();
         }
+        // With two marks about it, it gets away from both at once rather than waver between them.
+        Vec2 toShells{0};
+        float nearest = SHELL_REACH;
         for (const Ref<Script_ZuzodiMeteorAttack>& shell : shells) {
-            if (!shell || std::hash<EntityId>{}(shell->Id()) % SHELLS_MISSED_ONE_IN == 0) continue;
+            if (!shell) continue;
+            const bool falling = shell->boulder && shell->boulder->ActiveSelf();
+            if (!falling && std::hash<EntityId>{}(shell->Id()) % SHELLS_MISSED_ONE_IN == 0) continue;
             const Vec2 way = Bot::PlaceOf(shell->Object()) - bot.Place();
-            if (Length(way) > SHELL_REACH) continue;
-            float away = way.x > 0 ? -1.f : 1.f;
-            if (!Bot::IsOnScreen(bot.Place().x + 2 * away)) away = -away;
-            bot.pad.Tilt(away, way.y > 0 ? -0.5f : 0.5f);
-            return true;
+            const float distance = Length(way);
+            if (distance > SHELL_REACH) continue;
+            toShells += (distance > 0.01f ? way / distance : Vec2(0)) * (SHELL_REACH - distance);
+            nearest = std::min(nearest, distance);
         }
-        return false;
+        if (nearest >= SHELL_REACH) return false;
+        const Vec2 out = WayOut(bot, toShells, SHELL_REACH - nearest);
+        bot.pad.Hold(PadElement::RightTrigger);
+        bot.pad.Tilt(out.x, out.y);
+        return true;
+    }
+
+    /// Away from the shell's mark, running along the beach rather than up or down it, where the ground and
+    /// the screen leave room: with a cage or the screen's edge in the way it runs the other way, past the
+    /// mark.
+    static Vec2 WayOut(const Bot& bot, Vec2 toShell, float needed) {
+        const Vec2 away{toShell.x > 0 ? -1.f : 1.f, toShell.y > 0 ? -0.5f : 0.5f};
+        // A hero runs only straight along the beach.
+        const Vec2 ways[] = {{away.x, 0}, {-away.x, 0}, {0, away.y * 2}, {0, -away.y * 2}};
+        for (const Vec2& way : ways) {
+            const Vec2 step = Normalized(way) * std::max(needed, 1.f);
+            if (bot.HasRoomAt(step / 2.f) && bot.HasRoomAt(step) && Bot::IsOnScreen(bot.Place().x + step.x))
+                return way;
+        }
+        return ways[0];
     }
 
     const BreakableObject* NearestCage(const Bot& bot) {
