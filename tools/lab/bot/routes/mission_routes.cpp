@@ -5,6 +5,7 @@
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "lab/bot/route.h"
+#include "lab/bot/routes/health_crates.h"
 #include "modes/scalable/ls_mines_scalable.h"
 #include "modes/scalable/scalable_level_script.h"
 #include "players/player_spawnpoint.h"
@@ -73,6 +74,7 @@ struct MinesEscortRoute : SideRoomRoute {
         const bool pair = PlayerSpawnpoint::GetPlayerCC(1) != nullptr;
         const bool onTheRail = bot.Hero() && rig && rig->CurrentWPLayer == ScalableLevelScript::MAIN_LAYER;
         if (onTheRail && escort && SeeksOutTheAwaited(bot, *escort)) return;
+        if (onTheRail && crates.Break(bot)) return;
         if (!onTheRail || !underWay || !pair) return SideRoomRoute::Play(bot);
         if (bot.Fight() || CollectHealth(bot) || UseWhatIsThere(bot) || StrikeWhatBlocks(bot)) return;
         const float aside = bot.player == 0 ? WAITING_APART : -WAITING_APART;
@@ -113,6 +115,7 @@ struct MinesEscortRoute : SideRoomRoute {
     static constexpr float WAITING_SLACK = 0.5f;
     static constexpr int PATIENCE_FOR_THE_AWAITED = 15 * 60;
     std::array<int, 2> framesUnseen{};
+    HealthCrates crates;
 };
 
 const RouteRegistration<MinesMassacreRoute> mines("MinesEntranceScalable");
