@@ -1,8 +1,11 @@
+#include <array>
+
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "lab/bot/route.h"
+#include "lab/bot/routes/health_crates.h"
 #include "modes/scalable/ls_mines_scalable.h"
 #include "modes/scalable/scalable_level_script.h"
 #include "players/player_spawnpoint.h"
@@ -69,17 +72,50 @@ struct MinesEscortRoute : SideRoomRoute {
         const bool underWay = escort && (escort->CartMoving || escort->currentPseudoWP > 0 ||
                                          escort->EnemyRotation || escort->levelStage > 0);
         const bool pair = PlayerSpawnpoint::GetPlayerCC(1) != nullptr;
-        if (!bot.Hero() || !rig || rig->CurrentWPLayer != ScalableLevelScript::MAIN_LAYER || !underWay ||
-            !pair)
-            return SideRoomRoute::Play(bot);
+        const bool onTheRail = bot.Hero() && rig && rig->CurrentWPLayer == ScalableLevelScript::MAIN_LAYER;
+        if (onTheRail && escort && SeeksOutTheAwaited(bot, *escort)) return;
+        if (onTheRail && crates.Break(bot)) return;
+        if (!onTheRail || !underWay || !pair) return SideRoomRoute::Play(bot);
         if (bot.Fight() || CollectHealth(bot) || UseWhatIsThere(bot) || StrikeWhatBlocks(bot)) return;
         const float aside = bot.player == 0 ? WAITING_APART : -WAITING_APART;
         bot.WalkTo({CameraX() + aside, 0}, WAITING_SLACK);
     }
 
+    /// The cart stays until the last of its wave is dead, however far off he keeps: a caster who supports
+    /// the others from beyond the screen's edge never comes near enough to be fought. While none of the
+    /// wave is, it goes after the nearest of them, which also waits for him to come in and draws him out.
+    bool SeeksOutTheAwaited(Bot& bot, const LS_MinesScalable& escort) {
+        int& frames = framesUnseen[bot.player];
+        const bool cartWaits = escort.EnemyRotation || escort.elevatorSequence >= 0;
+        if (!cartWaits) return false;
+        if (bot.Fight()) {
+            frames = 0;
+            return true;
+        }
+        Ref<CharController> nearest;
+        for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies()) {
+            if (enemy->IsDead()) continue;
+            if (!nearest || std::abs(Bot::OffsetOf(*bot.Hero(), *enemy).x) <
+                                std::abs(Bot::OffsetOf(*bot.Hero(), *nearest).x))
+                nearest = enemy;
+        }
+        // One on the screen who is not to be fought yet, as while he leaps down, is for the plain way.
+        if (!nearest || Bot::IsOnScreen(nearest->Object().Position().x)) {
+            frames = 0;
+            return false;
+        }
+        // Most of them come back in a few seconds of their own accord, as from a long knock back.
+        if (++frames < PATIENCE_FOR_THE_AWAITED) return false;
+        bot.FightWith(*nearest);
+        return true;
+    }
+
     /// Where each of a pair waits from the middle of the screen, and how far off that will do.
     static constexpr float WAITING_APART = 2.5f;
     static constexpr float WAITING_SLACK = 0.5f;
+    static constexpr int PATIENCE_FOR_THE_AWAITED = 15 * 60;
+    std::array<int, 2> framesUnseen{};
+    HealthCrates crates;
 };
 
 const RouteRegistration<MinesMassacreRoute> mines("MinesEntranceScalable");

@@ -1,5 +1,6 @@
 #include "camera_fx/camera_parent_behavior.h"
 #include "core/level_settings.h"
+#include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "lab/bot/route.h"
 #include "modes/challenges/cgm_challenges.h"
@@ -37,7 +38,8 @@ class SupplyCampRoute : public Route {
 /// Fights through the war camp. Whenever no enemy is about it goes into the next tent it has not seen yet,
 /// fights the pack inside, opens the chests there and comes out again. The picked men in a tent are the
 /// camp's hardest fight and no part of its goal, so it goes in only while the heroes have life to spare
-/// for them, and not at all where every blow taken counts ten times.
+/// for them, and not at all where every blow taken counts ten times, or where no healing mends what the
+/// tent has cost before the camp's own packs.
 class WarCampRoute : public Route {
     void Play(Bot& bot) override {
         const auto rig = CameraParentBehavior::Instance;
@@ -45,10 +47,9 @@ class WarCampRoute : public Route {
         const int layer = rig->CurrentWPLayer;
         if (layer == ScalableLevelScript::MAIN_LAYER) {
             // A door lets nobody in while an enemy is about.
-            const Ref<ActiveObject> door =
-                ReadyForATent() && !LevelSettings::AnyAlive() ? NextDoor() : nullptr;
-            if (!door) return Route::Play(bot);
-            if (!bot.Fight() && !Accompany(bot)) bot.Use(*door);
+            const int tent = ReadyForATent() && !LevelSettings::AnyAlive() ? NextTent() : 0;
+            if (tent == 0) return Route::Play(bot);
+            if (!bot.Fight() && !Accompany(bot)) GoIn(tent, bot);
             return;
         }
         visited = std::max(visited, layer);
@@ -66,19 +67,35 @@ class WarCampRoute : public Route {
     // The tents are this route's to choose.
     bool MayUse(const ActiveObject& object) override { return !object.Object().name.starts_with("TentDoor"); }
 
-    /// The door by the first hero of a tent beyond those they have been in, if any.
-    Ref<ActiveObject> NextDoor() const {
-        const Ref<CharController> first = PlayerSpawnpoint::GetPlayerCC(0);
-        if (!first) return nullptr;
-        for (int tent = visited + 1; tent <= LS_RandomSkirmishScalable::TENTS; ++tent) {
-            const Ref<ActiveObject> door = Named(fmt::format("TentDoor{}", tent));
-            if (door && Near(*first, *door)) return door;
+    /// A door that does not let him in after a while, whatever keeps him from it, he passes by: waiting on it
+    /// the heroes would stand there for ever.
+    void GoIn(int tent, Bot& bot) {
+        if (tent != triedTent) doorFrames = 0;
+        triedTent = tent;
+        if (++doorFrames > PATIENCE_PER_DOOR) {
+            visited = std::max(visited, tent);
+            return;
         }
-        return nullptr;
+        bot.Use(*Door(tent));
+    }
+
+    static Ref<ActiveObject> Door(int tent) { return Named(fmt::format("TentDoor{}", tent)); }
+
+    /// The tent beyond those they have been in whose door is by the first hero, or 0 for none.
+    int NextTent() const {
+        const Ref<CharController> first = PlayerSpawnpoint::GetPlayerCC(0);
+        if (!first) return 0;
+        for (int tent = visited + 1; tent <= LS_RandomSkirmishScalable::TENTS; ++tent) {
+            const Ref<ActiveObject> door = Door(tent);
+            if (door && Near(*first, *door)) return tent;
+        }
+        return 0;
     }
 
     static bool ReadyForATent() {
-        if (LevelSettings::IsChallenge(CGMChallenges::Untouchable)) return false;
+        if (LevelSettings::IsChallenge(CGMChallenges::Untouchable) ||
+            LevelSettings::IsChallenge(CGMChallenges::NoHeal))
+            return false;
         for (const int player : {0, 1}) {
             const Ref<CharController> hero = PlayerSpawnpoint::GetPlayerCC(player);
             if (hero &&
@@ -88,15 +105,20 @@ class WarCampRoute : public Route {
         return true;
     }
 
-    /// A door counts once it is on the screen.
+    /// A door counts once it is on the screen, and while the screen's edge still lets the hero up to it.
     static bool Near(const CharController& hero, const ActiveObject& door) {
-        return std::abs(Bot::PlaceOf(door.Object()).x - Bot::PlaceOf(hero.Object()).x) < SCREEN_REACH;
+        const float x = Bot::PlaceOf(door.Object()).x;
+        return std::abs(x - Bot::PlaceOf(hero.Object()).x) < SCREEN_REACH &&
+               std::abs(x - CameraX()) < SCREEN_REACH;
     }
 
     static constexpr int CHESTS_PER_TENT = 2;
     static constexpr float LIFE_FOR_A_TENT = 0.7f;
     static constexpr float SCREEN_REACH = 9;
+    static constexpr int PATIENCE_PER_DOOR = 15 * 60;
     int visited = 0;
+    int triedTent = 0;
+    int doorFrames = 0;
 };
 
 const RouteRegistration<SupplyCampRoute> supply("RandomForestEncounterScalable");
