@@ -1,4 +1,5 @@
 #include "ai/attacks/special_grenade.h"
+#include "characters/char_states.h"
 #include "combat_data/attack_id.h"
 #include "core/g.h"
 #include "core/level_settings.h"
@@ -135,6 +136,40 @@ TEST_F(SpellPlaythrough, AHurtMageMendsHimselfWithHisSpell) {
     EXPECT_TRUE(mended);
     EXPECT_EQ(hero->ItemUsedTimes, 0);
     EXPECT_LT(hero->CurrentStamina, hero->MaxStamina);
+}
+
+// No blow passes through the protection spell's shield into the life behind it, so a mage who knows the
+// spell raises the shield as soon as it is down, and spends nothing on it while it stands.
+TEST_F(SpellPlaythrough, AMageRaisesHisShieldOnceItIsDown) {
+    const struct {
+        int shield;
+        bool casts;
+    } CASES[] = {{0, true}, {40, false}};
+    for (const auto& c : CASES) {
+        World::Reset();
+        Playthrough run(
+            {.from = "Yard", .charClass = CharClass::Mage, .difficulty = 1, .seed = 3, .level = 45});
+        RunFrames(1);
+        const Ref<CharController> hero = CharController::All().front();
+        ASSERT_TRUE(hero->PerkAllowed(Perks::Mag_ProtectionSpell, true));
+        Enemy(Template("enemies/footman"));
+        hero->TempShields = c.shield;
+        bool raised = false;
+        bool castOverShield = false;
+        bool casting = false;
+        for (int frame = 0; frame < 2 * 60; ++frame) {
+            const bool shielded = hero->TempShields > 0;
+            const bool wasCasting = casting;
+            run.Observe();
+            run.PressButtons();
+            RunFrames(1);
+            casting = hero->InState({CharStates::AnimationHash_SpecialMageSpell3});
+            castOverShield = castOverShield || (casting && !wasCasting && shielded);
+            raised = raised || hero->TempShields > c.shield;
+        }
+        EXPECT_EQ(raised, c.casts) << "with a shield of " << c.shield;
+        EXPECT_FALSE(castOverShield) << "with a shield of " << c.shield;
+    }
 }
 
 class GuardPlaythrough : public DuelPlaythrough {};

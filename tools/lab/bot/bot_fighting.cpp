@@ -115,8 +115,9 @@ bool Bot::Fight() {
 void Bot::FightWith(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
-    if (CallStorm() || LeaveLaneOfShot() || Defend() || Evade() || CastHeal() || Heal() ||
-        LeavesLastBlow(enemy) || GiveWay(enemy) || Finish(enemy) || Superstrike(enemy))
+    if (CallStorm() || LeaveLaneOfShot() || Defend() || Evade() || KeepCasting() || CastHeal() ||
+        CastProtection() || Heal() || LeavesLastBlow(enemy) || GiveWay(enemy) || Finish(enemy) ||
+        Superstrike(enemy))
         return;
 
     const float aside = enemy.Object().Position().x - CameraX();
@@ -251,21 +252,42 @@ bool Bot::KeepsRange(const CharController& enemy) const {
 
 bool Bot::CastHeal() {
     const Ref<CharController> hero = Hero();
-    if (castingFrames > 0) {
-        pad.Hold(PadElement::LeftTrigger);
-        if (--castingFrames < WHEEL_FRAMES - SPELL_PICKED_AFTER) pad.Tilt(0, -1);
-        return true;
-    }
     // Where healing hurts, the spell does as well.
-    if (hero->CharacterClass != CharClass::Mage || LevelSettings::IsChallenge(CGMChallenges::NoHeal) ||
-        !hero->IsCanControl() || !hero->IsGrounded() || Clock::FrameCount() < castAgainFrame ||
-        hero->IsUtilityActive(MageSpell::Heal) != UtilityRejectReason::None)
-        return false;
+    if (LevelSettings::IsChallenge(CGMChallenges::NoHeal) || !MayCast(MageSpell::Heal)) return false;
     const int missing = hero->LifeUnit() - hero->RestOfLifeUnit();
     if (static_cast<float>(hero->CurrentLife) >= HEAL_SPELL_BELOW * static_cast<float>(hero->MaxLife) ||
         static_cast<float>(missing) < BAR_SHARE_TO_MEND * static_cast<float>(hero->LifeUnit()))
         return false;
+    return BeginCast({0, -1});
+}
+
+bool Bot::CastProtection() {
+    // No blow passes through the shield into his life, however hard it lands, so one is worth raising
+    // again as soon as it is gone.
+    const Ref<CharController> hero = Hero();
+    if (hero->TempShields > 0 || !MayCast(MageSpell::Protection)) return false;
+    // Where a spell costs a tenth of a bar, it is still worth it, unless that tenth is the last of his life.
+    if (LevelSettings::IsChallenge(CGMChallenges::NoSignatures) && 5 * hero->CurrentLife < hero->LifeUnit())
+        return false;
+    return BeginCast({1, 0});
+}
+
+bool Bot::KeepCasting() {
+    if (castingFrames == 0) return false;
+    pad.Hold(PadElement::LeftTrigger);
+    if (--castingFrames < WHEEL_FRAMES - SPELL_PICKED_AFTER) pad.Tilt(castingWay.x, castingWay.y);
+    return true;
+}
+
+bool Bot::MayCast(int spell) const {
+    const Ref<CharController> hero = Hero();
+    return hero->CharacterClass == CharClass::Mage && hero->IsCanControl() && hero->IsGrounded() &&
+           Clock::FrameCount() >= castAgainFrame && hero->IsUtilityActive(spell) == UtilityRejectReason::None;
+}
+
+bool Bot::BeginCast(Vec2 wheelWay) {
     castingFrames = WHEEL_FRAMES;
+    castingWay = wheelWay;
     castAgainFrame = Clock::FrameCount() + CAST_AGAIN_AFTER_FRAMES;
     pad.Hold(PadElement::LeftTrigger);
     return true;
