@@ -82,6 +82,13 @@ bool Ripostes(const CharController& enemy) {
     return reflexes && reflexes->RiposteEnabled;
 }
 
+/// Where every blow taken counts ten times, the shield of the protection spell, which takes any one blow
+/// whole, is worth more than whatever else the mana would do.
+bool KeepsManaForShield(const CharController& hero) {
+    return hero.CharacterClass == CharClass::Mage && hero.PerkAllowed(Perks::Mag_ProtectionSpell, true) &&
+           LevelSettings::IsChallenge(CGMChallenges::Untouchable);
+}
+
 bool Shoots(const CharController& hero) {
     return hero.CharacterClass != CharClass::Warrior;
 }
@@ -225,15 +232,16 @@ bool Bot::Heal() {
 bool Bot::Swings(const CharController& enemy) const {
     const Ref<CharController> hero = Hero();
     if (!hero->Wields(WeaponSkin::Book)) return false;
-    return hero->CurrentStamina < 1 || (enemy.GetCurrentHealthType() != HealthType::Life &&
-                                        hero->PerkAllowed(Perks::Mag_BoltSpell, true));
+    return hero->CurrentStamina < 1 || KeepsManaForShield(*hero) ||
+           (enemy.GetCurrentHealthType() != HealthType::Life &&
+            hero->PerkAllowed(Perks::Mag_BoltSpell, true));
 }
 
 bool Bot::KeepsRange(const CharController& enemy) const {
     const Ref<CharController> hero = Hero();
     // Where each bolt costs life, he does not go out of his way to send one.
     if (hero->CharacterClass != CharClass::Mage || !hero->SuperstrikeStaminaCondition(false) ||
-        LevelSettings::IsChallenge(CGMChallenges::NoSignatures))
+        LevelSettings::IsChallenge(CGMChallenges::NoSignatures) || KeepsManaForShield(*hero))
         return false;
     // Pressed against the screen's edge, or with another enemy at his back, he has no room to step back:
     // he fights where he stands.
@@ -397,7 +405,7 @@ bool Bot::Superstrike(const CharController& enemy) {
         if (std::abs(toPartner.y) < 1.2f && Sign(toPartner.x) == hero->Facing()) return false;
     }
     if (!enemy.IsAttackable() || enemy.IsInvulnerable() || !hero->SuperstrikeStaminaCondition(false) ||
-        OffersUse())
+        OffersUse() || KeepsManaForShield(*hero))
         return false;
     // Where each one costs a tenth of a bar, it is worth it only while there is life to spare.
     if (LevelSettings::IsChallenge(CGMChallenges::NoSignatures) && 2 * hero->CurrentLife < hero->MaxLife)
