@@ -1,4 +1,6 @@
 #include "ai/attacks/special_grenade.h"
+#include "characters/char_states.h"
+#include "characters/special_character_mage.h"
 #include "combat_data/attack_id.h"
 #include "core/g.h"
 #include "core/level_settings.h"
@@ -11,6 +13,7 @@
 #include "lab/bot/playthrough.h"
 #include "modes/challenges/camp_traders.h"
 #include "modes/challenges/scalable_npc.h"
+#include "modes/scalable/scalable_level_script.h"
 #include "players/player_spawnpoint.h"
 #include "support/game_test.h"
 
@@ -135,6 +138,87 @@ TEST_F(SpellPlaythrough, AHurtMageMendsHimselfWithHisSpell) {
     EXPECT_TRUE(mended);
     EXPECT_EQ(hero->ItemUsedTimes, 0);
     EXPECT_LT(hero->CurrentStamina, hero->MaxStamina);
+}
+
+// No blow passes through the protection spell's shield into the life behind it, so a mage who knows the
+// spell raises the shield as soon as it is down, and spends nothing on it while it stands.
+TEST_F(SpellPlaythrough, AMageRaisesHisShieldOnceItIsDown) {
+    const struct {
+        int shield;
+        bool casts;
+    } CASES[] = {{0, true}, {40, false}};
+    for (const auto& c : CASES) {
+        World::Reset();
+        Playthrough run(
+            {.from = "Yard", .charClass = CharClass::Mage, .difficulty = 1, .seed = 3, .level = 45});
+        RunFrames(1);
+        const Ref<CharController> hero = CharController::All().front();
+        ASSERT_TRUE(hero->PerkAllowed(Perks::Mag_ProtectionSpell, true));
+        Enemy(Template("enemies/footman"));
+        hero->TempShields = c.shield;
+        bool raised = false;
+        bool castOverShield = false;
+        bool casting = false;
+        for (int frame = 0; frame < 2 * 60; ++frame) {
+            const bool shielded = hero->TempShields > 0;
+            const bool wasCasting = casting;
+            run.Observe();
+            run.PressButtons();
+            RunFrames(1);
+            casting = hero->InState({CharStates::AnimationHash_SpecialMageSpell3});
+            castOverShield = castOverShield || (casting && !wasCasting && shielded);
+            raised = raised || hero->TempShields > c.shield;
+        }
+        EXPECT_EQ(raised, c.casts) << "with a shield of " << c.shield;
+        EXPECT_FALSE(castOverShield) << "with a shield of " << c.shield;
+    }
+}
+
+// Where every blow taken counts ten times, the shield that takes any one blow whole is worth more than a
+// bolt or the book's reading: a mage who knows the spell keeps his mana for it. Elsewhere he sends the bolt.
+TEST_F(SpellPlaythrough, WhereEveryBlowCountsTenTimesAMageKeepsHisManaForHisShield) {
+    for (const bool untouchable : {false, true}) {
+        World::Reset();
+        // The yard, as a mission whose challenges are set here.
+        AddContent("scenes/MissionYard.yaml", R"(base: kits/yard
+ScalableLevelScript: {}
+LevelSettings: {DontSaveOnLevelEnter: true}
+children:
+  - {name: Start, base: markers/waypoint, at: [0, 3, 0], Waypoint: {Index: 0, BothWays: true}}
+  - {name: End, base: markers/waypoint, at: [60, 3, 0], Waypoint: {Index: 1}}
+  - {base: markers/respawn, at: [0, 1.2, 0]})");
+        Playthrough run({.mode = Playthrough::Mode::Adventure,
+                         .from = "MissionYard",
+                         .charClass = CharClass::Mage,
+                         .seed = 3,
+                         .level = 45});
+        RunFrames(1);
+        const Ref<CharController> hero = CharController::All().front();
+        ASSERT_TRUE(hero->PerkAllowed(Perks::Mag_ProtectionSpell, true));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                run.Observe();
+                run.PressButtons();
+                return !LevelSettings::IsPaused();
+            },
+            30));
+        LevelScript::Instance.As<ScalableLevelScript>()->Challenges =
+            untouchable ? CGMChallenges::Untouchable : CGMChallenges::None;
+        // His shield stands and no blow gets through it, so only a bolt or a reading would spend his mana.
+        hero->CantBeHurt = true;
+        hero->TempShields = hero->LifeUnit() - 1;
+        hero->CurrentStamina = SpecialCharacterMage::FULL_MANA;
+        Enemy(Template("enemies/footman"));
+        int least = hero->CurrentStamina;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            run.Observe();
+            run.PressButtons();
+            RunFrames(1);
+            least = std::min(least, hero->CurrentStamina);
+        }
+        EXPECT_EQ(least == SpecialCharacterMage::FULL_MANA, untouchable)
+            << (untouchable ? "untouchable" : "plain");
+    }
 }
 
 class GuardPlaythrough : public DuelPlaythrough {};

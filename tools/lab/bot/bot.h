@@ -147,6 +147,14 @@ private:
     bool Superstrike(const CharController& enemy);
     /// A mage mends his life with his spell when he is badly hurt; returns whether he is casting.
     bool CastHeal();
+    /// A mage raises his protection spell's shield whenever it is down; returns whether he is casting.
+    bool CastProtection();
+    /// Holds the spell wheel open and picks the spell that it was opened for; returns whether it does.
+    bool KeepCasting();
+    /// Whether a mage could begin this spell of his wheel now.
+    bool MayCast(int spell) const;
+    /// Opens the wheel for the spell that way on it.
+    bool BeginCast(Vec2 wheelWay);
     /// Whether a mage swings his book at this enemy rather than read from it.
     bool Swings(const CharController& enemy) const;
     /// Whether a mage stands off to send his bolt rather than close in with his weapon.
@@ -192,6 +200,7 @@ private:
     int framesAwaited = 0;
     /// Frames left of holding the spell wheel open.
     int castingFrames = 0;
+    Vec2 castingWay;
     int castAgainFrame = 0;
     /// The enemy whose last blow it last left to the partner, and for how long it has waited.
     Ref<const CharController> leftKill;

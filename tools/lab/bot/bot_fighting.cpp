@@ -82,6 +82,13 @@ bool Ripostes(const CharController& enemy) {
     return reflexes && reflexes->RiposteEnabled;
 }
 
+/// Where every blow taken counts ten times, the shield of the protection spell, which takes any one blow
+/// whole, is worth more than whatever else the mana would do.
+bool KeepsManaForShield(const CharController& hero) {
+    return hero.CharacterClass == CharClass::Mage && hero.PerkAllowed(Perks::Mag_ProtectionSpell, true) &&
+           LevelSettings::IsChallenge(CGMChallenges::Untouchable);
+}
+
 bool Shoots(const CharController& hero) {
     return hero.CharacterClass != CharClass::Warrior;
 }
@@ -115,8 +122,9 @@ bool Bot::Fight() {
 void Bot::FightWith(const CharController& enemy) {
     const Ref<CharController> hero = Hero();
     if (hero->GetStatus() == CharStatus::Down) return pad.Tap(PadElement::Y);
-    if (CallStorm() || LeaveLaneOfShot() || Defend() || Evade() || CastHeal() || Heal() ||
-        LeavesLastBlow(enemy) || GiveWay(enemy) || Finish(enemy) || Superstrike(enemy))
+    if (CallStorm() || LeaveLaneOfShot() || Defend() || Evade() || KeepCasting() || CastHeal() ||
+        CastProtection() || Heal() || LeavesLastBlow(enemy) || GiveWay(enemy) || Finish(enemy) ||
+        Superstrike(enemy))
         return;
 
     const float aside = enemy.Object().Position().x - CameraX();
@@ -224,15 +232,16 @@ bool Bot::Heal() {
 bool Bot::Swings(const CharController& enemy) const {
     const Ref<CharController> hero = Hero();
     if (!hero->Wields(WeaponSkin::Book)) return false;
-    return hero->CurrentStamina < 1 || (enemy.GetCurrentHealthType() != HealthType::Life &&
-                                        hero->PerkAllowed(Perks::Mag_BoltSpell, true));
+    return hero->CurrentStamina < 1 || KeepsManaForShield(*hero) ||
+           (enemy.GetCurrentHealthType() != HealthType::Life &&
+            hero->PerkAllowed(Perks::Mag_BoltSpell, true));
 }
 
 bool Bot::KeepsRange(const CharController& enemy) const {
     const Ref<CharController> hero = Hero();
     // Where each bolt costs life, he does not go out of his way to send one.
     if (hero->CharacterClass != CharClass::Mage || !hero->SuperstrikeStaminaCondition(false) ||
-        LevelSettings::IsChallenge(CGMChallenges::NoSignatures))
+        LevelSettings::IsChallenge(CGMChallenges::NoSignatures) || KeepsManaForShield(*hero))
         return false;
     // Pressed against the screen's edge, or with another enemy at his back, he has no room to step back:
     // he fights where he stands.
@@ -251,21 +260,42 @@ bool Bot::KeepsRange(const CharController& enemy) const {
 
 bool Bot::CastHeal() {
     const Ref<CharController> hero = Hero();
-    if (castingFrames > 0) {
-        pad.Hold(PadElement::LeftTrigger);
-        if (--castingFrames < WHEEL_FRAMES - SPELL_PICKED_AFTER) pad.Tilt(0, -1);
-        return true;
-    }
     // Where healing hurts, the spell does as well.
-    if (hero->CharacterClass != CharClass::Mage || LevelSettings::IsChallenge(CGMChallenges::NoHeal) ||
-        !hero->IsCanControl() || !hero->IsGrounded() || Clock::FrameCount() < castAgainFrame ||
-        hero->IsUtilityActive(MageSpell::Heal) != UtilityRejectReason::None)
-        return false;
+    if (LevelSettings::IsChallenge(CGMChallenges::NoHeal) || !MayCast(MageSpell::Heal)) return false;
     const int missing = hero->LifeUnit() - hero->RestOfLifeUnit();
     if (static_cast<float>(hero->CurrentLife) >= HEAL_SPELL_BELOW * static_cast<float>(hero->MaxLife) ||
         static_cast<float>(missing) < BAR_SHARE_TO_MEND * static_cast<float>(hero->LifeUnit()))
         return false;
+    return BeginCast({0, -1});
+}
+
+bool Bot::CastProtection() {
+    // No blow passes through the shield into his life, however hard it lands, so one is worth raising
+    // again as soon as it is gone.
+    const Ref<CharController> hero = Hero();
+    if (hero->TempShields > 0 || !MayCast(MageSpell::Protection)) return false;
+    // Where a spell costs a tenth of a bar, it is still worth it, unless that tenth is the last of his life.
+    if (LevelSettings::IsChallenge(CGMChallenges::NoSignatures) && 5 * hero->CurrentLife < hero->LifeUnit())
+        return false;
+    return BeginCast({1, 0});
+}
+
+bool Bot::KeepCasting() {
+    if (castingFrames == 0) return false;
+    pad.Hold(PadElement::LeftTrigger);
+    if (--castingFrames < WHEEL_FRAMES - SPELL_PICKED_AFTER) pad.Tilt(castingWay.x, castingWay.y);
+    return true;
+}
+
+bool Bot::MayCast(int spell) const {
+    const Ref<CharController> hero = Hero();
+    return hero->CharacterClass == CharClass::Mage && hero->IsCanControl() && hero->IsGrounded() &&
+           Clock::FrameCount() >= castAgainFrame && hero->IsUtilityActive(spell) == UtilityRejectReason::None;
+}
+
+bool Bot::BeginCast(Vec2 wheelWay) {
     castingFrames = WHEEL_FRAMES;
+    castingWay = wheelWay;
     castAgainFrame = Clock::FrameCount() + CAST_AGAIN_AFTER_FRAMES;
     pad.Hold(PadElement::LeftTrigger);
     return true;
@@ -375,7 +405,7 @@ bool Bot::Superstrike(const CharController& enemy) {
         if (std::abs(toPartner.y) < 1.2f && Sign(toPartner.x) == hero->Facing()) return false;
     }
     if (!enemy.IsAttackable() || enemy.IsInvulnerable() || !hero->SuperstrikeStaminaCondition(false) ||
-        OffersUse())
+        OffersUse() || KeepsManaForShield(*hero))
         return false;
     // Where each one costs a tenth of a bar, it is worth it only while there is life to spare.
     if (LevelSettings::IsChallenge(CGMChallenges::NoSignatures) && 2 * hero->CurrentLife < hero->MaxLife)
