@@ -35,14 +35,23 @@ constexpr float INTO_AMBUSH = 2;
 /// Fights up to the farm, then carries the grain down to the linen and drops it there with a blow, sack by
 /// sack. Of two heroes the first chooses the sacks and leads into the ambushes; the second takes up a sack
 /// beside him, so that two sacks go home through one round of ambushes, and otherwise keeps him company.
+///
+/// A fresh sack sets every ambush anew, but one taken up again does not: so before carrying any home the
+/// heroes take up each sack in the farmyard and put it straight down, well short of the first ambush. Only
+/// the last of them has set the ambushes that are met, once, on the first way back; the later ways are free.
 class FarmRoute : public Route {
     void Play(Bot& bot) override {
         const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
         if (!bot.Hero() || !farm || !farm->endMarker) return Route::Play(bot);
         const float mark = farm->endMarker->Position().x;
         if (bot.Place().x > SIDE_ROOMS && !bot.Fight()) return LeaveSideRoom(bot);
-        if (IsCarrying(*bot.Hero())) return Carry(bot, *farm, mark);
+        const Ref<ActiveObject> fresh = FreshSack(bot, *farm, mark);
+        if (IsCarrying(*bot.Hero())) {
+            if (fresh && !LevelSettings::AnyAlive()) return PutDown(bot);
+            return Carry(bot, *farm, mark);
+        }
         if (bot.Fight() || CollectHealth(bot)) return;
+        if (fresh) return TakeUp(bot, *fresh);
 
         // The second hero leaves the choice of sack to the first, and keeps him company between sacks.
         const Ref<CharController> friendHero = PlayerSpawnpoint::GetPlayerCC(1 - bot.player);
@@ -106,6 +115,29 @@ class FarmRoute : public Route {
     }
 
     static bool IsCarrying(const CharController& hero) { return hero.GetStatus() == CharStatus::Carrier; }
+
+    /// Puts a sack down where it was taken up. By another sack the key would offer to take that one up
+    /// instead, so he goes on into the farmyard first, which keeps the camera off the first ambush too.
+    static void PutDown(Bot& bot) {
+        if (bot.OffersUse()) return bot.Advance(1);
+        bot.pad.Tap(bot.StrikeButton());
+    }
+
+    /// The nearest sack on the farm that no hero has taken up yet.
+    static Ref<ActiveObject> FreshSack(const Bot& bot, const LS_FarmsScalable& farm, float mark) {
+        Ref<ActiveObject> best;
+        for (const Ref<GameObject>& sack : farm.allSacks) {
+            const Ref<ActiveObject> use = sack ? sack->GetComponent<ActiveObject>() : nullptr;
+            if (!use || !use->currentlyActive || sack->Parent() != LevelSettings::SPT() ||
+                sack->Position().x <= mark ||
+                std::ranges::find(farm.triggeredSacks, sack) != farm.triggeredSacks.end())
+                continue;
+            if (!best || std::abs(sack->Position().x - bot.Place().x) <
+                             std::abs(best->Object().Position().x - bot.Place().x))
+                best = use;
+        }
+        return best;
+    }
 
     static void Carry(Bot& bot, const LS_FarmsScalable& farm, float mark) {
         // A blow drops the sack where the hero stands; he takes it up again once the ambush is beaten.
