@@ -31,6 +31,10 @@ constexpr float AMBUSH_AHEAD = 6;
 constexpr float BEGUN_FIRST = 1000;
 /// How far past an ambush's point a hero walks to bring the camera over it.
 constexpr float INTO_AMBUSH = 2;
+/// How far the camera stands beyond the first ambush on the way home while the heroes take up fresh sacks.
+constexpr float CLEAR_OF_AMBUSH = 1;
+/// A fight whose point is this near the camera is about to begin.
+constexpr float FIGHT_AHEAD = 5;
 
 /// Fights up to the farm, then carries the grain down to the linen and drops it there with a blow, sack by
 /// sack. Of two heroes the first chooses the sacks and leads into the ambushes; the second takes up a sack
@@ -51,11 +55,15 @@ class FarmRoute : public Route {
             return Carry(bot, *farm, mark);
         }
         if (bot.Fight() || CollectHealth(bot)) return;
-        if (fresh) return TakeUp(bot, *fresh);
-
         // The second hero leaves the choice of sack to the first, and keeps him company between sacks.
         const Ref<CharController> friendHero = PlayerSpawnpoint::GetPlayerCC(1 - bot.player);
         const bool alone = !friendHero || friendHero == bot.Hero() || friendHero->IsDead();
+        if (WaitsForMana(*farm)) {
+            if (!alone && bot.player != 0) bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
+            return;
+        }
+        if (fresh) return TakeUpFresh(bot, *farm, *fresh);
+
         const bool leads = alone || (bot.player == 0 && !IsCarrying(*friendHero));
         const Ref<ActiveObject> sack = NearestSack(bot, *farm, mark);
         const std::optional<float> ambush =
@@ -115,6 +123,37 @@ class FarmRoute : public Route {
     }
 
     static bool IsCarrying(const CharController& hero) { return hero.GetStatus() == CharStatus::Carrier; }
+
+    /// A mage's mana comes back with time, and the heroes begin each fight on the farm when they choose,
+    /// by bringing the camera over its point: so short of an ambush or a gate they stand until every mage
+    /// among them has his mana full again.
+    static bool WaitsForMana(const LS_FarmsScalable& farm) {
+        const auto isNear = [](const Ref<Waypoint>& fight) {
+            return fight && fight->IsWPActive() &&
+                   std::abs(Bot::PlaceOf(fight->Object()).x - CameraX()) < FIGHT_AHEAD;
+        };
+        if (std::ranges::none_of(farm.TrapsA(), isNear) &&
+            std::ranges::none_of(farm.blockedWaypoints, isNear))
+            return false;
+        for (const int player : {0, 1}) {
+            const Ref<CharController> hero = PlayerSpawnpoint::GetPlayerCC(player);
+            if (hero && !hero->IsDead() && hero->CharacterClass == CharClass::Mage &&
+                hero->CurrentStamina < hero->MaxStamina)
+                return true;
+        }
+        return false;
+    }
+
+    /// A fresh sack taken up while the camera is still short of the first ambush on the way home sets that
+    /// ambush off as the heroes come on to the other sacks: so they first bring the camera clear of it.
+    static void TakeUpFresh(Bot& bot, const LS_FarmsScalable& farm, const ActiveObject& sack) {
+        float first = -1e9f;
+        for (const Ref<Waypoint>& trap : farm.TrapsA()) {
+            if (trap) first = std::max(first, Bot::PlaceOf(trap->Object()).x);
+        }
+        if (CameraX() < first + CLEAR_OF_AMBUSH) return bot.Advance(1);
+        TakeUp(bot, sack);
+    }
 
     /// Puts a sack down where it was taken up. By another sack the key would offer to take that one up
     /// instead, so he goes on into the farmyard first, which keeps the camera off the first ambush too.
