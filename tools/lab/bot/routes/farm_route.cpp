@@ -35,6 +35,8 @@ constexpr float INTO_AMBUSH = 2;
 constexpr float CLEAR_OF_AMBUSH = 1;
 /// A fight whose point is this near the camera is about to begin.
 constexpr float FIGHT_AHEAD = 5;
+/// The blow that lets a sack go hurts a friend this near along the way and in depth.
+constexpr Vec2 REACH_OF_DROP = {2.5f, 1};
 
 /// Fights up to the farm, then carries the grain down to the linen and drops it there with a blow, sack by
 /// sack. Of two heroes the first chooses the sacks and leads into the ambushes; the second takes up a sack
@@ -155,11 +157,32 @@ class FarmRoute : public Route {
         TakeUp(bot, sack);
     }
 
+    /// The other hero of a pair, standing; absent alone.
+    static Ref<CharController> FriendOf(const Bot& bot) {
+        const Ref<CharController> other = PlayerSpawnpoint::GetPlayerCC(1 - bot.player);
+        return other && other != bot.Hero() && !other->IsDead() ? other : nullptr;
+    }
+
+    static bool IsInReach(const Bot& bot, const CharController& other) {
+        const Vec2 way = Bot::PlaceOf(other.Object()) - bot.Place();
+        return std::abs(way.x) < REACH_OF_DROP.x && std::abs(way.y) < REACH_OF_DROP.y;
+    }
+
+    /// Lets the sack go with a blow, which hurts a friend in its reach: by him, the hero first turns away.
+    static void LetGo(Bot& bot) {
+        const Ref<CharController> other = FriendOf(bot);
+        if (other && IsInReach(bot, *other)) {
+            const float toward = Sign(Bot::PlaceOf(other->Object()).x - bot.Place().x);
+            if (bot.Hero()->Facing() == toward) return bot.pad.Tilt(-toward, 0);
+        }
+        bot.pad.Tap(bot.StrikeButton());
+    }
+
     /// Puts a sack down where it was taken up. By another sack the key would offer to take that one up
     /// instead, so he goes on into the farmyard first, which keeps the camera off the first ambush too.
     static void PutDown(Bot& bot) {
         if (bot.OffersUse()) return bot.Advance(1);
-        bot.pad.Tap(bot.StrikeButton());
+        LetGo(bot);
     }
 
     /// The nearest sack on the farm that no hero has taken up yet.
@@ -183,10 +206,14 @@ class FarmRoute : public Route {
         if (LevelSettings::AnyAlive() && bot.Fight()) return;
         const float x = std::min(bot.Place().x, CameraX());
         const std::optional<float> ambush = NextAmbush(farm, x);
+        // Two carriers come up to the ambush side by side, and the friend who puts his sack down first
+        // stands in the way of the other: so that one lets go where he is.
+        const Ref<CharController> other = FriendOf(bot);
+        const bool friendAhead = other && ambush && IsInReach(bot, *other) &&
+                                 Bot::PlaceOf(other->Object()).x - *ambush < SHORT_OF_AMBUSH;
         // By another sack the key would offer to take that one up instead, so he goes on a step.
-        if (ambush && x - *ambush < SHORT_OF_AMBUSH && !bot.OffersUse())
-            return bot.pad.Tap(bot.StrikeButton());
-        if (bot.WalkTo(DropPlace(farm, mark), 0.3f)) bot.pad.Tap(bot.StrikeButton());
+        if (ambush && (x - *ambush < SHORT_OF_AMBUSH || friendAhead) && !bot.OffersUse()) return LetGo(bot);
+        if (bot.WalkTo(DropPlace(farm, mark), 0.3f)) LetGo(bot);
     }
 
     /// The x of the nearest ambush to the left of this one that is armed and has not come yet.
