@@ -1,8 +1,10 @@
 #include "ai/ai_game_manager.h"
+#include "core/objects/waypoint.h"
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
 #include "levels/story_script.h"
 #include "modes/scalable/ls_farms_scalable.h"
+#include "players/player_spawnpoint.h"
 #include "support/game_test.h"
 
 namespace {
@@ -14,17 +16,38 @@ constexpr std::string_view FARM = "FarmsScalable";
 
 class FarmPlaythrough : public GameTest, public testing::WithParamInterface<Playthrough::Options> {};
 
-// Five sacks carried home alone means five rounds of ambushes; two heroes share the work.
+// Every sack is taken up once in the farmyard before any goes home, so that only one round of ambushes
+// lies on the way back, alone as in a pair; and a mage springs each with his mana full.
 TEST_P(FarmPlaythrough, TheHeroesBringTheGrainHomeAndGoBackToTheCamp) {
     Playthrough::Options options = GetParam();
     options.from = FARM;
     options.until = CAMP;
     options.level = 30;
     Playthrough run(options);
+    int sprung = 0;
+    int sprungShortOfMana = 0;
+    std::array<bool, LS_FarmsScalable::TRAPS> armed{};
+    run.onFrame = [&] {
+        const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
+        if (World::SceneName() != FARM || !farm || farm->triggeredSacks.empty()) return;
+        for (int i = 0; i < LS_FarmsScalable::TRAPS; ++i) {
+            const bool now = farm->TrapsA()[i] && farm->TrapsA()[i]->IsWPActive();
+            if (armed[i] && !now && farm->TrapsB()[i]->ScriptBlocked) {
+                ++sprung;
+                const auto heroes = PlayerSpawnpoint::GetExistingCharControllers();
+                sprungShortOfMana += std::ranges::any_of(heroes, [](const Ref<CharController>& hero) {
+                    return hero->CharacterClass == Mage && hero->CurrentStamina < hero->MaxStamina;
+                });
+            }
+            armed[i] = now;
+        }
+    };
     ASSERT_TRUE(run.Run()) << run.Failure();
     ASSERT_EQ(run.Visits().size(), 2u);
     EXPECT_EQ(run.Visits()[0].deaths, 0);
     EXPECT_GT(run.Visits()[0].level, 30);
+    EXPECT_EQ(sprung, LS_FarmsScalable::TRAPS);
+    EXPECT_EQ(sprungShortOfMana, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parties, FarmPlaythrough,

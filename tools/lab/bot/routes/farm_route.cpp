@@ -31,22 +31,41 @@ constexpr float AMBUSH_AHEAD = 6;
 constexpr float BEGUN_FIRST = 1000;
 /// How far past an ambush's point a hero walks to bring the camera over it.
 constexpr float INTO_AMBUSH = 2;
+/// How far the camera stands beyond the first ambush on the way home while the heroes take up fresh sacks.
+constexpr float CLEAR_OF_AMBUSH = 1;
+/// A fight whose point is this near the camera is about to begin.
+constexpr float FIGHT_AHEAD = 5;
+/// The blow that lets a sack go hurts a friend this near along the way and in depth.
+constexpr Vec2 REACH_OF_DROP = {2.5f, 1};
 
 /// Fights up to the farm, then carries the grain down to the linen and drops it there with a blow, sack by
 /// sack. Of two heroes the first chooses the sacks and leads into the ambushes; the second takes up a sack
 /// beside him, so that two sacks go home through one round of ambushes, and otherwise keeps him company.
+///
+/// A fresh sack sets every ambush anew, but one taken up again does not: so before carrying any home the
+/// heroes take up each sack in the farmyard and put it straight down, well short of the first ambush. Only
+/// the last of them has set the ambushes that are met, once, on the first way back; the later ways are free.
 class FarmRoute : public Route {
     void Play(Bot& bot) override {
         const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
         if (!bot.Hero() || !farm || !farm->endMarker) return Route::Play(bot);
         const float mark = farm->endMarker->Position().x;
         if (bot.Place().x > SIDE_ROOMS && !bot.Fight()) return LeaveSideRoom(bot);
-        if (IsCarrying(*bot.Hero())) return Carry(bot, *farm, mark);
+        const Ref<ActiveObject> fresh = FreshSack(bot, *farm, mark);
+        if (IsCarrying(*bot.Hero())) {
+            if (fresh && !LevelSettings::AnyAlive()) return PutDown(bot);
+            return Carry(bot, *farm, mark);
+        }
         if (bot.Fight() || CollectHealth(bot)) return;
-
         // The second hero leaves the choice of sack to the first, and keeps him company between sacks.
         const Ref<CharController> friendHero = PlayerSpawnpoint::GetPlayerCC(1 - bot.player);
         const bool alone = !friendHero || friendHero == bot.Hero() || friendHero->IsDead();
+        if (WaitsForMana(*farm)) {
+            if (!alone && bot.player != 0) bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
+            return;
+        }
+        if (fresh) return TakeUpFresh(bot, *farm, *fresh);
+
         const bool leads = alone || (bot.player == 0 && !IsCarrying(*friendHero));
         const Ref<ActiveObject> sack = NearestSack(bot, *farm, mark);
         const std::optional<float> ambush =
@@ -107,15 +126,94 @@ class FarmRoute : public Route {
 
     static bool IsCarrying(const CharController& hero) { return hero.GetStatus() == CharStatus::Carrier; }
 
+    /// A mage's mana comes back with time, and the heroes begin each fight on the farm when they choose,
+    /// by bringing the camera over its point: so short of an ambush or a gate they stand until every mage
+    /// among them has his mana full again.
+    static bool WaitsForMana(const LS_FarmsScalable& farm) {
+        const auto isNear = [](const Ref<Waypoint>& fight) {
+            return fight && fight->IsWPActive() &&
+                   std::abs(Bot::PlaceOf(fight->Object()).x - CameraX()) < FIGHT_AHEAD;
+        };
+        if (std::ranges::none_of(farm.TrapsA(), isNear) &&
+            std::ranges::none_of(farm.blockedWaypoints, isNear))
+            return false;
+        for (const int player : {0, 1}) {
+            const Ref<CharController> hero = PlayerSpawnpoint::GetPlayerCC(player);
+            if (hero && !hero->IsDead() && hero->CharacterClass == CharClass::Mage &&
+                hero->CurrentStamina < hero->MaxStamina)
+                return true;
+        }
+        return false;
+    }
+
+    /// A fresh sack taken up while the camera is still short of the first ambush on the way home sets that
+    /// ambush off as the heroes come on to the other sacks: so they first bring the camera clear of it.
+    static void TakeUpFresh(Bot& bot, const LS_FarmsScalable& farm, const ActiveObject& sack) {
+        float first = -1e9f;
+        for (const Ref<Waypoint>& trap : farm.TrapsA()) {
+            if (trap) first = std::max(first, Bot::PlaceOf(trap->Object()).x);
+        }
+        if (CameraX() < first + CLEAR_OF_AMBUSH) return bot.Advance(1);
+        TakeUp(bot, sack);
+    }
+
+    /// The other hero of a pair, standing; absent alone.
+    static Ref<CharController> FriendOf(const Bot& bot) {
+        const Ref<CharController> other = PlayerSpawnpoint::GetPlayerCC(1 - bot.player);
+        return other && other != bot.Hero() && !other->IsDead() ? other : nullptr;
+    }
+
+    static bool IsInReach(const Bot& bot, const CharController& other) {
+        const Vec2 way = Bot::PlaceOf(other.Object()) - bot.Place();
+        return std::abs(way.x) < REACH_OF_DROP.x && std::abs(way.y) < REACH_OF_DROP.y;
+    }
+
+    /// Lets the sack go with a blow, which hurts a friend in its reach: by him, the hero first turns away.
+    static void LetGo(Bot& bot) {
+        const Ref<CharController> other = FriendOf(bot);
+        if (other && IsInReach(bot, *other)) {
+            const float toward = Sign(Bot::PlaceOf(other->Object()).x - bot.Place().x);
+            if (bot.Hero()->Facing() == toward) return bot.pad.Tilt(-toward, 0);
+        }
+        bot.pad.Tap(bot.StrikeButton());
+    }
+
+    /// Puts a sack down where it was taken up. By another sack the key would offer to take that one up
+    /// instead, so he goes on into the farmyard first, which keeps the camera off the first ambush too.
+    static void PutDown(Bot& bot) {
+        if (bot.OffersUse()) return bot.Advance(1);
+        LetGo(bot);
+    }
+
+    /// The nearest sack on the farm that no hero has taken up yet.
+    static Ref<ActiveObject> FreshSack(const Bot& bot, const LS_FarmsScalable& farm, float mark) {
+        Ref<ActiveObject> best;
+        for (const Ref<GameObject>& sack : farm.allSacks) {
+            const Ref<ActiveObject> use = sack ? sack->GetComponent<ActiveObject>() : nullptr;
+            if (!use || !use->currentlyActive || sack->Parent() != LevelSettings::SPT() ||
+                sack->Position().x <= mark ||
+                std::ranges::find(farm.triggeredSacks, sack) != farm.triggeredSacks.end())
+                continue;
+            if (!best || std::abs(sack->Position().x - bot.Place().x) <
+                             std::abs(best->Object().Position().x - bot.Place().x))
+                best = use;
+        }
+        return best;
+    }
+
     static void Carry(Bot& bot, const LS_FarmsScalable& farm, float mark) {
         // A blow drops the sack where the hero stands; he takes it up again once the ambush is beaten.
         if (LevelSettings::AnyAlive() && bot.Fight()) return;
         const float x = std::min(bot.Place().x, CameraX());
         const std::optional<float> ambush = NextAmbush(farm, x);
+        // Two carriers come up to the ambush side by side, and the friend who puts his sack down first
+        // stands in the way of the other: so that one lets go where he is.
+        const Ref<CharController> other = FriendOf(bot);
+        const bool friendAhead = other && ambush && IsInReach(bot, *other) &&
+                                 Bot::PlaceOf(other->Object()).x - *ambush < SHORT_OF_AMBUSH;
         // By another sack the key would offer to take that one up instead, so he goes on a step.
-        if (ambush && x - *ambush < SHORT_OF_AMBUSH && !bot.OffersUse())
-            return bot.pad.Tap(bot.StrikeButton());
-        if (bot.WalkTo(DropPlace(farm, mark), 0.3f)) bot.pad.Tap(bot.StrikeButton());
+        if (ambush && (x - *ambush < SHORT_OF_AMBUSH || friendAhead) && !bot.OffersUse()) return LetGo(bot);
+        if (bot.WalkTo(DropPlace(farm, mark), 0.3f)) LetGo(bot);
     }
 
     /// The x of the nearest ambush to the left of this one that is armed and has not come yet.
