@@ -40,6 +40,8 @@ public:
     bool Use(const ActiveObject& object);
     /// Walks up to the object and keeps striking it.
     void Strike(const GameObject& object);
+    /// The key that strikes a thing rather than an enemy.
+    PadElement SwingButton() const;
 
     // bot_fighting.cpp
 
