@@ -118,6 +118,12 @@ private:
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
 
+    // bot_edge.cpp
+
+    /// Goes round a shooter who has come in near the edge of a still screen, so that its blows drive him
+    /// inwards rather than out of reach; returns whether it does so.
+    bool GoesRoundToEdgeSide(const CharController& enemy);
+
     // bot_missiles.cpp: bombs
 
     /// Runs out of the blast of a bomb that has landed by it; returns whether it does.
@@ -198,5 +204,8 @@ private:
     float laneAway = 0;
     /// Frames left to leave the ground and call the storm from the air.
     int stormFrames = 0;
+    /// The shooter who last kept his range beyond the screen's edge, and where the camera stood then.
+    Ref<const CharController> strayShooter;
+    float strayedAtCameraX = 0;
     int stormAgainFrame = 0;
 };
