@@ -204,8 +204,10 @@ private:
     float laneAway = 0;
     /// Frames left to leave the ground and call the storm from the air.
     int stormFrames = 0;
-    /// The shooter who last kept his range beyond the screen's edge, and where the camera stood then.
+    int stormAgainFrame = 0;
+    /// The shooter who last kept his range beyond the screen's edge, where the camera stood then, and the
+    /// least life he has been seen with since.
     Ref<const CharController> strayShooter;
     float strayedAtCameraX = 0;
-    int stormAgainFrame = 0;
+    int strayLowestLife = 0;
 };
