@@ -115,7 +115,8 @@ TEST_F(BeachRescueTest, NoHeroWalksIntoAnIntactCageFromAnySide) {
         RunSeconds(1.5f);
         pad.Release(approach.toward);
         const Vec3 at = Hero().Object().LocalPosition() - cage;
-        EXPECT_FALSE(std::abs(at.x) < 1.1f && std::abs(at.z) < 0.8f) << "the hero stands at x " << at.x << ", z " << at.z;
+        EXPECT_FALSE(std::abs(at.x) < 1.1f && std::abs(at.z) < 0.8f)
+            << "the hero stands at x " << at.x << ", z " << at.z;
     }
 }
 
