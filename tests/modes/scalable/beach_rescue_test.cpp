@@ -94,6 +94,32 @@ TEST_F(BeachRescueTest, ACageOpensToAnyBlowOfAHeroAndToNobodyElses) {
     EXPECT_EQ(Mission().cages1, 2);
 }
 
+// The second cage of a pen stands clear of the rocks, so a hero can come at it from every side.
+TEST_F(BeachRescueTest, NoHeroWalksIntoAnIntactCageFromAnySide) {
+    ArriveOnTheBeach();
+    CameraParentBehavior::DisablePlaneCollider(CameraParentBehavior::BOTH_PLANES, true);
+    const Vec3 cage = Cage(1).Object().LocalPosition();
+    struct Approach {
+        const char* side;
+        Vec3 from;
+        PadElement toward;
+    };
+    for (const Approach& approach : {Approach{"front", {0, 0, -1.8f}, PadElement::DPadUp},
+                                     Approach{"back", {0, 0, 1.8f}, PadElement::DPadDown},
+                                     Approach{"left", {-2.2f, 0, 0}, PadElement::DPadRight},
+                                     Approach{"right", {2.2f, 0, 0}, PadElement::DPadLeft}}) {
+        SCOPED_TRACE(approach.side);
+        Hero().Object().SetLocalPosition(cage + approach.from + Vec3(0, 1.2f, 0));
+        RunSteps(2);
+        pad.Press(approach.toward);
+        RunSeconds(1.5f);
+        pad.Release(approach.toward);
+        const Vec3 at = Hero().Object().LocalPosition() - cage;
+        EXPECT_FALSE(std::abs(at.x) < 1.1f && std::abs(at.z) < 0.8f)
+            << "the hero stands at x " << at.x << ", z " << at.z;
+    }
+}
+
 TEST_F(BeachRescueTest, TheCameraWaitsAtAPenUntilItsSecondCageIsBroken) {
     ArriveOnTheBeach();
     Waypoint& pen = StopWaypoint(1);

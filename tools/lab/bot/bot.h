@@ -46,6 +46,8 @@ public:
     bool Use(const ActiveObject& object);
     /// Walks up to the object and keeps striking it.
     void Strike(const GameObject& object);
+    /// The key that strikes a thing rather than an enemy.
+    PadElement SwingButton() const;
 
     // bot_fighting.cpp
 
@@ -121,6 +123,12 @@ private:
     void MeetCharge(const CharController& enemy, Vec2 way);
     /// Steps out of a golem's line of aim; returns whether it does.
     bool LeaveLineOfFire();
+
+    // bot_edge.cpp
+
+    /// Goes round a shooter who has come in near the edge of a still screen, so that its blows drive him
+    /// inwards rather than out of reach; returns whether it does so.
+    bool GoesRoundToEdgeSide(const CharController& enemy);
 
     // bot_missiles.cpp: bombs
 
@@ -218,4 +226,9 @@ private:
     /// Frames left to leave the ground and call the storm from the air.
     int stormFrames = 0;
     int stormAgainFrame = 0;
+    /// The shooter who last kept his range beyond the screen's edge, where the camera stood then, and the
+    /// least life he has been seen with since.
+    Ref<const CharController> strayShooter;
+    float strayedAtCameraX = 0;
+    int strayLowestLife = 0;
 };

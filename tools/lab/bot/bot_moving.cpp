@@ -142,7 +142,10 @@ bool Bot::Use(const ActiveObject& object) {
 void Bot::Strike(const GameObject& object) {
     const Ref<Collider> collider = object.GetComponentInChildren<Collider>();
     const float halfWidth = collider ? collider->WorldBounds().Extents().x : 0;
+    if (Approach(MiddleOf(object), 0.4f, halfWidth + 1.1f)) pad.Tap(SwingButton());
+}
+
+PadElement Bot::SwingButton() const {
     // A book's reading only reaches those it can curse: a thing takes a swing of the book itself.
-    const PadElement swing = Hero()->Wields(WeaponSkin::Book) ? BlockButton() : StrikeButton();
-    if (Approach(MiddleOf(object), 0.4f, halfWidth + 1.1f)) pad.Tap(swing);
+    return Hero()->Wields(WeaponSkin::Book) ? BlockButton() : StrikeButton();
 }

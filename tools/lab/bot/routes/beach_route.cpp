@@ -20,7 +20,7 @@ class BeachRescueRoute : public Route {
         if (!bot.Hero() || DodgeShells(bot) || bot.Fight() || CollectHealth(bot)) return;
         if (const BreakableObject* cage = NearestCage(bot)) {
             if (bot.Approach(Bot::PlaceOf(cage->Object()), 0.4f, STRIKING_DISTANCE))
-                bot.pad.Tap(bot.StrikeButton());
+                bot.pad.Tap(bot.SwingButton());
             return;
         }
         Route::Play(bot);
