@@ -5,11 +5,14 @@
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
 #include "camera_fx/camera_parent_behavior.h"
+#include "combat_data/projectile_script.h"
 #include "core/level_script.h"
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/save/persistence.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/window.h"
 #include "engine/render/rendering.h"
 #include "lab/bot/outfit.h"
@@ -51,6 +54,34 @@ int CurrentStage() {
 
 bool IsOnlyWatching() {
     return LevelSettings::IsScriptActive() || World::SceneName() == "IntroCutscene";
+}
+
+/// Who is about to hurt the hero, or has just: the nearest enemy in the middle of a blow, or else a
+/// missile of an enemy's close by. Empty when there is neither.
+std::string DescribeThreat(const CharController& hero) {
+    Ref<CharController> striker;
+    for (const Ref<CharController>& fighter : CharController::All()) {
+        if (fighter->IsCharPlayer() || fighter->IsDead() ||
+            !(fighter->IsAttacking() || fighter->IsAttackPrepare() || fighter->IsTackleActive() ||
+              fighter->InState({CharStates::AnimationHash_Superstrike})))
+            continue;
+        const Vec2 way = glm::abs(Bot::OffsetOf(hero, *fighter));
+        if (way.x > 6 || way.y > 2) continue;
+        if (!striker || Length(Bot::OffsetOf(hero, *fighter)) < Length(Bot::OffsetOf(hero, *striker)))
+            striker = fighter;
+    }
+    if (striker) {
+        const Vec2 way = Bot::OffsetOf(hero, *striker);
+        return fmt::format("{} ({}) at {:.1f}, {:.1f}", striker->Object().name,
+                           striker->GetCurrentAnimationHash().View(), way.x, way.y);
+    }
+    for (const CastHit& hit :
+         Physics::OverlapSphere(hero.Object().Position(), 3, Layers::Mask({"Projectile"}))) {
+        const Ref<ProjectileScript> seen = hit.collider->GetComponent<ProjectileScript>();
+        if (seen && seen->owner && !(seen->ownerCC && seen->ownerCC->IsCharPlayer()))
+            return fmt::format("a missile of {}", seen->owner->name);
+    }
+    return {};
 }
 
 }  // namespace
@@ -264,6 +295,7 @@ void Playthrough::Observe() {
             std::fflush(stdout);
         }
         bot.fallNoted = fallen;
+        if (hero) NoteHurt(bot, *hero);
     }
     if (const Ref<CharController> hero = bots.front().Hero()) {
         visit.lowestLife = std::min(
@@ -310,6 +342,28 @@ std::string Playthrough::Diagnose() const {
     return report;
 }
 
+void Playthrough::NoteHurt(Bot& bot, const CharController& hero) {
+    // A missile is gone in the frame in which it strikes, so what was seen a moment before counts too.
+    constexpr int THREAT_REMEMBERED_FRAMES = 20;
+    const std::string threat = DescribeThreat(hero);
+    const auto who = [](const std::string& described) { return described.substr(0, described.find(" at ")); };
+    if (!threat.empty() && who(threat) != who(bot.threatSeen))
+        bot.stateWhenThreatened = hero.GetCurrentAnimationHash().View();
+    if (!threat.empty()) {
+        bot.threatSeen = threat;
+        bot.threatSeenFrame = Clock::FrameCount();
+    }
+    // A burn or a poison takes life a little at a time; the blow that mattered is the last heavy one.
+    if (hero.CurrentLife < bot.lifeSeen - hero.MaxLife / 50) {
+        const bool seen = Clock::FrameCount() - bot.threatSeenFrame <= THREAT_REMEMBERED_FRAMES;
+        bot.lastHurt =
+            fmt::format("{} life to {} while {}, threatened while {}", bot.lifeSeen - hero.CurrentLife,
+                        seen ? bot.threatSeen : "nobody in sight", hero.GetCurrentAnimationHash().View(),
+                        seen ? bot.stateWhenThreatened : "-");
+    }
+    bot.lifeSeen = hero.CurrentLife;
+}
+
 std::string Playthrough::DescribeFall(std::string_view what) const {
     std::string report =
         fmt::format("{} in {} after {:.0f} s", what, visits.back().scene, visits.back().seconds);
@@ -325,6 +379,10 @@ std::string Playthrough::DescribeFall(std::string_view what) const {
             report += fmt::format(", blows {} to shields and {} to armour",
                                   fighter->WeaponValue(WeaponAttribute::DmgToShields),
                                   fighter->WeaponValue(WeaponAttribute::DmgToArmor));
+            for (const Bot& bot : bots) {
+                if (bot.Hero() == fighter && !bot.lastHurt.empty())
+                    report += fmt::format("\n    last hurt: {}", bot.lastHurt);
+            }
         }
     }
     return report;

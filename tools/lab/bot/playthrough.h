@@ -104,6 +104,8 @@ private:
     std::string Diagnose() const;
     /// Who was left standing, and how, when a mission was lost or a hero fell.
     std::string DescribeFall(std::string_view what) const;
+    /// Remembers the blow that has just hurt this bot's hero, if one has, and who was about to.
+    static void NoteHurt(Bot& bot, const CharController& hero);
 
     Options options;
     std::deque<Bot> bots;
