@@ -308,7 +308,7 @@ namespace {
 
 using PracticePlaythrough = GameTest;
 
-// From the main menu, by pad buttons alone: an easy eight are beaten, and a hard eight beat a lone archer.
+// From the main menu, by pad buttons alone: an easy eight are beaten, and a hard eight beat a lone magus.
 TEST_F(PracticePlaythrough, TheBotSetsUpEightEnemiesAtLevelOneHundredAndFightsToEitherEnd) {
     struct Case {
         CharClass hero;
@@ -321,7 +321,7 @@ TEST_F(PracticePlaythrough, TheBotSetsUpEightEnemiesAtLevelOneHundredAndFightsTo
          0,
          {"Slave1", "Slave2", "Sailor", "InfantLow", "Archer", "Shieldman", "Footman", "Crawler"},
          false},
-        {CharClass::Archer,
+        {CharClass::Mage,
          2,
          {"Vererud", "Vererud", "Vererud", "HeavyKnightLieutenant", "HeavyKnightLieutenant",
           "BerserkerGeneral", "ArcherViolet", "GrenadierFire"},
