@@ -382,94 +382,9 @@ TEST_F(ChopPlaythrough, AMageKeepsOutOfTheChopInTheStoryToo) {
     EXPECT_EQ(LifeLostToTheChop(CharClass::Mage, false, true), 0);
 }
 
-// A blow of the hero's own holds him until its clip is over. The heavy knight's wind-up leaves time for one
-// at its start, and none once half of it is gone: then the hero starts no blow that the chop would catch
-// him in, and keeps out of its reach instead.
-TEST_F(ChopPlaythrough, TheBotStartsNoBlowThatTheChopWouldCatchItIn) {
-    constexpr int SEED = 3;
-    Playthrough run({.from = "Yard", .charClass = CharClass::Warrior, .seed = SEED, .level = 45});
-    RunFrames(1);
-    Persistence::Instance->gameMode = GameMode::Challenges;
-    const Ref<CharController> hero = CharController::All().front();
-    const Ref<CharController> knight = Enemy(Template("enemies/heavy_knight"));
-    const Vec3 at = LevelSettings::SPT()->InverseTransformPoint(knight->Object().Position());
-    hero->Object().SetPosition(LevelSettings::SPT()->TransformPoint(at - Vec3(1.5f, 0, 0)));
-    Bot bot(0, SEED);
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (knight->IsCanControl()) knight->InputStrike(AttackId::Strike1);
-            return knight->IsAttackPrepare();
-        },
-        2));
-    const float landsIn = Bot::SecondsToNextBlow(*knight).value_or(0);
-    EXPECT_LT(bot.SecondsHeldByBlow(), landsIn / 2) << "the chop lands in " << landsIn << " s";
-    EXPECT_FALSE(bot.StandsOffGreatWeapon());
-    RunSeconds(landsIn / 2);
-    EXPECT_TRUE(bot.StandsOffGreatWeapon())
-        << "the chop lands in " << Bot::SecondsToNextBlow(*knight).value_or(0);
-}
-
 INSTANTIATE_TEST_SUITE_P(Classes, ChopPlaythrough,
                          testing::Values(CharClass::Warrior, CharClass::Rogue, CharClass::Mage,
                                          CharClass::Archer));
-
-class CrossfirePlaythrough : public DuelPlaythrough {};
-
-// Two blows at once, one on either side: the one that falls short of the hero must not keep it standing in
-// the other, and a guard raised against a sword must not keep it in a great weapon's chop, which no guard
-// stops. The hero gets out of the chop and lets the rest fall where they may.
-TEST_F(CrossfirePlaythrough, TheBotGetsOutOfTheChopWhateverElseComesAtIt) {
-    // The bot of this seed notices the first two blows that it sees: it misses one in four.
-    constexpr int SEED = 3;
-    const struct {
-        const char* other;
-        float otherApart;
-        bool seenFirst;
-    } CASES[] = {
-        {"enemies/heavy_knight", 3.7f, false},
-        {"enemies/heavy_knight", 3.7f, true},
-        {"enemies/footman", 1.2f, true},
-    };
-    for (const auto& lineup : CASES) {
-        World::Reset();
-        Playthrough run({.from = "Yard", .charClass = CharClass::Warrior, .seed = SEED, .level = 45});
-        RunFrames(1);
-        Persistence::Instance->gameMode = GameMode::Challenges;
-        const Ref<CharController> hero = CharController::All().front();
-        // The one who comes first is the first whose blow the bot sees.
-        Ref<CharController> knight;
-        if (!lineup.seenFirst) knight = Enemy(Template("enemies/heavy_knight"));
-        const Ref<CharController> other = Enemy(Template(lineup.other));
-        if (lineup.seenFirst) knight = Enemy(Template("enemies/heavy_knight"));
-        Bot noticing(0, SEED);
-        ASSERT_TRUE(noticing.Notices(*knight) && noticing.Notices(*other));
-        const Ref<GameObject> level = LevelSettings::SPT();
-        const Vec3 at = level->InverseTransformPoint(hero->Object().Position());
-        knight->Object().SetPosition(level->TransformPoint(at - Vec3(1.5f, 0, 0)));
-        other->Object().SetPosition(level->TransformPoint(at + Vec3(lineup.otherApart, 0, 0)));
-        knight->TurnedRight = true;
-        other->TurnedRight = false;
-        for (const Ref<CharController>& enemy : {knight, other}) enemy->Invulnerable = true;
-        bool woundUp = false;
-        bool knockedDown = false;
-        const bool fallen = RunUntil(
-            [&] {
-                for (const Ref<CharController>& enemy : {knight, other}) {
-                    if (!woundUp && enemy->IsCanControl()) enemy->InputStrike(AttackId::Strike1);
-                }
-                woundUp = woundUp || (knight->IsAttackPrepare() && other->IsAttackPrepare());
-                knockedDown = knockedDown || hero->GetStatus() == CharStatus::HurtFall ||
-                              hero->GetStatus() == CharStatus::Down;
-                run.Observe();
-                run.PressButtons();
-                return woundUp && Bot::SecondsToBlow(*knight).value_or(0) < -0.2f;
-            },
-            6);
-        ASSERT_TRUE(fallen) << "the knight never chopped";
-        EXPECT_FALSE(knockedDown) << "chopped with a " << lineup.other << " at " << lineup.otherApart
-                                  << (lineup.seenFirst ? ", seen first" : "");
-    }
-}
 
 class ShotPlaythrough : public DuelPlaythrough {};
 

@@ -76,31 +76,12 @@ public:
     /// weapon's crushing blow.
     static bool Crushes(const CharController& enemy);
     /// How far from him the blow that he winds up or deals strikes, along his facing and to either side of
-    /// his lane, to the edge of a hero's body; 0 when he deals none.
+    /// his lane, with half a hero; 0 when he deals none.
     static Vec2 ReachOfBlow(const CharController& enemy);
-    /// How much deeper in the lanes than him that blow's middle lies; with `charge`, that of the tackle or
-    /// the superstrike that he comes at it with.
-    static float DepthOfBlow(const CharController& enemy, bool charge = false);
-    /// The same for the tackle or the superstrike that he comes at it with.
-    static Vec2 ReachOfCharge(const CharController& enemy);
     /// Whether that blow strikes behind him as well as in front, as a whirl does.
     static bool StrikesAllRound(const CharController& enemy);
     /// How long until that blow lands, by its clip: below 0 once it has, none when he deals none.
     static std::optional<float> SecondsToBlow(const CharController& enemy);
-    /// Whether his weapon is a great one, whose chop no guard stops.
-    static bool WieldsGreatWeapon(const CharController& enemy);
-    /// How long until his next blow lands: the one he winds up or deals, or else the one he strikes once
-    /// his delay between blows has run, wound up as ever. None when his clip tells nothing.
-    static std::optional<float> SecondsToNextBlow(const CharController& enemy);
-    /// How long a press of the strike key now would hold the hero, with the blow he deals, until he is on
-    /// his feet again.
-    float SecondsHeldByBlow() const;
-    /// Whether another enemy than this one stands with a great weapon on that side (-1 or +1) of it, where a
-    /// run from this one's blow would take it into his reach.
-    bool IsGreatWeaponBehind(const CharController& enemy, float behind) const;
-    /// Keeps out of the reach of a great weapon whose next blow would land while a blow of its own, struck
-    /// now, still held it, with no time left to get away; returns whether it does.
-    bool StandsOffGreatWeapon();
     /// Whether the blow that he winds up leaves his hand as a missile, rather than landing by its reach.
     static bool LoosesMissile(const CharController& enemy);
     /// Steps out of the lane of a shooter who winds up a shot that its guard does not stop, before the shot
@@ -131,13 +112,8 @@ private:
     /// Stands off from an enemy whose last blow it leaves to the partner; returns whether it does so.
     bool LeavesLastBlow(const CharController& enemy);
 
-    /// Whether the blow that this enemy winds up or deals, which lands by its reach, falls short of a hero
-    /// who stands this far from him.
-    static bool FallsShortOf(const CharController& enemy, Vec2 way);
     /// Dodges or runs out of the reach of this enemy's blow, or steps out of the lane of his shot.
     void EscapeBlow(const CharController& enemy, Vec2 way);
-    /// Runs out of the reach of this enemy's blow, or steps out of its lane where it cannot.
-    void LeaveReach(const CharController& enemy, Vec2 way);
     /// Meets a shot that this enemy draws on it: it fights on through the draw and steps out of the shot's
     /// lane only as late as still clears it. Returns whether it steps now; none for a blow that is no
     /// timed shot.

@@ -32,8 +32,6 @@ constexpr float NEAR_THE_EDGE = 2;
 constexpr float JUMP_AHEAD_SECONDS = 0.2f;
 constexpr float MAGIC_SEEN_WITHIN = 8;
 constexpr float HALF_A_HERO = 0.3f;
-/// A blow's box strikes whatever of a hero's body it touches: the body reaches this far from his middle.
-constexpr float A_HEROS_GIRTH = 0.5f;
 
 /// A dodge turns blows aside for its first 0.3 s: taken this long before the blow lands, the blow passes
 /// through it. Taken at the first sight of a slow wind-up it is over before the blow comes, and its hop
@@ -43,11 +41,6 @@ constexpr float DODGE_LEAD_SECONDS = 0.15f;
 constexpr float GUARD_LEAD_SECONDS = 0.2f;
 /// Running from a blow, it goes this far beyond the blow's reach before it stops to let it pass.
 constexpr float CLEAR_OF_THE_BLOW = 0.4f;
-/// How fast a hero runs, and the moment it needs beyond a dodge's lead to take it once it is free.
-constexpr float RUN_SPEED = 5;
-constexpr float ESCAPE_SPARE_SECONDS = 0.1f;
-/// How far it runs from a blow before it has left the blow's reach.
-constexpr float RUN_OUT = 2;
 /// A missile or a charge passes a hero who stands this far from its lane in depth.
 constexpr float CLEAR_OF_THE_LANE = 0.9f;
 /// How fast a hero walks in depth, and how much sooner than that needs it steps out of a shot's lane: a
@@ -90,12 +83,6 @@ Name SpeedOf(int blow) {
         case AttackId::Strike3: return S::sStrikeAttackSpeedMultiplier3;
         default: return S::sStrikeAttackSpeedMultiplier4;
     }
-}
-
-/// Whether the hero has learned to dodge.
-bool MayDodge(const CharController& hero) {
-    return hero.PerkAllowed(Perks::War_Evade) || hero.PerkAllowed(Perks::Rog_Evade) ||
-           hero.PerkAllowed(Perks::Mag_Dodge) || hero.PerkAllowed(Perks::Gar_Dodge);
 }
 
 /// A shooter's shot flies as a heavy blow, and it is got out of the way of sideways, in the next lane.
@@ -179,138 +166,12 @@ bool Bot::LoosesMissile(const CharController& enemy) {
     return landing && landing->event->message != Name("AttackEvent");
 }
 
-namespace {
-
-Vec2 ReachOf(const CharController& fighter, int blow) {
-    const AttackCollision* entry =
-        blow == AttackId::None ? nullptr : DataSet::FindAttack(fighter.CurrentWeapon, blow);
-    if (!entry) return Vec2(0);
-    return {std::abs(entry->position.x) + entry->size.x + A_HEROS_GIRTH, entry->size.z + A_HEROS_GIRTH};
-}
-
-/// The blow that a fighter's next press of the key begins: the next of his combo while it goes on.
-int NextBlowOf(const CharController& fighter) {
-    const int last = fighter.lastAttackID;
-    const bool chains = fighter.timeSinceLastAttack < fighter.ActualTimeToComboAttacks &&
-                        AttackId::IsComboStrike(last) && last != AttackId::Strike4;
-    return chains ? last + 1 : AttackId::Strike1;
-}
-
-/// The clip of a blow as this fighter plays it, and its pace.
-std::optional<std::pair<Asset<AnimationClip>, float>> ClipOf(const CharController& fighter, int blow) {
-    if (!fighter.myAnimator || !AttackId::IsComboStrike(blow)) return {};
-    Animator& animator = *fighter.myAnimator;
-    const Asset<AnimationClip> clip = animator.ClipIn(animator.SlotOf(StateOf(blow)));
-    if (!clip) return {};
-    const float speed = animator.GetFloat(SpeedOf(blow));
-    return std::pair{clip, speed > 0 ? speed : 1};
-}
-
-}  // namespace
-
 Vec2 Bot::ReachOfBlow(const CharController& enemy) {
-    return ReachOf(enemy, BlowOf(enemy));
-}
-
-float Bot::DepthOfBlow(const CharController& enemy, bool charge) {
-    const int blow =
-        charge ? (enemy.IsTackleActive() ? AttackId::Tackle : AttackId::Superstrike) : BlowOf(enemy);
+    const int blow = BlowOf(enemy);
     const AttackCollision* entry =
         blow == AttackId::None ? nullptr : DataSet::FindAttack(enemy.CurrentWeapon, blow);
-    if (!entry) return 0;
-    // The box stands that high above his feet, upright, and the ground leans back from the screen: its
-    // middle lies that much deeper in the lanes than he does.
-    return LevelSettings::SPT()->InverseTransformDirection(Vec3(0, entry->position.y, 0)).z;
-}
-
-Vec2 Bot::ReachOfCharge(const CharController& enemy) {
-    return ReachOf(enemy, enemy.IsTackleActive() ? AttackId::Tackle : AttackId::Superstrike);
-}
-
-bool Bot::WieldsGreatWeapon(const CharController& enemy) {
-    if (FiresShots(enemy)) return false;
-    const AttackCollision* chop = DataSet::FindAttack(enemy.CurrentWeapon, AttackId::Strike1);
-    return chop && chop->IsUnblockable();
-}
-
-std::optional<float> Bot::SecondsToNextBlow(const CharController& enemy) {
-    if (const std::optional<float> landsIn = SecondsToBlow(enemy); landsIn && *landsIn >= 0) return landsIn;
-    const Ref<AIController> brain = enemy.GetComponent<AIController>();
-    const int blow = NextBlowOf(enemy);
-    const auto clip = ClipOf(enemy, blow);
-    if (!brain || !clip) return {};
-    const auto landing = std::ranges::find_if(clip->first->events, [](const AnimationEvent& event) {
-        return event.message == Name("AttackEvent");
-    });
-    if (landing == clip->first->events.end()) return {};
-    // He strikes again once his delay has run from his last blow's start, and winds it up as ever.
-    const float ready = std::max(0.f, brain->DelayBetweenAttacks - enemy.timeSinceLastAttack);
-    return ready + enemy.TimeToAttack + landing->time / clip->second;
-}
-
-float Bot::SecondsHeldByBlow() const {
-    const Ref<CharController> hero = Hero();
-    float held = 0;
-    int blow = NextBlowOf(*hero);
-    // A blow that is being dealt plays out first, and a press of the key now begins the next one after it.
-    if (const int dealt = BlowOf(*hero); dealt != AttackId::None) {
-        if (const auto clip = ClipOf(*hero, dealt)) {
-            const float length = clip->first->length;
-            held += std::max(0.f, length - hero->CurrentAnimationNormalizedTime * length) / clip->second;
-        }
-        blow = dealt == AttackId::Strike4 ? AttackId::Strike1 : dealt + 1;
-    }
-    if (const auto clip = ClipOf(*hero, blow))
-        held += hero->TimeToAttack + clip->first->length / clip->second;
-    return held;
-}
-
-bool Bot::IsGreatWeaponBehind(const CharController& enemy, float behind) const {
-    const Ref<CharController> hero = Hero();
-    for (const Ref<AIController>& brain : AIGameManager::activeAI) {
-        const CharController& other = *brain->cc();
-        if (&other == &enemy || brain->IsFriendly || !brain->IsRunning() || other.IsDead() ||
-            !WieldsGreatWeapon(other))
-            continue;
-        const Vec2 way = OffsetOf(*hero, other);
-        const Vec2 reach = ReachOf(other, NextBlowOf(other));
-        // Running from the one blow it would come this far, into the other's reach.
-        if (Sign(way.x) == behind && std::abs(way.x) < reach.x + CLEAR_OF_THE_BLOW + RUN_OUT &&
-            std::abs(way.y) < reach.y + 0.1f)
-            return true;
-    }
-    return false;
-}
-
-bool Bot::StandsOffGreatWeapon() {
-    const Ref<CharController> hero = Hero();
-    const bool mayDodge = MayDodge(*hero);
-    float held = -1;
-    for (const Ref<AIController>& brain : AIGameManager::activeAI) {
-        const CharController& enemy = *brain->cc();
-        if (brain->IsFriendly || !brain->IsRunning() || enemy.IsDead() || !WieldsGreatWeapon(enemy)) continue;
-        const Vec2 way = OffsetOf(*hero, enemy);
-        const Vec2 reach = ReachOf(enemy, NextBlowOf(enemy));
-        const float clear = reach.x + CLEAR_OF_THE_BLOW;
-        if (std::abs(way.x) > clear || std::abs(way.y) > reach.y + 0.1f) continue;
-        // A wind-up that it has not noticed it does not count on; his rhythm it knows.
-        const std::optional<float> landsIn = SecondsToNextBlow(enemy);
-        if (!landsIn || (SecondsToBlow(enemy).value_or(-1) >= 0 && !Notices(enemy))) continue;
-        if (held < 0) held = SecondsHeldByBlow();
-        // Once free it still needs a moment to roll through his blow, or to run beyond his reach.
-        const float escape =
-            mayDodge ? DODGE_LEAD_SECONDS + ESCAPE_SPARE_SECONDS : (clear - std::abs(way.x)) / RUN_SPEED;
-        if (held + escape <= *landsIn) continue;
-        // It strikes no blow that would still hold it then, and waits for his blow beyond his reach, facing
-        // him.
-        if (hero->Facing() != Sign(way.x)) {
-            pad.Tilt(Sign(way.x), 0);
-        } else {
-            LeaveReach(enemy, way);
-        }
-        return true;
-    }
-    return false;
+    if (!entry) return Vec2(0);
+    return {std::abs(entry->position.x) + entry->size.x + HALF_A_HERO, entry->size.z + HALF_A_HERO};
 }
 
 bool Bot::StrikesAllRound(const CharController& enemy) {
@@ -334,45 +195,29 @@ void Bot::MeetCharge(const CharController& enemy, Vec2 way) {
     if (std::abs(way.x) < 2 && landsIn.value_or(0) <= DODGE_LEAD_SECONDS) pad.Tap(PadElement::X);
 }
 
-namespace {
-
-/// A shot is left to fly past in the next lane. What lands by its reach, as a mage's blast about him does,
-/// lands there all the same.
-bool FliesPast(const CharController& enemy) {
-    return FiresShots(enemy) && (Bot::LoosesMissile(enemy) || !Bot::SecondsToBlow(enemy));
-}
-
-}  // namespace
-
-bool Bot::FallsShortOf(const CharController& enemy, Vec2 way) {
-    return !FliesPast(enemy) && std::abs(way.x) > ReachOfBlow(enemy).x + CLEAR_OF_THE_BLOW;
-}
-
 void Bot::EscapeBlow(const CharController& enemy, Vec2 way) {
     const Ref<CharController> hero = Hero();
     const float side = Sign(way.x);
-    if (FliesPast(enemy)) {
+    // A shot is left to fly past in the next lane. What lands by its reach, as a mage's blast about him
+    // does, lands there all the same.
+    if (FiresShots(enemy) && (LoosesMissile(enemy) || !SecondsToBlow(enemy))) {
         pad.Tilt(0, OutOfLane(way.y));
         return;
     }
     // Beyond his reach it lets the blow fall short, and steps in while he recovers.
-    if (FallsShortOf(enemy, way)) return;
+    if (std::abs(way.x) > ReachOfBlow(enemy).x + CLEAR_OF_THE_BLOW) return;
     // A dodge goes backwards and lets the blow pass through, so it is taken facing him, from on its feet,
     // just before the blow lands; until then it stands ready, and strikes no blow that would tie it up.
     // A hero who carries a load cannot dodge at all.
-    if (MayDodge(*hero) && hero->Facing() == side && (hero->IsIdle() || hero->IsWalking()) &&
+    const bool mayDodge = hero->PerkAllowed(Perks::War_Evade) || hero->PerkAllowed(Perks::Rog_Evade) ||
+                          hero->PerkAllowed(Perks::Mag_Dodge) || hero->PerkAllowed(Perks::Gar_Dodge);
+    if (mayDodge && hero->Facing() == side && (hero->IsIdle() || hero->IsWalking()) &&
         hero->CanPerformAction() && IsOnScreen(Place().x - 2 * side)) {
         if (SecondsToBlow(enemy).value_or(0) <= DODGE_LEAD_SECONDS) pad.Tap(PadElement::X);
         return;
     }
-    LeaveReach(enemy, way);
-}
-
-void Bot::LeaveReach(const CharController& enemy, Vec2 way) {
-    // It runs out of his reach, or out of his lane when the screen's edge, a drop or another's great weapon
-    // is at its back.
-    const float side = Sign(way.x);
-    if (IsOnScreen(Place().x - 2 * side) && !IsGapAhead(-side) && !IsGreatWeaponBehind(enemy, -side)) {
+    // Otherwise it runs out of his reach, or out of his lane when the screen's edge or a drop is at its back.
+    if (IsOnScreen(Place().x - 2 * side) && !IsGapAhead(-side)) {
         pad.Hold(PadElement::RightTrigger);
         pad.Tilt(-side, 0);
     } else {

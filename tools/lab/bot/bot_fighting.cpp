@@ -37,8 +37,6 @@ constexpr int CAST_AGAIN_AFTER_FRAMES = 4 * 60;
 /// Where a mage stands to send his bolt: beyond a blow's reach and within the bolt's.
 constexpr float NEAREST_BOLT = 3;
 constexpr float FARTHEST_BOLT = 6;
-/// How far behind him he looks for room to step back into.
-constexpr float ROOM_TO_STEP_BACK = 1;
 // How far from the middle of the screen an enemy is noticed, can be struck, and is waited for.
 constexpr float NOTICED_FROM_CAMERA = 12.5f;
 constexpr float REACHED_FROM_CAMERA = 10.5f;
@@ -170,8 +168,6 @@ void Bot::FightWith(const CharController& enemy) {
     } else if (KeepsRange(enemy)) {
         // In his lane and facing him, the superstrike key sends the bolt.
         Approach(PlaceOf(enemy.Object()), NEAREST_BOLT, FARTHEST_BOLT);
-    } else if (IsCareful() && StandsOffGreatWeapon()) {
-        // A great weapon that would catch it in a blow of its own is waited for beyond its reach.
     } else if (Approach(PlaceOf(enemy.Object()), NEAREST_STRIKE, FARTHEST_STRIKE) && !AwaitsHisBlow(enemy)) {
         // A book that is out of mana can still be swung with the other key, and so it is against a shield or
         // armour, which the reading pierces no better than a swing: the mana is kept for the bolt, which goes
@@ -248,11 +244,10 @@ bool Bot::KeepsRange(const CharController& enemy) const {
     if (hero->CharacterClass != CharClass::Mage || !hero->SuperstrikeStaminaCondition(false) ||
         LevelSettings::IsChallenge(CGMChallenges::NoSignatures) || KeepsManaForShield(*hero))
         return false;
-    // Pressed against the screen's edge, a rock or a fence, or with another enemy at his back, he has no
-    // room to step back: he fights where he stands.
+    // Pressed against the screen's edge, or with another enemy at his back, he has no room to step back:
+    // he fights where he stands.
     const float side = Sign(Bot::OffsetOf(*hero, enemy).x);
-    if (!IsOnScreen(Place().x - side * NEAREST_BOLT) || !HasRoomAt({-side * ROOM_TO_STEP_BACK, 0}))
-        return false;
+    if (!IsOnScreen(Place().x - side * NEAREST_BOLT)) return false;
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
         if (brain->cc() == &enemy || !IsEnemy(*brain, *hero)) continue;
         const Vec2 way = Bot::OffsetOf(*hero, *brain->cc());
@@ -323,14 +318,11 @@ bool Bot::Defend() {
     const Ref<CharController> hero = Hero();
     const bool careful = IsCareful();
     if (careful && (JumpOverMagic() || LeaveLineOfFire())) return true;
-    bool fallsShort = false;
     for (const Ref<AIController>& brain : AIGameManager::activeAI) {
         if (!IsEnemy(*brain, *hero)) continue;
         const CharController& enemy = *brain->cc();
+        const Vec2 way = Bot::OffsetOf(*hero, enemy);
         const bool heavy = enemy.IsTackleActive() || enemy.InState({CharStates::AnimationHash_Superstrike});
-        // Measured to the middle of his blow, whose lane is not quite his.
-        const Vec2 way =
-            Bot::OffsetOf(*hero, enemy) + Vec2(0, IsShooter(enemy) ? 0 : DepthOfBlow(enemy, heavy));
         // What no guard stops it gets away from as soon as the wind-up shows, and keeps away from until
         // the blow has fallen: a long blade reaches further than his steps, and a giant's blow wider than
         // his lane. Outside the missions it does so with shooters alone, whose every blow goes through its
@@ -343,17 +335,10 @@ bool Bot::Defend() {
             continue;
         }
         const std::optional<float> landsIn = unguarded ? SecondsToBlow(enemy) : std::nullopt;
-        const Vec2 reachOfBlow = landsIn ? ReachOfBlow(enemy) : heavy ? ReachOfCharge(enemy) : Vec2(0);
-        if (enemy.Facing() == Sign(way.x) && !StrikesAllRound(enemy)) continue;
-        const float laneWidth = std::max(0.9f, reachOfBlow.y + 0.1f);
-        if (std::abs(way.y) > laneWidth) {
-            // Just out of the lane of a blow still to come it waits for the blow there, rather than step
-            // back into it.
-            if (landsIn && *landsIn >= 0 && !IsShooter(enemy) && std::abs(way.y) < laneWidth + 0.5f &&
-                std::abs(way.x) < reachOfBlow.x + 1 && Notices(enemy))
-                fallsShort = true;
+        const Vec2 reachOfBlow = landsIn ? ReachOfBlow(enemy) : Vec2(0);
+        if (std::abs(way.y) > std::max(0.9f, reachOfBlow.y + 0.1f) ||
+            (enemy.Facing() == Sign(way.x) && !StrikesAllRound(enemy)))
             continue;
-        }
 
         const bool striking = enemy.IsComboStriking() ||
                               (enemy.IsAttackPrepare() && (unguarded || enemy.attackPrepareTime < 0.1f));
@@ -363,12 +348,6 @@ bool Bot::Defend() {
         if (landsIn) reach = std::max(reach, reachOfBlow.x + 1);
         if (!(heavy || striking) || std::abs(way.x) > reach || !Notices(enemy)) continue;
 
-        // Beyond his reach it lets the blow fall short, and steps in while he recovers; but another's
-        // blow may be nearer.
-        if (!heavy && unguarded && FallsShortOf(enemy, way)) {
-            fallsShort = true;
-            continue;
-        }
         if (heavy) {
             MeetCharge(enemy, way);
         } else if (unguarded) {
@@ -380,7 +359,7 @@ bool Bot::Defend() {
         }
         return true;
     }
-    return (careful && KeepClearOfBombs()) || fallsShort;
+    return careful && KeepClearOfBombs();
 }
 
 /// Steps out of the lane of a missile.
