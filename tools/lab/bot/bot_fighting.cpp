@@ -139,8 +139,8 @@ void Bot::FightWith(const CharController& enemy) {
     if (!facesGuard || guarded.Get() != &enemy) guardedFrames = 0;
     guarded = facesGuard ? &enemy : nullptr;
 
-    if (GoesRoundToEdgeSide(enemy)) {
-    } else if (beyondEdge) {
+    if (GoesRoundToEdgeSide(enemy)) return;
+    if (beyondEdge) {
         // Pressed against the edge it could not reach him, and would leave him no room to come in; so it
         // waits a little way in. A shooter who keeps his distance would still stay out there, so it then
         // falls back across the screen to give him his range, and at last tries the edge itself.

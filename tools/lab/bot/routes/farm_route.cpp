@@ -58,8 +58,8 @@ class FarmRoute : public Route {
         }
         if (bot.Fight() || CollectHealth(bot)) return;
         // The second hero leaves the choice of sack to the first, and keeps him company between sacks.
-        const Ref<CharController> friendHero = PlayerSpawnpoint::GetPlayerCC(1 - bot.player);
-        const bool alone = !friendHero || friendHero == bot.Hero() || friendHero->IsDead();
+        const Ref<CharController> friendHero = FriendOf(bot);
+        const bool alone = !friendHero;
         if (WaitsForMana(*farm)) {
             if (!alone && bot.player != 0) bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
             return;
