@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <regex>
 #include <set>
 
 #include "core/save/persistence.h"
@@ -9,6 +11,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Mode = Playthrough::Mode;
 
 constexpr const char* CAMP = "ZeruCampLevel";
@@ -52,6 +55,28 @@ TEST(Autoplay, RefusesAtOnceWhatItCouldNeverPlay) {
         EXPECT_THAT(log, testing::HasSubstr(message));
         EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     }
+}
+
+// The picture of where it stopped outlasts a throwaway storage folder and leaves the current folder alone.
+TEST(Autoplay, PutsThePictureOfWhereItStoppedBesideTheRunsData) {
+    const Storage::Throwaway storage;
+    const std::string here = Storage::Folder() + "/here";
+    fs::create_directories(here);
+    const std::vector<std::string> road = {"--from", "CreditsScene", "--until", "Yard", "--skip"};
+
+    std::vector<std::string> kept = {"--data-dir", Storage::Folder() + "/run/"};
+    kept.insert(kept.end(), road.begin(), road.end());
+    EXPECT_EQ(Autoplay(here, kept), EXIT_FAILURE);
+    EXPECT_THAT(*Storage::Read("log"), testing::HasSubstr("see " + Storage::Folder() + "/run-stuck.png"));
+    EXPECT_TRUE(fs::exists(Storage::Folder() + "/run-stuck.png"));
+
+    EXPECT_EQ(Autoplay(here, road), EXIT_FAILURE);
+    std::smatch seen;
+    const std::string log = *Storage::Read("log");
+    ASSERT_TRUE(std::regex_search(log, seen, std::regex("see (\\S+-stuck\\.png)"))) << log;
+    EXPECT_TRUE(fs::exists(seen[1].str()));
+    fs::remove(seen[1].str());
+    EXPECT_TRUE(fs::is_empty(here));
 }
 
 class RoadsEndPlaythrough : public GameTest {};

@@ -1,6 +1,8 @@
 #include <charconv>
+#include <filesystem>
 
 #include "core/save/persistence.h"
+#include "engine/platform/storage.h"
 #include "engine/scene/world.h"
 #include "items/level_exp.h"
 #include "lab/bot/playthrough.h"
@@ -73,9 +75,17 @@ class AutoplayCommand : public LabCommand {
         }
 
         const std::string picture =
-            options.shots.empty() ? "autoplay_stuck.png" : options.shots + "/stuck.png";
+            options.shots.empty() ? BesideTheData("stuck.png") : options.shots + "/stuck.png";
         Playthrough::SavePicture(picture);
         Log::Error("{}\n  see {}", run.Failure(), picture);
+    }
+
+    /// The storage folder may be a throwaway one, gone when the program ends, so the picture goes beside it
+    /// under its name: runs side by side each keep their own.
+    static std::string BesideTheData(std::string_view name) {
+        std::filesystem::path folder = std::filesystem::path(Storage::Folder()).lexically_normal();
+        if (!folder.has_filename()) folder = folder.parent_path();
+        return fmt::format("{}-{}", folder.string(), name);
     }
 
     static void PrintTotals(const std::vector<Playthrough::Visit>& visits) {
