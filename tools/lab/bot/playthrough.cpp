@@ -348,7 +348,7 @@ std::string Playthrough::RoadsEnd() const {
     const std::string& goal = options.via.empty() ? options.until : options.via.front();
     const std::string& here = World::SceneName();
     // Once in the camp, an Adventure goes round it and its missions for ever.
-    if (options.mode == Mode::Adventure && here == CAMP && !WhyOutOfReach(options.mode, false, goal).empty())
+    if (options.mode == Mode::Adventure && here == CAMP && goal != CAMP && !IsMission(goal))
         return fmt::format("Adventure Mode goes round the camp and its missions, and never comes to {}",
                            goal);
     // Every other road ends in the main menu: the story's after the credits, the arena's and the practice
