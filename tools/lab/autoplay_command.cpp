@@ -1,8 +1,14 @@
+#include <charconv>
+#include <filesystem>
+
 #include "core/save/persistence.h"
+#include "engine/platform/storage.h"
+#include "engine/scene/world.h"
 #include "items/level_exp.h"
 #include "lab/bot/playthrough.h"
 #include "lab/lab.h"
 #include "modes/scalable/arena_persistence.h"
+#include "modes/scalable/random_level_object.h"
 
 namespace {
 
@@ -31,7 +37,7 @@ class AutoplayCommand : public LabCommand {
         declared.Add("--difficulty", options.difficulty, "0 to 2");
         declared.Add("--level", options.level,
                      "With --from: the heroes' level, with gear and perks to match");
-        declared.Add("--landscape", options.landscape,
+        declared.Add("--landscape", landscapeName,
                      "With --from a random camp: 0 forest, 1 meadow, 2 beach, 3 sand; by default drawn as "
                      "the board does");
         declared.Add("--seed", options.seed, "Decides every roll");
@@ -69,9 +75,17 @@ class AutoplayCommand : public LabCommand {
         }
 
         const std::string picture =
-            options.shots.empty() ? "autoplay_stuck.png" : options.shots + "/stuck.png";
+            options.shots.empty() ? BesideTheData("stuck.png") : options.shots + "/stuck.png";
         Playthrough::SavePicture(picture);
         Log::Error("{}\n  see {}", run.Failure(), picture);
+    }
+
+    /// The storage folder may be a throwaway one, gone when the program ends, so the picture goes beside it
+    /// under its name: runs side by side each keep their own.
+    static std::string BesideTheData(std::string_view name) {
+        std::filesystem::path folder = std::filesystem::path(Storage::Folder()).lexically_normal();
+        if (!folder.has_filename()) folder = folder.parent_path();
+        return fmt::format("{}-{}", folder.string(), name);
     }
 
     static void PrintTotals(const std::vector<Playthrough::Visit>& visits) {
@@ -122,10 +136,35 @@ class AutoplayCommand : public LabCommand {
             throw std::runtime_error("--difficulty expects 0 to 2");
         if (options.level < 0 || options.level > LevelExp::MAX_LEVEL)
             throw std::runtime_error(fmt::format("--level expects 0 to {}", LevelExp::MAX_LEVEL));
+        if (!landscapeName.empty()) options.landscape = LandscapeOf(landscapeName);
+        CheckScenes();
+    }
+
+    static int LandscapeOf(std::string_view name) {
+        int landscape = -1;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), landscape);
+        if (error != std::errc() || end != name.data() + name.size() || landscape < 0 ||
+            landscape >= BIOME_COUNT)
+            throw std::runtime_error(fmt::format("--landscape expects 0 to {}", BIOME_COUNT - 1));
+        return landscape;
+    }
+
+    /// A scene that the run's road never comes to would have the bot play on until it is killed.
+    void CheckScenes() const {
+        if (!options.from.empty() && !World::SceneExists(options.from))
+            throw std::runtime_error(fmt::format("--from: there is no scene called {}", options.from));
+        for (const std::string& scene : options.via) {
+            const std::string why = Playthrough::WhyOutOfReach(options.mode, options.fromStory, scene);
+            if (!why.empty()) throw std::runtime_error(fmt::format("--via: {}", why));
+        }
+        const std::string why = Playthrough::WhyOutOfReach(options.mode, options.fromStory, options.until);
+        if (!why.empty()) throw std::runtime_error(fmt::format("--until: {}", why));
     }
 
     Playthrough::Options options;
     std::string className = "warrior";
+    /// Empty draws it.
+    std::string landscapeName;
     std::string modeName = "story";
 };
 

@@ -17,6 +17,9 @@ public:
     /// Whether its hero's fall has been told.
     bool fallNoted = false;
     HurtRecord hurts;
+    /// For what it chooses outside a fight, as a mission's challenges: the run's seed decides them, and they
+    /// leave the rolls of its fighting as they were.
+    RandomGenerator choices;
 
     /// Absent in a scene without heroes.
     Ref<CharController> Hero() const;

@@ -32,7 +32,10 @@ Vec2 MiddleOf(const GameObject& object) {
 }  // namespace
 
 Bot::Bot(int player, int seed)
-    : player(player), pad(fmt::format("bot {}", player + 1)), random(seed * 2 + player) {}
+    : player(player),
+      pad(fmt::format("bot {}", player + 1)),
+      choices((uint64_t{1} << 32) + seed * 2 + player),
+      random(seed * 2 + player) {}
 
 Ref<CharController> Bot::Hero() const {
     return PlayerSpawnpoint::GetPlayerCC(player);

@@ -1,6 +1,7 @@
 #include "lab/bot/playthrough.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "ai/ai_controller.h"
 #include "ai/ai_game_manager.h"
@@ -51,6 +52,28 @@ int CurrentStage() {
 
 bool IsOnlyWatching() {
     return LevelSettings::IsScriptActive() || World::SceneName() == "IntroCutscene";
+}
+
+constexpr std::string_view MAIN_MENU = "MainMenuScene";
+constexpr std::string_view WAREHOUSE = "ArenaWarehouse";
+constexpr std::string_view PRACTICE_ROOM = "Simulacrum";
+
+/// The mode whose road a scene lies on; nothing for those that any run may pass, as the menus.
+std::optional<Playthrough::Mode> ModeOf(const std::string& scene) {
+    using enum Playthrough::Mode;
+    if (scene == "LangSelect" || scene == MAIN_MENU || scene == DEATH_SCREEN) return std::nullopt;
+    if (scene == CAMP || Playthrough::IsMission(scene)) return Adventure;
+    if (scene == WAREHOUSE) return Endless;
+    if (std::ranges::find(ArenaPersistence::arenaLevels, scene) != ArenaPersistence::arenaLevels.end())
+        return Arena;
+    if (scene == PRACTICE_ROOM) return Practice;
+    return Story;
+}
+
+std::string_view NameOf(Playthrough::Mode mode) {
+    constexpr std::array<std::string_view, 5> NAMES{"the story", "Adventure Mode", "the arena",
+                                                    "the endless arena", "the practice room"};
+    return NAMES.at(ToInt(mode));
 }
 
 }  // namespace
@@ -163,6 +186,16 @@ bool Playthrough::IsMission(const std::string& scene) {
     const auto named = [&](const CGMMission& mission) { return mission.Levelname == scene; };
     return std::ranges::any_of(CGMMissionsDatabase::All, named) ||
            std::ranges::any_of(CGMMissionsDatabase::Bosses, named);
+}
+
+std::string Playthrough::WhyOutOfReach(Mode mode, bool fromStory, const std::string& scene) {
+    if (!World::SceneExists(scene)) return fmt::format("there is no scene called {}", scene);
+    const std::optional<Mode> owner = ModeOf(scene);
+    // The endless arena plays the arena's scenes too, after its warehouse.
+    const bool passes = !owner || owner == mode || (owner == Mode::Arena && mode == Mode::Endless) ||
+                        (owner == Mode::Story && mode == Mode::Adventure && fromStory);
+    if (passes) return {};
+    return fmt::format("{} never comes to {}, a scene of {}", NameOf(mode), scene, NameOf(*owner));
 }
 
 bool Playthrough::Run() {
@@ -296,7 +329,7 @@ std::string Playthrough::Diagnose() const {
     if (options.fromStory && visit.scene == "MainMenuScene" && Persistence::Instance &&
         !Persistence::Instance->GetSlot(0)->IsStoryCompleted())
         reason = "the first slot holds no finished story to make an Adventure of";
-    if (reason.empty()) return reason;
+    if (reason.empty()) return RoadsEnd();
 
     std::string report = fmt::format("stuck in {} after {:.0f} s and {} deaths: {}", visit.scene,
                                      visit.seconds, visit.deaths, reason);
@@ -309,6 +342,22 @@ std::string Playthrough::Diagnose() const {
                               place.y, fighter->CurrentLife, fighter->GetCurrentAnimationHash().View());
     }
     return report;
+}
+
+std::string Playthrough::RoadsEnd() const {
+    const std::string& goal = options.via.empty() ? options.until : options.via.front();
+    const std::string& here = World::SceneName();
+    // Once in the camp, an Adventure goes round it and its missions for ever.
+    if (options.mode == Mode::Adventure && here == CAMP && goal != CAMP && !IsMission(goal))
+        return fmt::format("Adventure Mode goes round the camp and its missions, and never comes to {}",
+                           goal);
+    // Every other road ends in the main menu: the story's after the credits, the arena's and the practice
+    // room's after their run.
+    const bool played = std::ranges::any_of(
+        visits, [](const Visit& visit) { return visit.scene != "LangSelect" && visit.scene != MAIN_MENU; });
+    if (options.mode == Mode::Adventure || here != MAIN_MENU || !played || goal == here) return {};
+    return fmt::format("{} has come to its end in the main menu without coming to {}", NameOf(options.mode),
+                       goal);
 }
 
 std::string Playthrough::DescribeFall(std::string_view what) const {

@@ -81,6 +81,9 @@ public:
     int StagesBeaten() const;
     /// Whether the scene is one that the mission board may offer.
     static bool IsMission(const std::string& scene);
+    /// Why a run of this mode could never come to the scene, or nothing where its road may lead there. An
+    /// Adventure made from the finished story passes the story's end on its way to the camp.
+    static std::string WhyOutOfReach(Mode mode, bool fromStory, const std::string& scene);
     const std::string& Failure() const { return failure; }
 
     static void SavePicture(const std::string& file);
@@ -102,6 +105,8 @@ private:
     void NoteSceneChange();
     /// Why the run should be given up, if it should.
     std::string Diagnose() const;
+    /// Why the road can lead no further towards the scene that the run heads for, once it has run out.
+    std::string RoadsEnd() const;
     /// Who was left standing, and how, when a mission was lost or a hero fell.
     std::string DescribeFall(std::string_view what) const;
 

@@ -88,7 +88,7 @@ class CampRoute : public Route {
 
     void WorkBoard(Bot& bot, const UICGMMissionControl& board) {
         if (board.generatedMissions.empty()) return;
-        if (planFor != board.markers) Plan(board);
+        if (planFor != board.markers) Plan(board, bot);
         if (target < 0) return bot.pad.Tap(PadElement::B);
         if (board.currentSelection != target) return bot.pad.Tap(PadElement::RightShoulder);
         const int at = board.challengeSelection;
@@ -104,8 +104,9 @@ class CampRoute : public Route {
         bot.pad.Tap(PadElement::A);
     }
 
-    /// The mission the run heads for if it is offered, else the first that can be played.
-    void Plan(const UICGMMissionControl& board) {
+    /// The mission the run heads for if it is offered, else the first that can be played, with challenges of
+    /// the bot's own choosing.
+    void Plan(const UICGMMissionControl& board, Bot& bot) {
         planFor = board.markers;
         target = -1;
         const bool heading = Playthrough::IsMission(destination);
@@ -115,7 +116,7 @@ class CampRoute : public Route {
         }
         wanted = CGMChallenges::None;
         for (const CGMChallenges challenge : board.challenges)
-            if (random.Value() < CHALLENGE_CHANCE) wanted = wanted | challenge;
+            if (bot.choices.Value() < CHALLENGE_CHANCE) wanted = wanted | challenge;
     }
 
     CampTradersErrand traders;
@@ -124,7 +125,6 @@ class CampRoute : public Route {
     std::vector<Ref<GameObject>> planFor;
     int target = -1;
     CGMChallenges wanted = CGMChallenges::None;
-    RandomGenerator random{static_cast<uint64_t>(Clock::FrameCount())};
 };
 
 const RouteRegistration<CampRoute> registration("ZeruCampLevel");
