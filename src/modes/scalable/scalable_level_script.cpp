@@ -47,9 +47,9 @@ REGISTER_COMPONENT(ScalableLevelScript);
 void ScalableLevelScript::OnStart() {
     LevelScript::OnStart();
     ArmGates();
-    Level = RoundToInt(Persistence::GetVar("CGM.Level"));
-    Challenges = static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges")));
-    if (Level == 0) Level = Persistence::GetPData(0)->charLevel;
+    record = CGMMissionRecord::Read();
+    Level = record.Level != 0 ? record.Level : Persistence::GetPData(0)->charLevel;
+    Challenges = record.Challenges;
     LevelSettings::Instance->LevelTier = Level;
     if (IsChallenge(CGMChallenges::Confusion)) swaptimer = DrawSwapOff();
 }
