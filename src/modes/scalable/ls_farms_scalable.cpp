@@ -54,7 +54,7 @@ void LS_FarmsScalable::Validate() const {
 }
 
 int LS_FarmsScalable::TrapWave(int level) {
-    return WAVE_STEP * (level % CGM::LEVELS_PER_STAGE / WAVE_STEP);
+    return Wave(level, 0);
 }
 
 void LS_FarmsScalable::Event000() {

@@ -45,7 +45,7 @@ void LS_ZeruSiegeScalable::OnStep() {
 }
 
 int LS_ZeruSiegeScalable::RaiderWave(int level) {
-    return WAVE_STEP * (level % CGM::LEVELS_PER_STAGE / WAVE_STEP);
+    return Wave(level, 0);
 }
 
 // Each raider leads a pack of his own roll, so one group may bring three kinds of leader.

@@ -70,10 +70,17 @@ void ScalableLevelScript::ArmGates() {
     }
 }
 
+int ScalableLevelScript::Wave(int level, int strengthClass, int ahead) {
+    return Wave(level, strengthClass, ahead, CGM::LEVELS_PER_STAGE);
+}
+
+int ScalableLevelScript::Wave(int level, int strengthClass, int ahead, int highest) {
+    const int place = std::clamp(level % CGM::LEVELS_PER_STAGE + ahead, 0, highest);
+    return strengthClass + WAVE_STEP * (place / WAVE_STEP);
+}
+
 int ScalableLevelScript::GateWave(int level, const Waypoint& gate) {
-    const int place =
-        std::clamp(level % CGM::LEVELS_PER_STAGE + gate.DifficultyLevelOffset, 0, CGM::LEVELS_PER_STAGE);
-    return gate.Difficulty + WAVE_STEP * (place / WAVE_STEP);
+    return Wave(level, gate.Difficulty, gate.DifficultyLevelOffset);
 }
 
 void ScalableLevelScript::EventScalableWP(Ref<Waypoint> wp) {

@@ -68,6 +68,11 @@ public:
     void EventScalableWP(Ref<Waypoint> wp);
     void ScalableRewardChestEvent();
 
+    /// The wave that a pack of a strength class is rolled from at a mission level, taken `ahead` levels on
+    /// from the level's place in its stage: the pack's tier moves up a step of three waves every three
+    /// levels. The place counts from 0 to a stage's length, or to `highest`.
+    static int Wave(int level, int strengthClass, int ahead = 0);
+    static int Wave(int level, int strengthClass, int ahead, int highest);
     /// The wave that a gate's pack is rolled from at this mission level.
     static int GateWave(int level, const Waypoint& gate);
 
