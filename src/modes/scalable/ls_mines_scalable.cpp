@@ -231,3 +231,9 @@ void LS_MinesScalable::OnEnterBack() {
         if (stops == cartStops) MoveCart();
     });
 }
+
+bool LS_MinesScalable::Holds(std::string_view name) const {
+    if (name == "UnderWay") return CartMoving || currentPseudoWP > 0 || EnemyRotation || levelStage > 0;
+    if (name == "CartWaits") return EnemyRotation || elevatorSequence >= 0;
+    return SceneFacts::Holds(name);
+}

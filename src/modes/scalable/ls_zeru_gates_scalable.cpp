@@ -170,3 +170,8 @@ void LS_ZeruGatesScalable::CleanupBodies() {
         toCleanup.clear();
     });
 }
+
+int LS_ZeruGatesScalable::Count(std::string_view name) const {
+    if (name == "Rotation") return globalRotation;
+    return SceneFacts::Count(name);
+}

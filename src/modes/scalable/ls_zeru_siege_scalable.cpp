@@ -99,3 +99,14 @@ void LS_ZeruSiegeScalable::SetOnFireEvent() {
                    "You've burned enemy's supplies of provision. That will stall their advancement!");
     });
 }
+
+Ref<GameObject> LS_ZeruSiegeScalable::Thing(std::string_view name) const {
+    if (name == "Torch") return setOnFireAO;
+    return SceneFacts::Thing(name);
+}
+
+bool LS_ZeruSiegeScalable::Holds(std::string_view name) const {
+    if (name == "Crashed") return ride && ride->IsCrashed();
+    if (name == "Burning") return burning;
+    return SceneFacts::Holds(name);
+}
