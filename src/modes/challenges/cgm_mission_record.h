@@ -20,8 +20,8 @@ struct CGMMissionRecord {
     /// 0 leaves it to the mission, which then takes the first hero's.
     int Level = 0;
     CGMChallenges Challenges = CGMChallenges::None;
-    /// Where a random camp stands: forest, meadow, beach or sand. The other missions carry none and leave the
-    /// last one written.
+    /// Where a random camp stands: forest, meadow, beach or sand. Only the random camps set out with one, and
+    /// the other missions leave the last one written, which is what a record read back holds.
     std::optional<int> Landscape;
 
     /// As the mission's scene finds it when it comes up.
