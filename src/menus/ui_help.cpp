@@ -5,6 +5,7 @@
 #include "core/save/persistence.h"
 #include "engine/ui/text.h"
 #include "menus/menu_helpers.h"
+#include "modes/challenges/cgm_mission_record.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/challenges/in_challenges.h"
 #include "modes/scalable/arena_persistence.h"
@@ -26,7 +27,7 @@ std::string CurrentTask() {
     const auto quest = journal.find(LocMID::MM_QUEST_MAIN);
     if (quest != journal.end() && !quest->second.empty()) return JournalEntries::GLS(quest->second.back());
     if (!InChallenges() || ArenaPersistence::Instance) return "";
-    const CGMMission& mission = CGMMissionsDatabase::All.at(RoundToInt(Persistence::GetVar("CGM.Index")));
+    const CGMMission& mission = CGMMissionsDatabase::All.at(CGMMissionRecord::Read().Index);
     return G::Loc(mission.LevelDescLoc, mission.LevelDescAct);
 }
 

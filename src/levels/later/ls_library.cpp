@@ -411,3 +411,9 @@ void LS_Library::OnReward() {
 void LS_Library::FinishLevel() {
     LevelSettings::FinishLevelG();
 }
+
+Ref<GameObject> LS_Library::Thing(std::string_view name) const {
+    if (name == "Singer") return boss ? &boss->Object() : nullptr;
+    if (name == "Runereader") return runereader;
+    return SceneFacts::Thing(name);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
 #include "levels/story_script.h"
@@ -13,7 +14,7 @@ class Waypoint;
 /// The runesinger's library. The door shuts behind the heroes, he tries them with his runes and raised dead,
 /// and once they have proved themselves he answers their questions, writes a mage's spells and lets them
 /// change weapons at his chest. It can be visited again; each visit is tried afresh.
-class LS_Library : public StoryScript {
+class LS_Library : public StoryScript, public SceneFacts {
 public:
     /// The talk's spell choices and the chest's weapon choices begin at these numbers.
     static constexpr int FIRST_SPELL = 350;
@@ -35,6 +36,9 @@ public:
     Template minionTemplate;
     Ref<Waypoint> blockingWaypoint;
     std::vector<Ref<ScriptController>> caveEncounter;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Library>& type);
 

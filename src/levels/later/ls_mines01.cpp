@@ -207,3 +207,8 @@ void LS_Mines01::MakeTorchTakeable() {
     takeable->SetEnabled(true);
     takeable->Activate();
 }
+
+Ref<GameObject> LS_Mines01::Thing(std::string_view name) const {
+    if (name == "Torch") return torch01;
+    return SceneFacts::Thing(name);
+}

@@ -4,6 +4,7 @@
 
 #include "characters/pickup_and_carry_manager.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_facts.h"
 #include "levels/story_script.h"
 
 class CameraParentBehavior;
@@ -15,7 +16,7 @@ class Collider;
 ///
 /// Each place is a ScriptBlocked waypoint that sends a put-down message on being reached. Its first child
 /// marks where the torch is set down, and its EnemiesToSpawnData (the bridge's has none) what comes out.
-class LS_Mines01 : public StoryScript {
+class LS_Mines01 : public StoryScript, public SceneFacts {
 public:
     /// Takeable by player 1 alone; its activation sends TorchPicked01.
     Ref<GameObject> torch01;
@@ -26,6 +27,9 @@ public:
     Ref<Collider> exitCollision;
 
     static constexpr int BRIDGE_WAVES = 3;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Mines01>& type);
     void Validate() const override;

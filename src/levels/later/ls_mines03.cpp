@@ -178,3 +178,14 @@ void LS_Mines03::OnLiftTrigger() {
     elevatorAudioSource->Play();
     LevelSettings::FinishLevelG();
 }
+
+Ref<GameObject> LS_Mines03::Thing(std::string_view name) const {
+    if (name == "Golem") return bossGolem ? &bossGolem->Object() : nullptr;
+    if (name == "Mage") return bossVererud ? &bossVererud->Object() : nullptr;
+    return SceneFacts::Thing(name);
+}
+
+bool LS_Mines03::Holds(std::string_view name) const {
+    if (name == "GolemFriendly") return bossGolem && bossGolem->IsFriendly;
+    return SceneFacts::Holds(name);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "engine/animation/animation_clip.h"
 #include "levels/later/lift_ride.h"
 #include "levels/story_script.h"
@@ -12,7 +13,7 @@ class Collider;
 /// The mage's hall at the bottom of the mines. He calls down a crystal golem, shields himself and meditates;
 /// no blow gets through the shield, but the golem's lightning does, if the heroes stand so that it strikes
 /// him instead of them.
-class LS_Mines03 : public StoryScript {
+class LS_Mines03 : public StoryScript, public SceneFacts {
 public:
     /// The guard before the bridge, dormant until the heroes come near.
     Ref<AIController> strongManBeforeBridge;
@@ -31,6 +32,10 @@ public:
     float moveTotalTime = 4;
     bool AttachPlayerToMover = false;
     Ref<AudioSource> elevatorAudioSource;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    bool Holds(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Mines03>& type);
 

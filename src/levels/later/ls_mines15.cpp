@@ -108,3 +108,8 @@ void LS_Mines15::Event1000() {
     Persistence::IncGameProgress();
     LevelSettings::FinishLevelG();
 }
+
+Ref<GameObject> LS_Mines15::Thing(std::string_view name) const {
+    if (name == "Rope") return trigger ? &trigger->Object() : nullptr;
+    return SceneFacts::Thing(name);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "levels/later/lift_ride.h"
 #include "levels/story_script.h"
 
@@ -8,7 +9,7 @@ class AudioSource;
 
 /// The bottom of the lift shaft. Pulling the rope sets the winch turning, which calls two waves of crawlers
 /// down the shaft; once they are dead the lift carries the heroes up to the mage's hall.
-class LS_Mines15 : public StoryScript {
+class LS_Mines15 : public StoryScript, public SceneFacts {
 public:
     /// The rope, inactive until the heroes reach the winch.
     Ref<ActiveObject> trigger;
@@ -22,6 +23,9 @@ public:
     /// Up the shaft, where the crawlers drop from.
     std::vector<Ref<GameObject>> spawnPointsAir;
     Ref<AudioSource> elevatorAudioSource;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Mines15>& type);
 

@@ -410,3 +410,13 @@ void LS_Rivur::Event1002() {
 void LS_Rivur::EventEndPartOne() {
     LevelSettings::FinishLevelG();
 }
+
+Ref<GameObject> LS_Rivur::Thing(std::string_view name) const {
+    if (name == "Column") return finalColumnAO ? &finalColumnAO->Object() : nullptr;
+    return SceneFacts::Thing(name);
+}
+
+bool LS_Rivur::Holds(std::string_view name) const {
+    if (name == "ColumnGlows") return finalRotation && !columnDeactivated && finalColumnAO;
+    return SceneFacts::Holds(name);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/waypoint.h"
+#include "core/scene_facts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
 #include "levels/story_script.h"
@@ -20,7 +21,7 @@ class TestFXSpawner;
 /// Each of the three spells comes once, in an order of its own for every visit. On the square, reinforcements
 /// keep coming to fill the gaps until enough have fallen; beyond it the Vererud waits at a mana column that
 /// shields him while it glows. Five blows put the column out for a while; his death frees the town.
-class LS_Rivur : public StoryScript {
+class LS_Rivur : public StoryScript, public SceneFacts {
 public:
     /// Inactive until he shows himself; a puppet in every visit.
     Ref<CharController> sequenceVererud;
@@ -72,6 +73,10 @@ public:
     static constexpr int HEALING_ROTATION_EXP = 150;
     static constexpr int COINS = 50;
     static constexpr int COMPLETION_EXP = 250;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    bool Holds(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Rivur>& type);
 

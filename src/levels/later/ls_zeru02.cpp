@@ -21,6 +21,13 @@
 
 namespace {
 
+SceneFacts::Objects WarriorsOf(const std::vector<Ref<Special_SkelwarScript>>& warriors) {
+    SceneFacts::Objects bodies;
+    for (const Ref<Special_SkelwarScript>& warrior : warriors)
+        bodies.push_back(warrior ? &warrior->Object() : nullptr);
+    return bodies;
+}
+
 constexpr int ARRIVED = 1;
 constexpr float MAGE_LINE_DELAY = 0.1f;
 constexpr float SPIRIT_LINE_DELAY = 0.2f;
@@ -292,4 +299,15 @@ void LS_Zeru02::StepLightningCycle() {
             firePS->GetComponent<ParticleSystem>()->Play();
         });
     }
+}
+
+Ref<GameObject> LS_Zeru02::Thing(std::string_view name) const {
+    if (name == "Mage") return zuzodiCC ? &zuzodiCC->Object() : nullptr;
+    if (name == "Barrier") return barrier;
+    return SceneFacts::Thing(name);
+}
+
+SceneFacts::Objects LS_Zeru02::Things(std::string_view name) const {
+    if (name == "Warriors") return WarriorsOf(skelwars);
+    return SceneFacts::Things(name);
 }

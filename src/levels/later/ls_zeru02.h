@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/waypoint.h"
+#include "core/scene_facts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
 #include "levels/story_script.h"
@@ -15,7 +16,7 @@ class Script_HealingStation;
 /// his barrier with his warriors until the spirit's roots are up, in his shield while his wave lives once the
 /// column's lightning has struck him down, and with a sword, splitting off duplicates, until he dies. His
 /// last words end the level.
-class LS_Zeru02 : public StoryScript {
+class LS_Zeru02 : public StoryScript, public SceneFacts {
 public:
     // The meeting
     /// In front of him; switched off once the heroes have reached it.
@@ -64,6 +65,10 @@ public:
     /// The crystals grow from below the floor, whatever height the heroes stand at.
     static constexpr float CRYSTAL_HEIGHT = -3;
     static constexpr int BARRIER_DAMAGE = 20;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    Objects Things(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Zeru02>& type);
 

@@ -145,3 +145,8 @@ void LS_Level2_Script::BreakCrystal() {
     Persistence::IncGameProgress();
     LevelSettings::FinishLevelG();
 }
+
+Ref<GameObject> LS_Level2_Script::Thing(std::string_view name) const {
+    if (name == "Crystal") return crystal ? &crystal->Object() : nullptr;
+    return SceneFacts::Thing(name);
+}

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "levels/story_script.h"
 
 class ActiveObject;
 class Waypoint;
 
 /// The invaders' ship. The heroes arm themselves, free the smith's apprentice and break the great crystal.
-class LS_Level2_Script : public StoryScript {
+class LS_Level2_Script : public StoryScript, public SceneFacts {
 public:
     /// Held until the weapons are taken.
     Ref<Waypoint> firstWaypoint;
@@ -25,6 +26,9 @@ public:
     Ref<AIController> lastGuardOne;
     Ref<AIController> lastGuardTwo;
     Ref<ActiveObject> crystal;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Level2_Script>& type);
 

@@ -234,3 +234,10 @@ void LS_Tavern::Event1002() {
     CompleteLevel(COMPLETION_EXP);
     LevelSettings::FinishLevelG();
 }
+
+SceneFacts::Objects LS_Tavern::Things(std::string_view name) const {
+    if (name == "Doors")
+        return Objects{doorObject ? &doorObject->Object() : nullptr,
+                       midDoorObject ? &midDoorObject->Object() : nullptr};
+    return SceneFacts::Things(name);
+}

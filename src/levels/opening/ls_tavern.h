@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/objects/waypoint.h"
+#include "core/scene_facts.h"
 #include "levels/story_script.h"
 
 class BreakableObject;
 
 /// The besieged tavern: waves before each of two doors, then two berserkers and the captives behind them.
-class LS_Tavern : public StoryScript {
+class LS_Tavern : public StoryScript, public SceneFacts {
 public:
     /// They hide the rooms behind the front and the middle door.
     Ref<GameObject> VisBlocker;
@@ -35,6 +36,9 @@ public:
     Ref<GameObject> bersJumpPoint3;
     Waypoint::Objects lastwaveEnemies;
     Waypoint::Objects lastwaveSpawnpoints;
+
+    // What the scene tells of itself.
+    Objects Things(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Tavern>& type);
 

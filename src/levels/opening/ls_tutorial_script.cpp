@@ -190,3 +190,20 @@ void LS_TutorialScript::FadeEpisodeTitle() {
     episodeGo = episodeTimer <= TITLE_SECONDS;
     episodeText->Object().SetActive(episodeGo);
 }
+
+Ref<GameObject> LS_TutorialScript::Thing(std::string_view name) const {
+    if (name == "Teacher") return teacherChar ? &teacherChar->Object() : nullptr;
+    if (name == "Dummy") return dummyObject ? &dummyObject->Object() : nullptr;
+    return SceneFacts::Thing(name);
+}
+
+bool LS_TutorialScript::Holds(std::string_view name) const {
+    if (name == "LessonOn") return IsLessonOn();
+    if (name == "AwaitsSkillTree") return AwaitsSkillTree();
+    return SceneFacts::Holds(name);
+}
+
+int LS_TutorialScript::Count(std::string_view name) const {
+    if (name == "Lesson") return static_cast<int>(CurrentLesson());
+    return SceneFacts::Count(name);
+}

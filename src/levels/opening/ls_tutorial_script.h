@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "levels/story_script.h"
 
 class ActiveObject;
@@ -9,7 +10,7 @@ class Waypoint;
 
 /// The lesson on the cliff. Zeveda drills player 1 on a dummy (ls_tutorial_script_lesson.cpp) and fights a
 /// duel, which two blows at him begin at any time; then the invasion cuts the evening short.
-class LS_TutorialScript : public StoryScript {
+class LS_TutorialScript : public StoryScript, public SceneFacts {
 public:
     /// The exercises in their order.
     enum class Lesson { Strikes, Combination, JumpStrike, Tackle, Finisher, Block, Done };
@@ -28,6 +29,11 @@ public:
     /// Keeps the teacher from being knocked out of the picture.
     Ref<GameObject> duelRing;
     Ref<UICustomPopup> touchHintObj;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    bool Holds(std::string_view name) const override;
+    int Count(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_TutorialScript>& type);
 

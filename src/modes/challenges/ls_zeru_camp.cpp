@@ -6,6 +6,7 @@
 #include "items/weapon_full_desc.h"
 #include "menus/ui_equipment_select.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/cgm_mission_record.h"
 #include "modes/challenges/ui_cgm_mission_control.h"
 #include "players/keys.h"
 #include "players/my_action_input.h"
@@ -113,12 +114,13 @@ void LS_ZeruCamp::GoToMissionEvent() {
 }
 
 // The file written here is the one a defeat in the mission goes back to, so it holds nothing of the mission.
-void LS_ZeruCamp::StartMission(const CGMMission& mission) {
+void LS_ZeruCamp::StartMission(const CGMMission& mission, std::optional<int> landscape) {
+    const CGMMissionRecord record{.Index = mission.Index,
+                                  .Level = mission.Level,
+                                  .Challenges = mission.Challenges,
+                                  .Landscape = landscape};
+    record.SetOut(SaveFlags::AdvSave);
     Persistence& persistence = *Persistence::Instance;
-    persistence.Save(SaveFlags::AdvSave);
-    Persistence::SetVar(VarLevel, static_cast<float>(mission.Level));
-    Persistence::SetVar(VarChallenges, static_cast<float>(ToInt(mission.Challenges)));
-    Persistence::SetVar(VarIndex, static_cast<float>(mission.Index));
     persistence.CGMBoss = false;
     persistence.CGMExp = persistence.CGMExp2 = 0;
     persistence.CGMTransferExp = persistence.CGMTransferExp2 = 0;

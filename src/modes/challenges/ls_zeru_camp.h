@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/story_script.h"
 #include "modes/challenges/cgm_missions_database.h"
 
@@ -22,9 +24,6 @@ public:
 
     static constexpr const char* VarFirstTime = "CGM.FirstTime";
     static constexpr const char* VarSpokeToWeaver = "CGM.SpokeToWeaver";
-    static constexpr const char* VarLevel = "CGM.Level";
-    static constexpr const char* VarChallenges = "CGM.Challenges";
-    static constexpr const char* VarIndex = "CGM.Index";
 
     Ref<UICGMMissionControl> missionInterface;
     Ref<UIEquipmentSelect> uiES;
@@ -36,7 +35,8 @@ public:
 
     void TransferExp();
     void GoToMissionEvent();
-    void StartMission(const CGMMission& mission);
+    /// A random camp comes with the landscape that the board drew for it.
+    void StartMission(const CGMMission& mission, std::optional<int> landscape = std::nullopt);
     void EquipmentChestOpen(Ref<CharController> cc);
     void UIEquipmentSelectEvent(MenuKey key);
 

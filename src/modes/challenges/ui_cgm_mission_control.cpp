@@ -214,13 +214,15 @@ void UICGMMissionControl::StartMission() {
     if (generatedMissions.empty()) return;
     CGMMission& mission = generatedMissions.at(currentSelection);
     mission.Challenges = challengeMask;
-    // The random level reads its landscape from this, so the marker shows where it will be played.
+    // A random camp is played in the landscape of the place where its marker stands.
+    std::optional<int> landscape;
     if (mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel) {
-        Persistence::SetVar("CurrentLevelProceduralParameters", static_cast<float>(rolledRandom2));
+        landscape = rolledRandom2;
     } else if (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel) {
-        Persistence::SetVar("CurrentLevelProceduralParameters", static_cast<float>(rolledRandom));
+        landscape = rolledRandom;
     }
-    if (const Ref<LS_ZeruCamp> camp = LevelScript::Instance.As<LS_ZeruCamp>()) camp->StartMission(mission);
+    if (const Ref<LS_ZeruCamp> camp = LevelScript::Instance.As<LS_ZeruCamp>())
+        camp->StartMission(mission, landscape);
 }
 
 void UICGMMissionControl::SelectChallenge(int index) {

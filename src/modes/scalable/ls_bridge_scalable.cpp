@@ -107,3 +107,8 @@ void LS_BridgeScalable::OnEnterSecret() {
 void LS_BridgeScalable::OnEnterBack() {
     MoveToLayerWhenClear(MAIN_LAYER, secretLevelReturn);
 }
+
+bool LS_BridgeScalable::Holds(std::string_view name) const {
+    if (name == "Ignited") return ignited;
+    return SceneFacts::Holds(name);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "modes/scalable/scalable_level_script.h"
 
 class BreakableObject;
@@ -9,7 +10,7 @@ class BreakableObject;
 /// there. Touching one lights every fuse; then they run back the way they came, where the same gates are
 /// held again by stronger packs, and the bridge goes up once they are off it. The fuses burn for as long as
 /// the run back takes. A guardhouse on the far shore leads to a side room while no enemy is about.
-class LS_BridgeScalable : public ScalableLevelScript {
+class LS_BridgeScalable : public ScalableLevelScript, public SceneFacts {
 public:
     /// The heroes step this far onto the bridge as they arrive, and off the far end at the blast.
     static constexpr float STEP_IN = -2;
@@ -41,6 +42,9 @@ public:
 
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    bool Holds(std::string_view name) const override;
 
     void OnPlayersSpawned();
     void OnBarrelTouched();

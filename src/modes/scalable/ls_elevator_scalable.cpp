@@ -46,10 +46,7 @@ void LS_ElevatorScalable::OnStep() {
 }
 
 int LS_ElevatorScalable::StageWave(int level, int stage) {
-    int place = level % CGM::LEVELS_PER_STAGE;
-    if (stage < STAGES / 2) place -= EASIER_START;
-    const int band = std::clamp(place, 0, CGM::LEVELS_PER_STAGE) / WAVE_STEP;
-    return stage % WAVE_STEP + WAVE_STEP * band;
+    return Wave(level, stage % WAVE_STEP, stage < STAGES / 2 ? -EASIER_START : 0);
 }
 
 void LS_ElevatorScalable::AdvanceStage() {

@@ -11,6 +11,14 @@
 
 namespace {
 
+template <class Waypoints>
+SceneFacts::Objects ObjectsOf(const Waypoints& waypoints) {
+    SceneFacts::Objects objects;
+    for (const Ref<Waypoint>& waypoint : waypoints)
+        objects.push_back(waypoint ? &waypoint->Object() : nullptr);
+    return objects;
+}
+
 constexpr float HINT_SECONDS = 15;
 /// The heroes put the last sack down and look at the heap before the rewards screen.
 constexpr float PAUSE_BEFORE_REWARDS = 1;
@@ -54,7 +62,7 @@ void LS_FarmsScalable::Validate() const {
 }
 
 int LS_FarmsScalable::TrapWave(int level) {
-    return WAVE_STEP * (level % CGM::LEVELS_PER_STAGE / WAVE_STEP);
+    return Wave(level, 0);
 }
 
 void LS_FarmsScalable::Event000() {
@@ -174,4 +182,17 @@ void LS_FarmsScalable::LeaveSideRoom(int room) {
     if (room >= std::ssize(secretLevelReturn) || LevelSettings::AnyAlive()) return;
     MoveToLayerWhenClear(MAIN_LAYER, secretLevelReturn[room]);
     if (deadSoldier) deadSoldier->SetActive(true);
+}
+
+Ref<GameObject> LS_FarmsScalable::Thing(std::string_view name) const {
+    if (name == "EndMarker") return endMarker;
+    return SceneFacts::Thing(name);
+}
+
+SceneFacts::Objects LS_FarmsScalable::Things(std::string_view name) const {
+    if (name == "Ambushes") return ObjectsOf(TrapsA());
+    if (name == "Gates") return ObjectsOf(blockedWaypoints);
+    if (name == "Sacks") return allSacks;
+    if (name == "SacksTakenUp") return triggeredSacks;
+    return SceneFacts::Things(name);
 }

@@ -3,13 +3,14 @@
 #include <array>
 
 #include "characters/pickup_and_carry_manager.h"
+#include "core/scene_facts.h"
 #include "modes/scalable/scalable_level_script.h"
 
 /// Adventure Mode's raid on a farm the invaders hold. The heroes fight their way to the farmyard and carry
 /// its five sacks of grain back to the linen spread by the road, one sack a hero at a time. Every sack that
 /// is taken up for the first time sets five ambushes on the way back, each rolled afresh. The barn, the house
 /// and the cellar can be searched while nobody hostile is about.
-class LS_FarmsScalable : public ScalableLevelScript {
+class LS_FarmsScalable : public ScalableLevelScript, public SceneFacts {
 public:
     static constexpr int TRAPS = 5;
     static constexpr int SIDE_ROOMS = 3;
@@ -36,6 +37,10 @@ public:
 
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    Objects Things(std::string_view name) const override;
 
     void Event000();
     void OnSackPickup(const CharAndObjectPair& pair);

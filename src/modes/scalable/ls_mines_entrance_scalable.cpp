@@ -30,7 +30,7 @@ void LS_MinesEntranceScalable::Validate() const {
 }
 
 int LS_MinesEntranceScalable::LastPackWave(int level) {
-    return WAVE_STEP * (level % CGM::LEVELS_PER_STAGE / WAVE_STEP) + HEAVY_CLASS;
+    return Wave(level, HEAVY_CLASS);
 }
 
 void LS_MinesEntranceScalable::Event000() {

@@ -38,12 +38,11 @@ void LS_MinesScalable::Validate() const {
 
 int LS_MinesScalable::StopWave(int level, int stop) {
     const int offset = stop < 3 ? -6 : stop < 5 ? -3 : 0;
-    const int step = std::clamp(level % CGM::LEVELS_PER_STAGE + offset, 0, CGM::LEVELS_PER_STAGE) / WAVE_STEP;
-    return stop % WAVE_STEP + WAVE_STEP * step;
+    return Wave(level, stop % WAVE_STEP, offset);
 }
 
 int LS_MinesScalable::LiftWave(int level, int wave) {
-    return wave + WAVE_STEP * (level % CGM::LEVELS_PER_STAGE / WAVE_STEP);
+    return Wave(level, wave);
 }
 
 // The landing waits above until the lift comes up to it.
@@ -231,4 +230,10 @@ void LS_MinesScalable::OnEnterBack() {
     TimeEvent(BACK_FROM_SIDE_ROOM_AFTER, [this, stops = cartStops] {
         if (stops == cartStops) MoveCart();
     });
+}
+
+bool LS_MinesScalable::Holds(std::string_view name) const {
+    if (name == "UnderWay") return CartMoving || currentPseudoWP > 0 || EnemyRotation || levelStage > 0;
+    if (name == "CartWaits") return EnemyRotation || elevatorSequence >= 0;
+    return SceneFacts::Holds(name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "engine/audio/audio_clip.h"
 #include "modes/scalable/scalable_level_script.h"
 
@@ -11,7 +12,7 @@ class Special_CartVictim;
 /// heroes up the shaft through three waves, and the cart rolls on along the upper gallery, past the end of
 /// the heroes' road and out of sight. The camera keeps to the cart until that end. A side passage off the
 /// rail leads to a side room while no enemy is about.
-class LS_MinesScalable : public ScalableLevelScript {
+class LS_MinesScalable : public ScalableLevelScript, public SceneFacts {
 public:
     static constexpr int POINTS_PER_STOP = 4;
     static constexpr int LIFT_WAVES = 3;
@@ -74,6 +75,9 @@ public:
 
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    bool Holds(std::string_view name) const override;
 
     void Event000();
     void Event5();

@@ -45,7 +45,7 @@ void LS_OldDudeScalable::Validate() const {
 }
 
 int LS_OldDudeScalable::TroopWave(int level) {
-    return WAVE_STEP * (level % CGM::LEVELS_PER_STAGE / WAVE_STEP) + TROOP_CLASS;
+    return Wave(level, TROOP_CLASS);
 }
 
 const std::vector<ScalableNPC>& LS_OldDudeScalable::TroopExclusions() {

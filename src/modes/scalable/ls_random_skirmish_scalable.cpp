@@ -39,8 +39,7 @@ void LS_RandomSkirmishScalable::Validate() const {
 }
 
 int LS_RandomSkirmishScalable::TentWave(int level) {
-    const int place = std::clamp(level % CGM::LEVELS_PER_STAGE + TENT_AHEAD, 0, CGM::LEVELS_PER_STAGE);
-    return WAVE_STEP * (place / WAVE_STEP) + STRONGEST_CLASS;
+    return Wave(level, STRONGEST_CLASS, TENT_AHEAD);
 }
 
 const RandomCampScript::Objects& LS_RandomSkirmishScalable::TentSpawnPoints(int tent) const {

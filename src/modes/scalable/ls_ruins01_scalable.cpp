@@ -530,3 +530,19 @@ void LS_Ruins01Scalable::Event54() {
         "You've stopped the mage, who tried to enter the Ijmerian Temple. Now secrets of the Old Temple is "
         "safe again!");
 }
+
+Ref<GameObject> LS_Ruins01Scalable::Thing(std::string_view name) const {
+    if (name == "Weaver") return weaverCC ? &weaverCC->Object() : nullptr;
+    if (name == "FinalMage") return FinalMage() ? &FinalMage()->Object() : nullptr;
+    return SceneFacts::Thing(name);
+}
+
+SceneFacts::Objects LS_Ruins01Scalable::Things(std::string_view name) const {
+    if (name == "Phantoms") return finalEnemeies;
+    return SceneFacts::Things(name);
+}
+
+bool LS_Ruins01Scalable::Holds(std::string_view name) const {
+    if (name == "StormComing") return savedWP && savedWP->ScriptBlocked;
+    return SceneFacts::Holds(name);
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/scene_facts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
 #include "modes/scalable/scalable_level_script.h"
@@ -22,7 +23,7 @@ class Special_ManaColumnScript;
 /// Weaver roots the mage and channels a mana column for a minute while the heroes hold off the mage's
 /// phantoms; while the column stands the mage cannot be hurt. Then the column breaks, the phantoms fade,
 /// and the heroes fight the mage with the Weaver casting beside them; the mage's death wins the mission.
-class LS_Ruins01Scalable : public ScalableLevelScript {
+class LS_Ruins01Scalable : public ScalableLevelScript, public SceneFacts {
 public:
     /// The bolts of the storm, and the seconds between them.
     static constexpr int STORM_BOLTS = 3;
@@ -101,6 +102,11 @@ public:
     void OnStart() override;
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    Objects Things(std::string_view name) const override;
+    bool Holds(std::string_view name) const override;
 
     // The opening duel
     void Event000();

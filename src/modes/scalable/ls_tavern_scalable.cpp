@@ -209,3 +209,9 @@ void LS_TavernScalable::EndLevel() {
         "You've captured an enemy commander! That'll give us additional intel on our enemy, and he also "
         "can be exchanged for captured Ijmers!");
 }
+
+Ref<GameObject> LS_TavernScalable::Thing(std::string_view name) const {
+    if (name == "Captive") return CarryableBody ? &CarryableBody->Object() : nullptr;
+    if (name == "EndMark") return endMark;
+    return SceneFacts::Thing(name);
+}

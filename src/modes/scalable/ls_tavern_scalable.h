@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/pickup_and_carry_manager.h"
+#include "core/scene_facts.h"
 #include "engine/audio/audio_clip.h"
 #include "modes/scalable/scalable_level_script.h"
 
@@ -13,7 +14,7 @@ class Special_CartVictim;
 /// only while the body is carried: a hero who is struck, or strikes, drops it and must pick it up again.
 /// The body is held by the carrier's right hand and put there again in every step, because it is a figure of
 /// its own, not a load parented to the hand.
-class LS_TavernScalable : public ScalableLevelScript {
+class LS_TavernScalable : public ScalableLevelScript, public SceneFacts {
 public:
     /// Above the roof while the planks give way, and the moment they do.
     static constexpr float ROOF_HEIGHT = 10;
@@ -50,6 +51,9 @@ public:
 
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
 
     void OnPlayersSpawned();
     void OnBossDied();

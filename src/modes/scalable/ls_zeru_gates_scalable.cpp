@@ -76,8 +76,7 @@ void LS_ZeruGatesScalable::Event101() {
 }
 
 int LS_ZeruGatesScalable::RotationWave(int level, int rotation, int r) {
-    const int place = level % CGM::LEVELS_PER_STAGE + LEVELS_PER_ROTATION * rotation;
-    return r % WAVE_STEP + WAVE_STEP * (std::clamp(place, 0, CGM::LEVELS_PER_STAGE - 1) / WAVE_STEP);
+    return Wave(level, r % WAVE_STEP, LEVELS_PER_ROTATION * rotation, CGM::LEVELS_PER_STAGE - 1);
 }
 
 bool LS_ZeruGatesScalable::AllElite(int level, int rotation) {
@@ -170,4 +169,9 @@ void LS_ZeruGatesScalable::CleanupBodies() {
         }
         toCleanup.clear();
     });
+}
+
+int LS_ZeruGatesScalable::Count(std::string_view name) const {
+    if (name == "Rotation") return globalRotation;
+    return SceneFacts::Count(name);
 }

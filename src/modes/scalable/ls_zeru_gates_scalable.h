@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
 #include "modes/scalable/scalable_level_script.h"
@@ -7,7 +8,7 @@
 /// Adventure Mode's defence of Zeru's gates. A horn and a countdown, then six waves one after the other, each
 /// four seconds after the last one fell; the sixth is led by an elite. Then the heroes may withdraw with the
 /// mission won, or stay for 25 coins each and a harder rotation of six, as often as they dare.
-class LS_ZeruGatesScalable : public ScalableLevelScript {
+class LS_ZeruGatesScalable : public ScalableLevelScript, public SceneFacts {
 public:
     static constexpr int WAVES = 6;
     /// A rotation that the heroes stay for is rolled this many levels higher.
@@ -28,6 +29,9 @@ public:
 
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    int Count(std::string_view name) const override;
 
     void Event000();
     void Event5();

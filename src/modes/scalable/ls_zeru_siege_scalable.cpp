@@ -45,7 +45,7 @@ void LS_ZeruSiegeScalable::OnStep() {
 }
 
 int LS_ZeruSiegeScalable::RaiderWave(int level) {
-    return WAVE_STEP * (level % CGM::LEVELS_PER_STAGE / WAVE_STEP);
+    return Wave(level, 0);
 }
 
 // Each raider leads a pack of his own roll, so one group may bring three kinds of leader.
@@ -98,4 +98,15 @@ void LS_ZeruSiegeScalable::SetOnFireEvent() {
         EndMission(LocMID::MM_CGM_ZeruSiegeReward,
                    "You've burned enemy's supplies of provision. That will stall their advancement!");
     });
+}
+
+Ref<GameObject> LS_ZeruSiegeScalable::Thing(std::string_view name) const {
+    if (name == "Torch") return setOnFireAO;
+    return SceneFacts::Thing(name);
+}
+
+bool LS_ZeruSiegeScalable::Holds(std::string_view name) const {
+    if (name == "Crashed") return ride && ride->IsCrashed();
+    if (name == "Burning") return burning;
+    return SceneFacts::Holds(name);
 }

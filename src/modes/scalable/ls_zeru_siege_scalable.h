@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "modes/scalable/scalable_level_script.h"
 
 class CartRide;
@@ -7,7 +8,7 @@ class CartRide;
 /// Adventure Mode's ride on the loggers' ram cart: the same ride as the story's, on the root's CartRide, but
 /// the raiders who leap onto the deck are leaders of packs rolled at the mission's level. Behind the rammed
 /// wall the heroes clear the supply camp and set its stores on fire, which wins the mission.
-class LS_ZeruSiegeScalable : public ScalableLevelScript {
+class LS_ZeruSiegeScalable : public ScalableLevelScript, public SceneFacts {
 public:
     /// The experience of the warehouse, which the mission leaves unwired: the burning pays instead.
     static constexpr int WAREHOUSE_EXPERIENCE = 150;
@@ -24,6 +25,10 @@ public:
     void OnStart() override;
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    bool Holds(std::string_view name) const override;
 
     void Event000();
     void EndEvent();

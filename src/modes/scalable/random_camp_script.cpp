@@ -1,7 +1,6 @@
 #include "modes/scalable/random_camp_script.h"
 
 #include "core/level_settings.h"
-#include "core/save/persistence.h"
 #include "engine/render/model_renderer.h"
 
 namespace {
@@ -23,7 +22,7 @@ void RandomCampScript::OnStart() {
     ScalableLevelScript::OnStart();
     BeforeDressing();
     chosenBiome =
-        DressForBiome(Persistence::GetVar("CurrentLevelProceduralParameters"),
+        DressForBiome(static_cast<float>(Record().Landscape.value_or(0)),
                       {.backgrounds = &backgrounds,
                        .or1 = &or1,
                        .or2 = &or2,

@@ -47,9 +47,9 @@ REGISTER_COMPONENT(ScalableLevelScript);
 void ScalableLevelScript::OnStart() {
     LevelScript::OnStart();
     ArmGates();
-    Level = RoundToInt(Persistence::GetVar("CGM.Level"));
-    Challenges = static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges")));
-    if (Level == 0) Level = Persistence::GetPData(0)->charLevel;
+    record = CGMMissionRecord::Read();
+    Level = record.Level != 0 ? record.Level : Persistence::GetPData(0)->charLevel;
+    Challenges = record.Challenges;
     LevelSettings::Instance->LevelTier = Level;
     if (IsChallenge(CGMChallenges::Confusion)) swaptimer = DrawSwapOff();
 }
@@ -70,10 +70,17 @@ void ScalableLevelScript::ArmGates() {
     }
 }
 
+int ScalableLevelScript::Wave(int level, int strengthClass, int ahead) {
+    return Wave(level, strengthClass, ahead, CGM::LEVELS_PER_STAGE);
+}
+
+int ScalableLevelScript::Wave(int level, int strengthClass, int ahead, int highest) {
+    const int place = std::clamp(level % CGM::LEVELS_PER_STAGE + ahead, 0, highest);
+    return strengthClass + WAVE_STEP * (place / WAVE_STEP);
+}
+
 int ScalableLevelScript::GateWave(int level, const Waypoint& gate) {
-    const int place =
-        std::clamp(level % CGM::LEVELS_PER_STAGE + gate.DifficultyLevelOffset, 0, CGM::LEVELS_PER_STAGE);
-    return gate.Difficulty + WAVE_STEP * (place / WAVE_STEP);
+    return Wave(level, gate.Difficulty, gate.DifficultyLevelOffset);
 }
 
 void ScalableLevelScript::EventScalableWP(Ref<Waypoint> wp) {

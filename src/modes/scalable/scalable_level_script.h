@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/level_script.h"
-#include "modes/challenges/cgm_challenges.h"
+#include "modes/challenges/cgm_mission_record.h"
 
 class Waypoint;
 enum class LocMID : int;
@@ -34,6 +34,7 @@ public:
     };
     /// The packs of the reached gates that may still live, in the order the gates were reached.
     std::vector<Pack> spawnedEnemies;
+    /// The mission's level: the record's, or else the first hero's.
     int Level = 0;
     /// The mission's modifiers.
     CGMChallenges Challenges = CGMChallenges::None;
@@ -51,6 +52,8 @@ public:
     bool IsChallenge(CGMChallenges chl) const { return (Challenges & chl) == chl; }
     CGMChallenges GetActiveChallenges() const { return Challenges; }
     bool IsSwapmode() const { return swaptimer > 0; }
+    /// What the board sent the heroes out on, as the scene found it when it came up.
+    const CGMMissionRecord& Record() const { return record; }
 
     /// The rewards screen, the reward once it has closed, then the scene after the mission. The players lose
     /// control at once. Only the first call of a mission counts, so a second goal met on the way out pays
@@ -65,6 +68,11 @@ public:
     void EventScalableWP(Ref<Waypoint> wp);
     void ScalableRewardChestEvent();
 
+    /// The wave that a pack of a strength class is rolled from at a mission level, taken `ahead` levels on
+    /// from the level's place in its stage: the pack's tier moves up a step of three waves every three
+    /// levels. The place counts from 0 to a stage's length, or to `highest`.
+    static int Wave(int level, int strengthClass, int ahead = 0);
+    static int Wave(int level, int strengthClass, int ahead, int highest);
     /// The wave that a gate's pack is rolled from at this mission level.
     static int GateWave(int level, const Waypoint& gate);
 
@@ -81,5 +89,6 @@ private:
     void StepConfusion();
     static float DrawSwapOff();
 
+    CGMMissionRecord record;
     bool ending = false;
 };

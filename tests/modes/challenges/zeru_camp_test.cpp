@@ -5,6 +5,7 @@
 #include "items/weapon_full_desc.h"
 #include "menus/screen_checks.h"
 #include "menus/ui_equipment_select.h"
+#include "modes/challenges/cgm_mission_record.h"
 #include "modes/challenges/ls_zeru_camp.h"
 #include "modes/challenges/ui_cgm_mission_control.h"
 #include "players/keys.h"
@@ -338,13 +339,13 @@ TEST_F(ZeruCampTest, AMissionStartsFromASaveWrittenBeforeItsVariables) {
 
     EXPECT_FALSE(Board().Object().ActiveInHierarchy());
     EXPECT_TRUE(LevelSettings::IsScriptActive());
-    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarLevel), 44);
-    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarChallenges), 9);
-    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarIndex), chosen.Index);
+    EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarLevel), 44);
+    EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarChallenges), 9);
+    EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarIndex), chosen.Index);
     EXPECT_EQ(Persistence::Instance->CGMExp + Persistence::Instance->CGMTransferExp2, 0);
     const PersDataPtr saved = Saved();
     EXPECT_EQ(saved->GetVar("Test.Marker"), 3);
-    EXPECT_EQ(saved->GetVar(LS_ZeruCamp::VarChallenges), 0);
+    EXPECT_EQ(saved->GetVar(CGMMissionRecord::VarChallenges), 0);
     EXPECT_EQ(saved->currentScene, "ZeruCampLevel");
     EXPECT_EQ(LevelSettings::Instance->NextLevelPath, chosen.Levelname);
 
@@ -384,6 +385,8 @@ TEST_F(ZeruCampTest, TheRandomCampsStoreTheMapPlaceTheirMarkerStandsOn) {
         Board().currentSelection = offered;
         Board().StartMission();
         EXPECT_EQ(Persistence::GetVar("CurrentLevelProceduralParameters"), place);
+        EXPECT_EQ(Saved()->GetVar("CurrentLevelProceduralParameters"), place)
+            << "drawn at the board, so in the file that a defeat goes back to";
         if (!World::SceneExists(Board().generatedMissions[offered].Levelname)) {
             ASSERT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }, 10));
             EXPECT_TRUE(TookError("cannot load the scene"));
@@ -416,7 +419,8 @@ TEST_F(ZeruCampTest, ADefeatInAMissionComesBackToTheCampWithHalfOfItsExperience)
     EXPECT_THAT(PopupMessage(), testing::StartsWith("You've been defeated"));
     EXPECT_EQ(Record().Exp, exp + RoundToInt(static_cast<float>(earned) * 0.5f));
     EXPECT_EQ(Record().coins, Saved()->coins) << "the mission's coins went with the reload";
-    EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarChallenges), 0) << "the mission was not yet in the file";
+    EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarChallenges), 0)
+        << "the mission was not yet in the file";
 }
 
 TEST_F(ZeruCampTest, TheWeaverOffersTheResetAwayFromTheStagesStartAndItSetsEveryHero) {

@@ -7,6 +7,7 @@
 #include "core/objects/breakable_object.h"
 #include "core/objects/special_carry_object.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_facts.h"
 #include "modes/scalable/ls_bridge_scalable.h"
 #include "modes/scalable/ls_tavern_scalable.h"
 #include "support/mission_test.h"
@@ -105,6 +106,17 @@ TEST_F(BridgeSabotageTest, TheFarEndIsNothingUntilTheKegsAreLitAndThenBlowsTheBr
     ASSERT_TRUE(RunUntil(LevelSettings::IsFinishing, 3));
     RunSeconds(0.5f);
     EXPECT_EQ(Record().coins, coins + ScalableLevelScript::MISSION_COINS);
+}
+
+// Those who watch the mission go by what it tells of itself, and a name it never gave is an error.
+TEST_F(BridgeSabotageTest, TheBridgeTellsWhenItsKegsAreLitAndOfNothingItDoesNotKnow) {
+    ArriveOnTheBridge();
+    const SceneFacts& scene = *SceneFacts::OfScene();
+    EXPECT_FALSE(scene.Holds("Ignited"));
+    Mission().OnBarrelTouched();
+    EXPECT_TRUE(scene.Holds("Ignited"));
+    EXPECT_FALSE(scene.Holds("Lit"));
+    EXPECT_TRUE(TookError("tells of no state called Lit"));
 }
 
 TEST_F(BridgeSabotageTest, TheWayOutRunsLeftAndTheWayBackThroughTheSameGatesToTheRight) {

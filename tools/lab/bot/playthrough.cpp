@@ -16,6 +16,7 @@
 #include "lab/bot/outfit.h"
 #include "lab/bot/routes/practice_route.h"
 #include "modes/challenges/cgm.h"
+#include "modes/challenges/cgm_mission_record.h"
 #include "modes/challenges/cgm_missions_database.h"
 #include "modes/challenges/scalable_enemy.h"
 #include "modes/scalable/arena_persistence.h"
@@ -42,9 +43,6 @@ GameChoice ChoiceOf(const Playthrough::Options& options) {
     return {options.difficulty, options.players, {options.charClass, second}, options.resume,
             options.russian,    options.mode,    options.fromStory,           options.leaveGear};
 }
-
-/// Where the board placed a random camp, which the camp reads on arrival.
-constexpr std::string_view LANDSCAPE = "CurrentLevelProceduralParameters";
 
 int CurrentStage() {
     return RoundToInt(Persistence::GetVar(CGM::VarStage));
@@ -119,7 +117,6 @@ void Playthrough::BeginInTheMiddle() {
         // Counted from here: a run begun at a stage boss closes its stage before it ever sees the camp.
         firstStage = CurrentStage();
     }
-    ChooseLandscape();
     World::LoadScene(options.from);
 }
 
@@ -137,41 +134,42 @@ void Playthrough::BeginAdventure() {
     record.SetVar(CGM::VarStage, static_cast<float>(stage));
     OutfitForStage(record, stage);
     record.coins = options.players * ADVENTURE_COINS_PER_PLAYER;
-    // A mission begun here goes back to the camp when it is lost, as one begun from the board does: the
-    // mission is written after the save.
-    hub.Save(SaveFlags::DontSaveScene | SaveFlags::AdvSave);
-    if (IsMission(options.from)) SetOutOnMission(record, level);
+    // A mission begun here goes back to the camp when it is lost, as one begun from the board does.
+    const SaveFlags flags = SaveFlags::DontSaveScene | SaveFlags::AdvSave;
+    if (IsMission(options.from)) return SetOutOnMission(level, flags);
+    hub.Save(flags);
 }
 
-// With the challenges asked for, or else drawn from the seed, each one in two.
-void Playthrough::SetOutOnMission(PersData& record, int level) {
+// With the challenges asked for, or else drawn from the seed, each one in two; a random camp in the
+// landscape asked for, or else drawn, as the board does when it offers the mission.
+void Playthrough::SetOutOnMission(int level, SaveFlags flags) {
     int challenges = std::max(options.challenges, 0);
     for (int bit = 0; bit < NUM_CGM_CHALLENGES && options.challenges < 0; ++bit) {
         if (Random::Range(0, 2) == 0) continue;
         challenges |= 1 << bit;
     }
-    record.SetVar("CGM.Level", static_cast<float>(level));
-    record.SetVar("CGM.Challenges", static_cast<float>(challenges));
+    const auto& catalogue = CGMMissionsDatabase::All;
+    const auto entry = std::ranges::find(catalogue, options.from, &CGMMission::Levelname);
+    CGMMissionRecord mission{
+        .Index = entry == catalogue.end() ? 0 : static_cast<int>(entry - catalogue.begin()),
+        .Level = level,
+        .Challenges = static_cast<CGMChallenges>(challenges)};
+    if (IsRandomCamp(options.from))
+        mission.Landscape = options.landscape >= 0 ? options.landscape : Random::Range(0, BIOME_COUNT);
+    mission.SetOut(flags);
     PrintMission(options.from);
 }
 
 // What the mission was set out with: a lost boss fight reads differently with ten times the damage taken.
 void Playthrough::PrintMission(const std::string& scene) {
-    const int challenges = RoundToInt(Persistence::GetVar("CGM.Challenges"));
+    const CGMMissionRecord mission = CGMMissionRecord::Read();
     std::vector<std::string_view> names;
     for (int bit = 0; bit < NUM_CGM_CHALLENGES; ++bit) {
-        if (challenges & (1 << bit)) names.push_back(EnumName(static_cast<CGMChallenges>(1 << bit)));
+        const auto challenge = static_cast<CGMChallenges>(1 << bit);
+        if (HasFlag(mission.Challenges, challenge)) names.push_back(EnumName(challenge));
     }
-    fmt::print("{} at level {}, challenges: {}\n", scene, RoundToInt(Persistence::GetVar("CGM.Level")),
-               fmt::join(names, " "));
+    fmt::print("{} at level {}, challenges: {}\n", scene, mission.Level, fmt::join(names, " "));
     std::fflush(stdout);
-}
-
-// The board draws a random camp's landscape when it offers the mission, and the camp reads it on arrival.
-void Playthrough::ChooseLandscape() {
-    if (!IsRandomCamp(options.from)) return;
-    const int landscape = options.landscape >= 0 ? options.landscape : Random::Range(0, BIOME_COUNT);
-    Persistence::SetVar(LANDSCAPE, static_cast<float>(landscape));
 }
 
 bool Playthrough::IsRandomCamp(const std::string& scene) {
@@ -266,7 +264,8 @@ void Playthrough::NoteSceneChange() {
     if (!visits.empty() && onVisitEnded) onVisitEnded(visits.back());
     visits.push_back({World::SceneName()});
     if (IsRandomCamp(World::SceneName())) {
-        fmt::print("{} in landscape {}\n", World::SceneName(), RoundToInt(Persistence::GetVar(LANDSCAPE)));
+        fmt::print("{} in landscape {}\n", World::SceneName(),
+                   CGMMissionRecord::Read().Landscape.value_or(0));
         std::fflush(stdout);
     }
 }

@@ -7,6 +7,8 @@
 #include "lab/bot/menu_hand.h"
 #include "lab/bot/route.h"
 
+enum class SaveFlags;
+
 /// Lets bots play the game from one scene to another, and keeps the record of how it went.
 class Playthrough {
 public:
@@ -98,8 +100,7 @@ private:
     static void PrintMission(const std::string& scene);
     /// Turns the new record into that of an Adventure at its level, as the main menu makes one.
     void BeginAdventure();
-    void SetOutOnMission(PersData& record, int level);
-    void ChooseLandscape();
+    void SetOutOnMission(int level, SaveFlags flags);
     static bool IsRandomCamp(const std::string& scene);
     bool IsOver() const;
     void NoteSceneChange();

@@ -142,3 +142,13 @@ void LS_CGMFireBoss::EndEvent() {
     LevelSettings::BeginScript(false);
     BeginStageEnd();
 }
+
+Ref<GameObject> LS_CGMFireBoss::Thing(std::string_view name) const {
+    if (name == "Boss") return boss ? &boss->Object() : nullptr;
+    return SceneFacts::Thing(name);
+}
+
+int LS_CGMFireBoss::Count(std::string_view name) const {
+    if (name == "Bombardment") return bombardment;
+    return SceneFacts::Count(name);
+}

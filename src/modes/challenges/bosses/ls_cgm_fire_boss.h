@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "modes/challenges/bosses/cgm_boss_level_script.h"
 
 class AIController;
@@ -10,7 +11,7 @@ class Special_Fireboss;
 /// Fissir, the first stage's boss level. The Pyromancer comes down out of the sky on his balloon's flame into
 /// the settlement's square, and whenever he takes off again the square is bombarded with meteors until he
 /// comes down over one of the heroes. When his third part falls off he brings soldiers with him.
-class LS_CGMFireBoss : public CGMBossLevelScript {
+class LS_CGMFireBoss : public CGMBossLevelScript, public SceneFacts {
 public:
     static constexpr float DESCENT_SPEED = 4.5f;
     /// Sideways, toward the square, while he is still beyond its edge.
@@ -41,6 +42,10 @@ public:
     void OnStart() override;
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    int Count(std::string_view name) const override;
 
     void EventDeactivate();
     void EncounterEvent();

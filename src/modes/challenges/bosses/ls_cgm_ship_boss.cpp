@@ -464,3 +464,13 @@ void LS_CGMShipBoss::Event10() {
 void LS_CGMShipBoss::EndEvent() {
     BeginStageEnd();
 }
+
+Ref<GameObject> LS_CGMShipBoss::Thing(std::string_view name) const {
+    if (name == "Crystal") return crystalObj ? &crystalObj->Object() : nullptr;
+    return SceneFacts::Thing(name);
+}
+
+bool LS_CGMShipBoss::Holds(std::string_view name) const {
+    if (name == "CrystalOpen") return crystalObj && !encounterActive && !gameEnded && crystalStageTimer > 0;
+    return SceneFacts::Holds(name);
+}

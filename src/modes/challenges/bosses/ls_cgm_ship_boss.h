@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/bosses/dissolving_body.h"
+#include "core/scene_facts.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/scene/template.h"
 #include "modes/challenges/bosses/cgm_boss_level_script.h"
@@ -22,7 +23,7 @@ enum class HitReaction;
 /// sends lightning along the deck by three paths, each shown faintly before it strikes; meanwhile the crystal
 /// lies open. Then he comes back for a new golem, and brings reinforcements at the second and third forming.
 /// Breaking the crystal kills him.
-class LS_CGMShipBoss : public CGMBossLevelScript {
+class LS_CGMShipBoss : public CGMBossLevelScript, public SceneFacts {
 public:
     /// Seconds of the forming: the hand bolts and the cast, then the fight.
     static constexpr float FORMING_CAST = 5;
@@ -87,6 +88,10 @@ public:
     void OnStep() override;
     void OnLateFrame() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    bool Holds(std::string_view name) const override;
 
     void Event000();
     void EncounterEvent();

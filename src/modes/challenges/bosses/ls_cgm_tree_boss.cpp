@@ -206,3 +206,13 @@ void LS_CGMTreeBoss::EndEvent() {
     LevelSettings::BeginScript(false);
     BeginStageEnd();
 }
+
+Ref<GameObject> LS_CGMTreeBoss::Thing(std::string_view name) const {
+    if (name == "Apparatus") return Apparatus;
+    return SceneFacts::Thing(name);
+}
+
+bool LS_CGMTreeBoss::Holds(std::string_view name) const {
+    if (name == "Channelling") return finalEncounter && lightningHitTimer > 0 && Apparatus;
+    return SceneFacts::Holds(name);
+}

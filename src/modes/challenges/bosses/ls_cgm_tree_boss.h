@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "engine/scene/template.h"
 #include "modes/challenges/bosses/cgm_boss_level_script.h"
 
@@ -14,7 +15,7 @@ class ScriptController;
 /// run off when the heroes come; he draws, and the fight begins. Every so often the healing apparatus that
 /// his people set up among the trees channels a green bolt into him, and heals him when it completes unless
 /// the heroes strike the apparatus first.
-class LS_CGMTreeBoss : public CGMBossLevelScript {
+class LS_CGMTreeBoss : public CGMBossLevelScript, public SceneFacts {
 public:
     static constexpr float CHANNEL_INTERVAL = 25;
     static constexpr float CHANNEL_SECONDS = 7.5f;
@@ -58,6 +59,10 @@ public:
 
     void OnStep() override;
     void Validate() const override;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    bool Holds(std::string_view name) const override;
 
     void Event000();
     void BeginEncounter();

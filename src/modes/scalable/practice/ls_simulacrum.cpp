@@ -453,3 +453,14 @@ void LS_Simulacrum::StartIllusion() {
     if (altar) altar->Deactivate();
     Waypoint::SpawnEnemies(wave, spawnPoints);
 }
+
+int LS_Simulacrum::Count(std::string_view name) const {
+    if (name == "Player") return PlayerID;
+    if (name == "Row") return currentPosY;
+    if (name == "Column") return currentPosX;
+    if (name == "Level") return Level;
+    // The kind set up in a slot, "Slot0" to "Slot7": its place in npcsRoll, 0 for none.
+    for (int slot = 0; slot < SLOTS; ++slot)
+        if (name == fmt::format("Slot{}", slot)) return currentNPCs[slot];
+    return SceneFacts::Count(name);
+}

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/level_script.h"
+#include "core/scene_facts.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/asset.h"
 #include "modes/challenges/scalable_npc.h"
@@ -21,7 +22,7 @@ struct ZubEvent;
 /// The practice room: at its altar a player sets up an Illusion, a fight at a level of their choosing with
 /// up to eight enemies of any kind and freshly rolled gear, and plays it until the enemies or a hero fall.
 /// Nothing here is saved: the main menu made the records for this visit only.
-class LS_Simulacrum : public LevelScript {
+class LS_Simulacrum : public LevelScript, public SceneFacts {
 public:
     static constexpr int ROWS = 9;
     static constexpr int COLUMNS = 4;
@@ -60,6 +61,9 @@ public:
     std::shared_ptr<ItemFullDesc> p1Itm, p1Heal, p2Itm, p2Heal;
     /// Indices into `npcsRoll`, 0 for an empty slot.
     std::array<int, SLOTS> currentNPCs{};
+
+    // What the scene tells of itself.
+    int Count(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Simulacrum>& type);
 

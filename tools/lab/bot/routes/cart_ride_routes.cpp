@@ -4,9 +4,9 @@
 #include "core/level_script.h"
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "levels/later/cart_ride.h"
-#include "modes/scalable/ls_zeru_siege_scalable.h"
 
 namespace {
 
@@ -68,11 +68,10 @@ const RouteRegistration<CartRideRoute> ride("ZeruSiege");
 /// down, as a player would, rather than given up after the first try.
 class CartRideMissionRoute : public CartRideRoute {
     void Play(Bot& bot) override {
-        const Ref<LS_ZeruSiegeScalable> mission =
-            LevelScript::Instance ? LevelScript::Instance->GetComponent<LS_ZeruSiegeScalable>() : nullptr;
-        const Ref<ActiveObject> torch =
-            mission && mission->setOnFireAO ? mission->setOnFireAO->GetComponent<ActiveObject>() : nullptr;
-        const bool lights = torch && mission->Ride()->IsCrashed() && !mission->IsBurning() &&
+        const SceneFacts* mission = SceneFacts::OfScene();
+        const Ref<GameObject> fire = mission ? mission->Thing("Torch") : nullptr;
+        const Ref<ActiveObject> torch = fire ? fire->GetComponent<ActiveObject>() : nullptr;
+        const bool lights = torch && mission->Holds("Crashed") && !mission->Holds("Burning") &&
                             !LevelSettings::AnyAlive() && torch->currentlyActive;
         if (lights && bot.Hero()) return static_cast<void>(bot.Use(*torch));
         CartRideRoute::Play(bot);

@@ -2,8 +2,8 @@
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
-#include "modes/scalable/ls_farms_scalable.h"
 #include "players/player_controller.h"
 #include "players/player_spawnpoint.h"
 
@@ -38,6 +38,28 @@ constexpr float FIGHT_AHEAD = 5;
 /// The blow that lets a sack go hurts a friend this near along the way and in depth.
 constexpr Vec2 REACH_OF_DROP = {2.5f, 1};
 
+/// What the route goes by on the farm, as the farm tells it.
+struct Farm {
+    /// The linen where the grain is brought.
+    Ref<GameObject> endMarker;
+    std::vector<Ref<Waypoint>> ambushes;
+    std::vector<Ref<Waypoint>> gates;
+    SceneFacts::Objects allSacks;
+    /// Those that a hero has taken up once.
+    SceneFacts::Objects triggeredSacks;
+
+    static Farm Of(const SceneFacts& scene) {
+        const auto waypoints = [&scene](std::string_view name) {
+            std::vector<Ref<Waypoint>> found;
+            for (const Ref<GameObject>& object : scene.Things(name))
+                found.push_back(object ? object->GetComponent<Waypoint>() : nullptr);
+            return found;
+        };
+        return {scene.Thing("EndMarker"), waypoints("Ambushes"), waypoints("Gates"), scene.Things("Sacks"),
+                scene.Things("SacksTakenUp")};
+    }
+};
+
 /// Fights up to the farm, then carries the grain down to the linen and drops it there with a blow, sack by
 /// sack. Of two heroes the first chooses the sacks and leads into the ambushes; the second takes up a sack
 /// beside him, so that two sacks go home through one round of ambushes, and otherwise keeps him company.
@@ -47,29 +69,31 @@ constexpr Vec2 REACH_OF_DROP = {2.5f, 1};
 /// the last of them has set the ambushes that are met, once, on the first way back; the later ways are free.
 class FarmRoute : public Route {
     void Play(Bot& bot) override {
-        const auto farm = LevelScript::Instance.As<LS_FarmsScalable>();
-        if (!bot.Hero() || !farm || !farm->endMarker) return Route::Play(bot);
-        const float mark = farm->endMarker->Position().x;
+        const SceneFacts* scene = SceneFacts::OfScene();
+        if (!bot.Hero() || !scene) return Route::Play(bot);
+        const Farm farm = Farm::Of(*scene);
+        if (!farm.endMarker) return Route::Play(bot);
+        const float mark = farm.endMarker->Position().x;
         if (bot.Place().x > SIDE_ROOMS && !bot.Fight()) return LeaveSideRoom(bot);
-        const Ref<ActiveObject> fresh = FreshSack(bot, *farm, mark);
+        const Ref<ActiveObject> fresh = FreshSack(bot, farm, mark);
         if (IsCarrying(*bot.Hero())) {
             if (fresh && !LevelSettings::AnyAlive()) return PutDown(bot);
-            return Carry(bot, *farm, mark);
+            return Carry(bot, farm, mark);
         }
         if (bot.Fight() || CollectHealth(bot)) return;
         // The second hero leaves the choice of sack to the first, and keeps him company between sacks.
         const Ref<CharController> friendHero = FriendOf(bot);
         const bool alone = !friendHero;
-        if (WaitsForMana(*farm)) {
+        if (WaitsForMana(farm)) {
             if (!alone && bot.player != 0) bot.WalkTo(Bot::PlaceOf(friendHero->Object()), 1.5f);
             return;
         }
-        if (fresh) return TakeUpFresh(bot, *farm, *fresh);
+        if (fresh) return TakeUpFresh(bot, farm, *fresh);
 
         const bool leads = alone || (bot.player == 0 && !IsCarrying(*friendHero));
-        const Ref<ActiveObject> sack = NearestSack(bot, *farm, mark);
+        const Ref<ActiveObject> sack = NearestSack(bot, farm, mark);
         const std::optional<float> ambush =
-            sack ? NextAmbush(*farm, Bot::PlaceOf(sack->Object()).x) : std::nullopt;
+            sack ? NextAmbush(farm, Bot::PlaceOf(sack->Object()).x) : std::nullopt;
         // An ambush just beyond the sack is sprung first with empty hands. The first hero leads into it and
         // the second stays by him: one going for it and one for a sack would pull the screen apart.
         const bool ambushFirst = ambush && Bot::PlaceOf(sack->Object()).x - *ambush < AMBUSH_AHEAD;
@@ -129,13 +153,12 @@ class FarmRoute : public Route {
     /// A mage's mana comes back with time, and the heroes begin each fight on the farm when they choose,
     /// by bringing the camera over its point: so short of an ambush or a gate they stand until every mage
     /// among them has his mana full again.
-    static bool WaitsForMana(const LS_FarmsScalable& farm) {
+    static bool WaitsForMana(const Farm& farm) {
         const auto isNear = [](const Ref<Waypoint>& fight) {
             return fight && fight->IsWPActive() &&
                    std::abs(Bot::PlaceOf(fight->Object()).x - CameraX()) < FIGHT_AHEAD;
         };
-        if (std::ranges::none_of(farm.TrapsA(), isNear) &&
-            std::ranges::none_of(farm.blockedWaypoints, isNear))
+        if (std::ranges::none_of(farm.ambushes, isNear) && std::ranges::none_of(farm.gates, isNear))
             return false;
         for (const int player : {0, 1}) {
             const Ref<CharController> hero = PlayerSpawnpoint::GetPlayerCC(player);
@@ -148,9 +171,9 @@ class FarmRoute : public Route {
 
     /// A fresh sack taken up while the camera is still short of the first ambush on the way home sets that
     /// ambush off as the heroes come on to the other sacks: so they first bring the camera clear of it.
-    static void TakeUpFresh(Bot& bot, const LS_FarmsScalable& farm, const ActiveObject& sack) {
+    static void TakeUpFresh(Bot& bot, const Farm& farm, const ActiveObject& sack) {
         float first = -1e9f;
-        for (const Ref<Waypoint>& trap : farm.TrapsA()) {
+        for (const Ref<Waypoint>& trap : farm.ambushes) {
             if (trap) first = std::max(first, Bot::PlaceOf(trap->Object()).x);
         }
         if (CameraX() < first + CLEAR_OF_AMBUSH) return bot.Advance(1);
@@ -186,7 +209,7 @@ class FarmRoute : public Route {
     }
 
     /// The nearest sack on the farm that no hero has taken up yet.
-    static Ref<ActiveObject> FreshSack(const Bot& bot, const LS_FarmsScalable& farm, float mark) {
+    static Ref<ActiveObject> FreshSack(const Bot& bot, const Farm& farm, float mark) {
         Ref<ActiveObject> best;
         for (const Ref<GameObject>& sack : farm.allSacks) {
             const Ref<ActiveObject> use = sack ? sack->GetComponent<ActiveObject>() : nullptr;
@@ -201,7 +224,7 @@ class FarmRoute : public Route {
         return best;
     }
 
-    static void Carry(Bot& bot, const LS_FarmsScalable& farm, float mark) {
+    static void Carry(Bot& bot, const Farm& farm, float mark) {
         // A blow drops the sack where the hero stands; he takes it up again once the ambush is beaten.
         if (LevelSettings::AnyAlive() && bot.Fight()) return;
         const float x = std::min(bot.Place().x, CameraX());
@@ -217,9 +240,9 @@ class FarmRoute : public Route {
     }
 
     /// The x of the nearest ambush to the left of this one that is armed and has not come yet.
-    static std::optional<float> NextAmbush(const LS_FarmsScalable& farm, float x) {
+    static std::optional<float> NextAmbush(const Farm& farm, float x) {
         std::optional<float> next;
-        for (const Ref<Waypoint>& trap : farm.TrapsA()) {
+        for (const Ref<Waypoint>& trap : farm.ambushes) {
             if (!trap || !trap->IsWPActive()) continue;
             const float at = Bot::PlaceOf(trap->Object()).x;
             if (at < x && (!next || at > *next)) next = at;
@@ -228,7 +251,7 @@ class FarmRoute : public Route {
     }
 
     /// Clear of the sacks already brought: standing by one, the attack key would offer to take it up instead.
-    static Vec2 DropPlace(const LS_FarmsScalable& farm, float mark) {
+    static Vec2 DropPlace(const Farm& farm, float mark) {
         const auto clear = [&farm](Vec2 place) {
             return std::ranges::none_of(farm.allSacks, [place](const Ref<GameObject>& sack) {
                 return sack && sack->Parent() == LevelSettings::SPT() &&
@@ -244,7 +267,7 @@ class FarmRoute : public Route {
 
     /// The nearest sack that lies still on the ground on the farm's side of the linen, one already on its way
     /// before any other.
-    static Ref<ActiveObject> NearestSack(const Bot& bot, const LS_FarmsScalable& farm, float mark) {
+    static Ref<ActiveObject> NearestSack(const Bot& bot, const Farm& farm, float mark) {
         Ref<ActiveObject> best;
         float bestDistance = 1e9f;
         for (const Ref<GameObject>& sack : farm.allSacks) {

@@ -1,8 +1,9 @@
 #include "ai/bosses/special_skelwar_script.h"
 #include "ai/bosses/special_vererud_arch_battle.h"
 #include "camera_fx/special_lightbeam_fx.h"
+#include "characters/char_controller.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
-#include "levels/later/ls_zeru02.h"
 
 namespace {
 
@@ -121,17 +122,20 @@ bool MeetSpell(Bot& bot, const CharController& caster, BeamDodge& dodge) {
 /// mage behind it cannot be hurt. Only the warriors on this side are fought until the roots are up.
 class FinaleRoute : public Route {
     void Play(Bot& bot) override {
-        const Ref<LS_Zeru02> level = LevelScript::Instance.As<LS_Zeru02>();
-        if (bot.Hero() && level && level->Mage() && MeetSpell(bot, *level->Mage(), beamDodges.at(bot.player)))
-            return;
-        if (!bot.Hero() || !level || !level->barrier->ActiveSelf()) return Route::Play(bot);
-        const float limit = level->barrier->LocalPosition().x - BARRIER_FACE - KEEP_CLEAR;
+        const SceneFacts* level = SceneFacts::OfScene();
+        const Ref<GameObject> mageBody = level ? level->Thing("Mage") : nullptr;
+        const Ref<CharController> mage = mageBody ? mageBody->GetComponent<CharController>() : nullptr;
+        if (bot.Hero() && mage && MeetSpell(bot, *mage, beamDodges.at(bot.player))) return;
+        if (!bot.Hero() || !level) return Route::Play(bot);
+        const Ref<GameObject> barrier = level->Thing("Barrier");
+        if (!barrier->ActiveSelf()) return Route::Play(bot);
+        const float limit = barrier->LocalPosition().x - BARRIER_FACE - KEEP_CLEAR;
         if (bot.Place().x > limit) {
             bot.WalkTo({limit - 1, bot.Place().y});
             return;
         }
         Ref<CharController> nearest;
-        for (const Ref<Special_SkelwarScript>& warrior : level->skelwars) {
+        for (const Ref<GameObject>& warrior : level->Things("Warriors")) {
             const Ref<CharController> fighter = warrior ? warrior->GetComponent<CharController>() : nullptr;
             if (!fighter || fighter->IsDead() || !fighter->Object().ActiveInHierarchy() ||
                 Bot::PlaceOf(fighter->Object()).x > limit) {

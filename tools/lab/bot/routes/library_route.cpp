@@ -2,6 +2,7 @@
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
+#include "core/scene_facts.h"
 #include "items/weapon_full_desc.h"
 #include "lab/bot/route.h"
 #include "levels/later/ls_library.h"
@@ -31,8 +32,9 @@ const PersData& Talker() {
 /// spell written into a book, anyone else hears who he is.
 class LibraryRoute : public Route {
     void Play(Bot& bot) override {
-        const LS_Library& library = *LevelScript::Instance.As<LS_Library>();
-        const Special_SkelwarNecromancer& singer = *library.boss;
+        const SceneFacts& library = *SceneFacts::OfScene();
+        const Special_SkelwarNecromancer& singer =
+            *library.Thing("Singer")->GetComponent<Special_SkelwarNecromancer>();
         // He has no brain while he chants, so the plain way would overlook him; while his dead shield him,
         // they come first.
         if (singer.Object().ActiveSelf() && !singer.cc()->IsDead() && !singer.cc()->isFriendly) {
@@ -41,11 +43,11 @@ class LibraryRoute : public Route {
             bot.FightWith(minion ? *minion : *singer.cc());
             return;
         }
-        if (library.runereader->ActiveSelf() && bot.player == 0) {
+        const Ref<GameObject> runereader = library.Thing("Runereader");
+        if (runereader->ActiveSelf() && bot.player == 0) {
             if (!chestUsed)
                 return void(chestUsed = bot.Use(*World::Find("Chest")->GetComponent<ActiveObject>()));
-            if (!talked)
-                return void(talked = bot.Use(*library.runereader->GetComponentInChildren<ActiveObject>()));
+            if (!talked) return void(talked = bot.Use(*runereader->GetComponentInChildren<ActiveObject>()));
         }
         Route::Play(bot);
     }

@@ -1,16 +1,15 @@
-#include "ai/ai_controller.h"
+#include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
-#include "levels/later/ls_mines03.h"
-#include "levels/later/ls_mines15.h"
 
 namespace {
 
 /// Pulls the winch's rope as soon as it hangs there, and then fights what comes down the shaft.
 class ShaftRoute : public Route {
     void Play(Bot& bot) override {
-        const ActiveObject& rope = *LevelScript::Instance.As<LS_Mines15>()->trigger;
+        const ActiveObject& rope = *SceneFacts::OfScene()->Thing("Rope")->GetComponent<ActiveObject>();
         const bool ropeWaits = rope.Object().ActiveInHierarchy() && rope.currentlyActive;
         if (!ropeWaits || LevelSettings::AnyAlive() || bot.player != 0) return Route::Play(bot);
         if (!bot.Defend()) bot.Use(rope);
@@ -38,12 +37,13 @@ class MageRoute : public Route {
     }
 
     void Play(Bot& bot) override {
-        const LS_Mines03& hall = *LevelScript::Instance.As<LS_Mines03>();
+        const SceneFacts& hall = *SceneFacts::OfScene();
         if (!bot.Hero() || KeepsToTheBridge(bot)) return;
-        if (!hall.bossGolem->Object().ActiveInHierarchy()) return Route::Play(bot);
-        const Ref<CharController> golem = hall.bossGolem->GetComponent<CharController>();
-        const Ref<CharController> mage = hall.bossVererud->GetComponent<CharController>();
-        if (hall.bossGolem->IsFriendly || mage->IsDead()) return Route::Play(bot);
+        const Ref<GameObject> golemBody = hall.Thing("Golem");
+        if (!golemBody->ActiveInHierarchy()) return Route::Play(bot);
+        const Ref<CharController> golem = golemBody->GetComponent<CharController>();
+        const Ref<CharController> mage = hall.Thing("Mage")->GetComponent<CharController>();
+        if (hall.Holds("GolemFriendly") || mage->IsDead()) return Route::Play(bot);
         if (bot.Heal() || bot.Defend()) return;
         if (!golem->InState({"Special_CrystalGolemCast"})) return bot.FightWith(*golem);
 

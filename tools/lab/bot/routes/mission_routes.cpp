@@ -4,9 +4,9 @@
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "lab/bot/routes/health_crates.h"
-#include "modes/scalable/ls_mines_scalable.h"
 #include "modes/scalable/scalable_level_script.h"
 #include "players/player_spawnpoint.h"
 
@@ -67,10 +67,8 @@ struct MinesEscortRoute : SideRoomRoute {
 
     void Play(Bot& bot) override {
         const auto rig = CameraParentBehavior::Instance;
-        const Ref<LS_MinesScalable> escort =
-            LevelScript::Instance ? LevelScript::Instance->GetComponent<LS_MinesScalable>() : nullptr;
-        const bool underWay = escort && (escort->CartMoving || escort->currentPseudoWP > 0 ||
-                                         escort->EnemyRotation || escort->levelStage > 0);
+        const SceneFacts* escort = SceneFacts::OfScene();
+        const bool underWay = escort && escort->Holds("UnderWay");
         const bool pair = PlayerSpawnpoint::GetPlayerCC(1) != nullptr;
         const bool onTheRail = bot.Hero() && rig && rig->CurrentWPLayer == ScalableLevelScript::MAIN_LAYER;
         if (onTheRail && escort && SeeksOutTheAwaited(bot, *escort)) return;
@@ -84,9 +82,9 @@ struct MinesEscortRoute : SideRoomRoute {
     /// The cart stays until the last of its wave is dead, however far off he keeps: a caster who supports
     /// the others from beyond the screen's edge never comes near enough to be fought. While none of the
     /// wave is, it goes after the nearest of them, which also waits for him to come in and draws him out.
-    bool SeeksOutTheAwaited(Bot& bot, const LS_MinesScalable& escort) {
+    bool SeeksOutTheAwaited(Bot& bot, const SceneFacts& escort) {
         int& frames = framesUnseen[bot.player];
-        const bool cartWaits = escort.EnemyRotation || escort.elevatorSequence >= 0;
+        const bool cartWaits = escort.Holds("CartWaits");
         if (!cartWaits) return false;
         if (bot.Fight()) {
             frames = 0;

@@ -1,7 +1,7 @@
 #include "characters/char_controller.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
-#include "modes/scalable/ls_ruins01_scalable.h"
 
 namespace {
 
@@ -10,19 +10,20 @@ namespace {
 /// break, as a player who has read his life bar would.
 class OldTempleRoute : public Route {
     void Play(Bot& bot) override {
-        const auto found = LevelScript::Instance.As<LS_Ruins01Scalable>();
+        const SceneFacts* found = SceneFacts::OfScene();
         if (!bot.Hero() || !found) return Route::Play(bot);
-        const LS_Ruins01Scalable& temple = *found;
+        const SceneFacts& temple = *found;
         // From the moment the Weaver comes up until the storm is over it runs to where his dome rises about
         // him. Its left half lies off the screen, so the heroes stand in its right half.
-        if (temple.savedWP && temple.savedWP->ScriptBlocked) {
-            const Vec2 weaver = Bot::PlaceOf(temple.weaverCC->Object());
+        if (temple.Holds("StormComing")) {
+            const Vec2 weaver = Bot::PlaceOf(*temple.Thing("Weaver"));
             bot.WalkTo({weaver.x + 3.2f - 0.9f * static_cast<float>(bot.player), 0.4f}, 0.4f);
             return;
         }
-        const Ref<CharController> mage = temple.FinalMage();
+        const Ref<GameObject> finalMage = temple.Thing("FinalMage");
+        const Ref<CharController> mage = finalMage ? finalMage->GetComponent<CharController>() : nullptr;
         if (!mage || !mage->CantBeHurt || !mage->Object().ActiveInHierarchy()) return Route::Play(bot);
-        for (const Ref<GameObject>& phantom : temple.finalEnemeies) {
+        for (const Ref<GameObject>& phantom : temple.Things("Phantoms")) {
             const Ref<CharController> guard = phantom ? phantom->GetComponent<CharController>() : nullptr;
             if (guard && guard->Object().ActiveInHierarchy() && !guard->IsDead())
                 return bot.FightWith(*guard);

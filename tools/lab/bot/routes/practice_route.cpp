@@ -2,6 +2,7 @@
 
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "modes/scalable/practice/ls_simulacrum.h"
 
@@ -25,8 +26,13 @@ int IndexOf(const std::string& kind) {
     throw std::runtime_error(fmt::format("no enemy kind is called '{}'", kind));
 }
 
-Ref<LS_Simulacrum> Room() {
-    return LevelScript::Instance.As<LS_Simulacrum>();
+const SceneFacts* Room() {
+    return SceneFacts::OfScene();
+}
+
+/// The kind set up in a slot, by its place in the room's list.
+int KindIn(const SceneFacts& room, int slot) {
+    return room.Count(fmt::format("Slot{}", slot));
 }
 
 /// Walks up to the altar, sets up the fight on the grid with the menu keys alone, and then fights it.
@@ -40,7 +46,7 @@ public:
 
 private:
     void Play(Bot& bot) override {
-        const Ref<LS_Simulacrum> room = Room();
+        const SceneFacts* room = Room();
         if (started && bot.Hero() && bot.Hero()->IsDead()) heroFell = true;
         if (!room || started || bot.player != 0 || !bot.Hero()) return Route::Play(bot);
         for (const Ref<ActiveObject>& altar : World::FindComponents<ActiveObject>())
@@ -48,32 +54,35 @@ private:
     }
 
     bool WorkInterrupter(Bot& bot) override {
-        const Ref<LS_Simulacrum> room = Room();
-        if (!room || bot.player != room->PlayerID) return room != nullptr;
+        const SceneFacts* room = Room();
+        if (!room || bot.player != room->Count("Player")) return room != nullptr;
         bot.pad.Tap(NextKey(*room));
         return true;
     }
 
     /// The one key that brings the grid a step nearer to the fight wanted.
-    PadElement NextKey(const LS_Simulacrum& room) {
-        const int row = room.currentPosY;
-        if (room.Level != PRACTICE_LEVEL) {
+    PadElement NextKey(const SceneFacts& room) {
+        const int row = room.Count("Row");
+        const int level = room.Count("Level");
+        if (level != PRACTICE_LEVEL) {
             if (row != 0) return PadElement::DPadUp;
-            const int missing = PRACTICE_LEVEL - room.Level;
+            const int missing = PRACTICE_LEVEL - level;
             if (std::abs(missing) >= 10)
                 return missing > 0 ? PadElement::RightShoulder : PadElement::LeftShoulder;
             return missing > 0 ? PadElement::DPadRight : PadElement::DPadLeft;
         }
         for (int slot = 0; slot < SLOTS; ++slot) {
-            if (room.currentNPCs.at(slot) == lineup.at(slot)) continue;
+            const int kind = KindIn(room, slot);
+            if (kind == lineup.at(slot)) continue;
             const int wantedRow = FIRST_ENEMY_ROW + slot % 4;
             const int wantedColumn = slot < 4 ? 0 : 2;
             if (row != wantedRow) return row < wantedRow ? PadElement::DPadDown : PadElement::DPadUp;
-            if (room.currentPosX != wantedColumn)
-                return room.currentPosX < wantedColumn ? PadElement::DPadRight : PadElement::DPadLeft;
+            const int column = room.Count("Column");
+            if (column != wantedColumn)
+                return column < wantedColumn ? PadElement::DPadRight : PadElement::DPadLeft;
             // The slot's kinds go round in a ring: the shorter way round.
             const int kinds = static_cast<int>(LS_Simulacrum::npcsRoll.size());
-            const int ahead = (lineup.at(slot) - room.currentNPCs.at(slot) + kinds) % kinds;
+            const int ahead = (lineup.at(slot) - kind + kinds) % kinds;
             return ahead <= kinds / 2 ? PadElement::A : PadElement::B;
         }
         if (row != LS_Simulacrum::START_ROW)
@@ -83,11 +92,13 @@ private:
         return PadElement::A;
     }
 
-    static void Announce(const LS_Simulacrum& room) {
+    static void Announce(const SceneFacts& room) {
         std::vector<std::string_view> kinds;
-        for (const int kind : room.currentNPCs)
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            const int kind = KindIn(room, slot);
             if (kind != 0) kinds.push_back(EnumName(LS_Simulacrum::npcsRoll.at(kind)));
-        fmt::print("an Illusion at level {}: {}\n", room.Level, fmt::join(kinds, " "));
+        }
+        fmt::print("an Illusion at level {}: {}\n", room.Count("Level"), fmt::join(kinds, " "));
         std::fflush(stdout);
     }
 

@@ -3,9 +3,9 @@
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "core/objects/special_carry_object.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
-#include "modes/scalable/ls_bridge_scalable.h"
-#include "modes/scalable/ls_tavern_scalable.h"
+#include "modes/scalable/scalable_level_script.h"
 #include "players/player_spawnpoint.h"
 
 namespace {
@@ -22,11 +22,11 @@ Ref<ActiveObject> Named(std::string_view name) {
 /// opens the sappers' chest and comes out again.
 class BridgeSabotageRoute : public Route {
     void Play(Bot& bot) override {
-        const auto mission = LevelScript::Instance.As<LS_BridgeScalable>();
+        const SceneFacts* mission = SceneFacts::OfScene();
         const auto rig = CameraParentBehavior::Instance;
         if (!bot.Hero() || !mission || !rig) return Route::Play(bot);
         if (rig->CurrentWPLayer == ScalableLevelScript::SIDE_ROOM_LAYER) return InTheStore(bot);
-        if (mission->ignited) return Route::Play(bot);
+        if (mission->Holds("Ignited")) return Route::Play(bot);
         if (bot.Fight() || CollectHealth(bot) || UseWhatIsThere(bot)) return;
         // Leaves room behind it for enemies to come in from the screen's edge.
         if (LevelSettings::AnyAlive() && bot.Place().x < CameraX() - WAITING_PLACE) {
@@ -60,12 +60,14 @@ const RouteRegistration<BridgeSabotageRoute> bridge("LevelBridgeScalable");
 /// past the door it strikes once more to put him down.
 class TavernCaptureRoute : public Route {
     void Play(Bot& bot) override {
-        const auto mission = LevelScript::Instance.As<LS_TavernScalable>();
-        if (!bot.Hero() || !mission || !mission->CarryableBody) return Route::Play(bot);
-        const GameObject& body = mission->CarryableBody->Object();
+        const SceneFacts* mission = SceneFacts::OfScene();
+        const Ref<GameObject> captive = mission ? mission->Thing("Captive") : nullptr;
+        if (!bot.Hero() || !captive) return Route::Play(bot);
+        const GameObject& body = *captive;
         const Ref<ActiveObject> pickUp = body.GetComponent<ActiveObject>();
         if (bot.Hero()->GetStatus() == CharStatus::Carrier) {
-            const bool delivered = mission->endMark && body.Position().x < mission->endMark->Position().x - 1;
+            const Ref<GameObject> endMark = mission->Thing("EndMark");
+            const bool delivered = endMark && body.Position().x < endMark->Position().x - 1;
             if (delivered) return bot.pad.Tap(bot.StrikeButton());
             if (bot.Fight()) return;
             bot.Advance(-1);

@@ -1,14 +1,14 @@
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
-#include "levels/opening/ls_level2_script.h"
 
 namespace {
 
 /// At the stern it wastes no blows on the knights, and goes for the crystal.
 class ShipRoute : public Route {
     void Play(Bot& bot) override {
-        const GameObject& crystal = LevelScript::Instance.As<LS_Level2_Script>()->crystal->Object();
+        const GameObject& crystal = *SceneFacts::OfScene()->Thing("Crystal");
         if (LevelSettings::AnyAlive() || !Bot::IsOnScreen(crystal.Position().x)) return Route::Play(bot);
         if (!bot.Defend() && !bot.Heal()) bot.Strike(crystal);
     }

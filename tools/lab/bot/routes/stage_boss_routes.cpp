@@ -1,9 +1,7 @@
 #include "ai/attacks/script_zuzodi_meteor_attack.h"
-#include "core/objects/active_object.h"
+#include "characters/char_controller.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
-#include "modes/challenges/bosses/ls_cgm_fire_boss.h"
-#include "modes/challenges/bosses/ls_cgm_ship_boss.h"
-#include "modes/challenges/bosses/ls_cgm_tree_boss.h"
 
 namespace {
 
@@ -11,14 +9,10 @@ namespace {
 /// it leaves the risen dead alone and strikes the crystal, which is what ends the fight.
 class CarverRoute : public Route {
     void Play(Bot& bot) override {
-        const auto level = LevelScript::Instance.As<LS_CGMShipBoss>();
-        if (!bot.Hero() || !level || !CrystalOpen(*level)) return Route::Play(bot);
+        const SceneFacts* level = SceneFacts::OfScene();
+        if (!bot.Hero() || !level || !level->Holds("CrystalOpen")) return Route::Play(bot);
         if (bot.Defend() || bot.Heal()) return;
-        bot.Strike(level->crystalObj->Object());
-    }
-
-    static bool CrystalOpen(const LS_CGMShipBoss& level) {
-        return level.crystalObj && !level.encounterActive && !level.gameEnded && level.crystalStageTimer > 0;
+        bot.Strike(*level->Thing("Crystal"));
     }
 };
 
@@ -31,10 +25,10 @@ class PyromancerRoute : public Route {
     static constexpr float LANE = 0.9f;
 
     void Play(Bot& bot) override {
-        const auto level = LevelScript::Instance.As<LS_CGMFireBoss>();
+        const SceneFacts* level = SceneFacts::OfScene();
         if (!bot.Hero() || !level) return Route::Play(bot);
         if (RollAside(bot, *level)) return;
-        if (level->bombardment < 1) return Route::Play(bot);
+        if (level->Count("Bombardment") < 1) return Route::Play(bot);
         for (const Ref<Script_ZuzodiMeteorAttack>& meteor :
              World::FindComponents<Script_ZuzodiMeteorAttack>()) {
             const Vec2 mark = Bot::PlaceOf(meteor->Object());
@@ -48,9 +42,11 @@ class PyromancerRoute : public Route {
         Route::Play(bot);
     }
 
-    static bool RollAside(Bot& bot, const LS_CGMFireBoss& level) {
-        if (!level.boss || !level.boss->Object().ActiveInHierarchy() || level.boss->IsDead()) return false;
-        const CharController& boss = *level.boss;
+    static bool RollAside(Bot& bot, const SceneFacts& level) {
+        const Ref<GameObject> found = level.Thing("Boss");
+        const Ref<CharController> pyromancer = found ? found->GetComponent<CharController>() : nullptr;
+        if (!pyromancer || !pyromancer->Object().ActiveInHierarchy() || pyromancer->IsDead()) return false;
+        const CharController& boss = *pyromancer;
         const bool rushing = boss.IsTackleActive() || boss.InState({CharStates::AnimationHash_Superstrike});
         const Vec2 way = Bot::PlaceOf(boss.Object()) - bot.Place();
         if (!rushing || std::abs(way.x) > RUSH_REACH || std::abs(way.y) > LANE ||
@@ -67,12 +63,10 @@ class PyromancerRoute : public Route {
 /// healed; the second hero keeps fighting him.
 class SwordsmanRoute : public Route {
     void Play(Bot& bot) override {
-        const auto level = LevelScript::Instance.As<LS_CGMTreeBoss>();
-        if (!bot.Hero() || !level || !level->finalEncounter || level->lightningHitTimer <= 0 ||
-            !level->Apparatus || bot.player != 0)
-            return Route::Play(bot);
+        const SceneFacts* level = SceneFacts::OfScene();
+        if (!bot.Hero() || !level || !level->Holds("Channelling") || bot.player != 0) return Route::Play(bot);
         if (bot.Defend()) return;
-        bot.Strike(*level->Apparatus);
+        bot.Strike(*level->Thing("Apparatus"));
     }
 };
 

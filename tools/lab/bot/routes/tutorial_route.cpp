@@ -1,4 +1,5 @@
 #include "core/objects/active_object.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "levels/opening/ls_tutorial_script.h"
 
@@ -10,31 +11,29 @@ constexpr float TACKLE_DISTANCE = 2;
 /// Player 1 does every exercise, challenges the teacher and fights the duel out, while player 2 watches.
 class TutorialRoute : public Route {
     void Play(Bot& bot) override {
-        const LS_TutorialScript& script = *LevelScript::Instance.As<LS_TutorialScript>();
-        if (!script.teacherChar->Object().ActiveSelf()) return bot.Advance(1);
+        const SceneFacts& script = *SceneFacts::OfScene();
+        if (!script.Thing("Teacher")->ActiveSelf()) return bot.Advance(1);
         if (bot.player != 0) return;
-        if (script.IsLessonOn()) {
+        if (script.Holds("LessonOn")) {
             Practise(bot, script);
         } else {
             bot.Fight();
         }
     }
 
-    bool MaySpendPoints() override {
-        return LevelScript::Instance.As<LS_TutorialScript>()->AwaitsSkillTree();
-    }
+    bool MaySpendPoints() override { return SceneFacts::OfScene()->Holds("AwaitsSkillTree"); }
 
-    void Practise(Bot& bot, const LS_TutorialScript& script) {
+    void Practise(Bot& bot, const SceneFacts& script) {
         using enum LS_TutorialScript::Lesson;
-        const GameObject& dummy = script.dummyObject->Object();
-        switch (script.CurrentLesson()) {
+        const GameObject& dummy = *script.Thing("Dummy");
+        switch (static_cast<LS_TutorialScript::Lesson>(script.Count("Lesson"))) {
             case Strikes:
             case Combination: return bot.Strike(dummy);
             case JumpStrike: return StrikeFromTheAir(bot, Bot::PlaceOf(dummy));
             case Tackle: return Ram(bot, Bot::PlaceOf(dummy));
             case Finisher: return TapWhenIdle(bot, PadElement::RightShoulder);
             case Block: return TapWhenIdle(bot, bot.BlockButton());
-            case Done: return bot.Strike(script.teacherChar->Object());
+            case Done: return bot.Strike(*script.Thing("Teacher"));
         }
     }
 

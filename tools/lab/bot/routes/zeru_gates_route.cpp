@@ -1,7 +1,7 @@
 #include "core/level_settings.h"
+#include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "modes/challenges/cgm_challenges.h"
-#include "modes/scalable/ls_zeru_gates_scalable.h"
 #include "players/player_spawnpoint.h"
 
 namespace {
@@ -16,8 +16,8 @@ class ZeruGatesRoute : public Route {
     static constexpr float FIT_TO_STAY_UNTOUCHABLE = 0.8f;
 
     bool AcceptsPopup() override {
-        const auto level = LevelScript::Instance.As<LS_ZeruGatesScalable>();
-        return !level || level->GlobalRotation() + 1 >= ROTATIONS || !FitToStay();
+        const SceneFacts* level = SceneFacts::OfScene();
+        return !level || level->Count("Rotation") + 1 >= ROTATIONS || !FitToStay();
     }
 
     /// The rotation that follows is rolled harder and brings nothing but coins, so a player stays for it

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "modes/challenges/cgm_challenges.h"
+
+enum class SaveFlags;
+
+/// What the board sent the heroes out on. It goes from the camp to the mission's scene in player 1's save
+/// variables, whose names and values are part of the save file and stay as they are.
+struct CGMMissionRecord {
+    static constexpr const char* VarLevel = "CGM.Level";
+    static constexpr const char* VarChallenges = "CGM.Challenges";
+    static constexpr const char* VarIndex = "CGM.Index";
+    /// The island's map writes it too, for its tents, with digits of its own.
+    static constexpr const char* VarLandscape = "CurrentLevelProceduralParameters";
+
+    /// In `CGMMissionsDatabase::All`; 0 for a stage boss.
+    int Index = 0;
+    /// 0 leaves it to the mission, which then takes the first hero's.
+    int Level = 0;
+    CGMChallenges Challenges = CGMChallenges::None;
+    /// Where a random camp stands: forest, meadow, beach or sand. Only the random camps set out with one, and
+    /// the other missions leave the last one written, which is what a record read back holds.
+    std::optional<int> Landscape;
+
+    /// As the mission's scene finds it when it comes up.
+    static CGMMissionRecord Read();
+    /// The heroes leave the camp on this mission. The Adventure file written here is the one that a defeat
+    /// goes back to: it holds the landscape, drawn at the board, but the level, challenges and index are only
+    /// written after it.
+    void SetOut(SaveFlags flags) const;
+};
