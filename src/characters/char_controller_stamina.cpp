@@ -4,6 +4,7 @@
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "items/item_full_desc.h"
+#include "text/loc_mid.h"
 #include "ui/persistent_ui.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/base/name.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/content_check.h"
+#include "text/loc_mid.h"
 
 const AttackCollision* DataSet::FindAttack(int weaponID, int attackID) {
     if (weaponID >= 0 && weaponID < static_cast<int>(attackCollisions.size())) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "text/loc_mid.h"
+#include "text/loc_mid_fwd.h"
 
 /// A speaker of voiced lines.
 struct HeroAvatar {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "text/loc_mid.h"
 #include "text/voiced_lines.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/heroes_enum.h"
 #include "core/level_events.h"
-#include "text/loc_mid.h"
+#include "text/loc_mid_fwd.h"
 
 /// One voiced line on its way to the screen.
 struct DialogQueueEntry {
@@ -14,7 +14,7 @@ struct DialogQueueEntry {
     float delay = 0;
     /// Sent when the voice has ended.
     int evtID = NO_EVENT;
-    LocMID mid = LocMID::MM_Empty;
+    LocMID mid{};  // MM_Empty
     std::string origTex;
     /// Below the language's voice folder.
     std::string voiceFile;
@@ -28,6 +28,6 @@ struct DialogQueueEntry {
 /// One dialogue choice, answered as "DlgEvent" + evtCallback.
 struct DialogueOptionData {
     int evtCallback = 0;
-    LocMID mid = LocMID::MM_Empty;
+    LocMID mid{};  // MM_Empty
     std::string txt;
 };

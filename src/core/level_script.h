@@ -59,7 +59,9 @@ public:
     static void ShowHintForSeconds(LocMID mid, const std::string& txt, float time,
                                    const PlayerList& players = {});
     static void HideHints();
-    static void SetJournalEntry(LocMID entry, LocMID quest = LocMID::MM_QUEST_MAIN);
+    /// In the main quest.
+    static void SetJournalEntry(LocMID entry);
+    static void SetJournalEntry(LocMID entry, LocMID quest);
     /// Shows the banner and grants `exp` plus a bonus for remaining life and shields. It ends nothing.
     static void CompleteLevel(int exp);
     /// Makes the death of any player that exists now end the level.

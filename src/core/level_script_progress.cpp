@@ -6,6 +6,7 @@
 #include "modes/challenges/in_challenges.h"
 #include "modes/scalable/arena_persistence.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"
 
@@ -60,6 +61,10 @@ void LevelScript::ShowHintForSeconds(LocMID mid, const std::string& txt, float t
 
 void LevelScript::HideHints() {
     GUIDriver::HideHints();
+}
+
+void LevelScript::SetJournalEntry(LocMID entry) {
+    SetJournalEntry(entry, LocMID::MM_QUEST_MAIN);
 }
 
 void LevelScript::SetJournalEntry(LocMID entry, LocMID quest) {

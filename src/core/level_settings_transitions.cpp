@@ -3,6 +3,7 @@
 #include "core/save/persistence.h"
 #include "players/my_action_input.h"
 #include "players/ui_touch_controller_parent.h"
+#include "text/loc_mid.h"
 #include "text/tips.h"
 #include "ui/gui_driver.h"
 

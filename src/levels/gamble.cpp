@@ -4,6 +4,7 @@
 #include "core/level_script.h"
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"
 

@@ -8,6 +8,7 @@
 #include "menus/menu_helpers.h"
 #include "players/keys.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "ui/button_numbers.h"
 #include "ui/ui_popup.h"
 #include "ui/widgets.h"

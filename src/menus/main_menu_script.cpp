@@ -12,6 +12,7 @@
 #include "menus/menu_helpers.h"
 #include "players/my_action_input.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "text/ui_localize.h"
 #include "ui/option_rows.h"
 #include "ui/widgets.h"

@@ -9,6 +9,7 @@
 #include "menus/main_menu_script.h"
 #include "menus/menu_helpers.h"
 #include "players/my_action_input.h"
+#include "text/loc_mid.h"
 #include "ui/widgets.h"
 
 namespace {

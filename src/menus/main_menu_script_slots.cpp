@@ -4,6 +4,7 @@
 #include "items/classes_data.h"
 #include "menus/main_menu_script.h"
 #include "modes/challenges/cgm.h"
+#include "text/loc_mid.h"
 #include "ui/widgets.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "menus/menu_helpers.h"
 #include "modes/challenges/cgm.h"
 #include "players/keys.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "menus/ui_item_description.h"
 #include "players/map_pawn.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "ui/button_numbers.h"
 #include "ui/widgets.h"
 

@@ -11,6 +11,7 @@
 #include "modes/challenges/in_challenges.h"
 #include "players/keys.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/widgets.h"
 

@@ -11,6 +11,7 @@
 #include "modes/scalable/arena_persistence.h"
 #include "players/keys.h"
 #include "text/journal_entries.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/widgets.h"
 

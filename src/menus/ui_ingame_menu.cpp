@@ -9,6 +9,7 @@
 #include "players/my_action_input.h"
 #include "players/player_controller.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "text/ui_localize.h"
 #include "ui/widgets.h"
 

@@ -10,6 +10,7 @@
 #include "menus/menu_helpers.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/in_challenges.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "players/my_action_input.h"
 #include "players/player_spawnpoint.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "ui/button_numbers.h"
 #include "ui/perk_icon.h"
 #include "ui/widgets.h"

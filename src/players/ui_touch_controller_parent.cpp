@@ -11,6 +11,7 @@
 #include "players/map_pawn.h"
 #include "players/player_spawnpoint.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "ui/raw_button.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "text/loc_mid.h"
+#include "text/loc_mid_fwd.h"
 
 /// The journal's texts in the current language; a saved journal holds only their ids.
 /// An id of the wrong kind gives "[error]".

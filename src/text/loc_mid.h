@@ -417,3 +417,6 @@ NAMED_ENUM(LocMID,
     MM_QUEST_OLDDUDE, MM_QUEST_TENTS, MM_QUEST_BEER, MM_QUEST_ARMORIMPROVE, MM_Q_ArmorImprove0,
     MM_Q_ArmorImprove1);
 // clang-format on
+
+// Ids that a header keeps without seeing this list start out as `LocMID{}`, which must be no text.
+static_assert(LocMID{} == LocMID::MM_Empty);

@@ -1,6 +1,7 @@
 #include "text/localization.h"
 
 #include "engine/base/phase.h"
+#include "text/loc_mid.h"
 #include "text/text_table.h"
 
 namespace {

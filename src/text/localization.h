@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "text/loc_mid.h"
+#include "text/loc_mid_fwd.h"
 
 /// Which keys the placeholders of a text name: "{A}" is attack in play and accept in a menu.
 enum class KeyLocalizationType { Remappable, Menu };
 
 /// A text id with its English text, for tables of named things.
 struct LocString {
-    LocMID l = LocMID::MM_Empty;
+    LocMID l{};  // MM_Empty
     std::string s;
 };
 

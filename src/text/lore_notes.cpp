@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/g.h"
+#include "text/loc_mid.h"
 
 namespace {
 

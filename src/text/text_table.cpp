@@ -8,6 +8,7 @@
 #include "engine/base/phase.h"
 #include "engine/resources/content_check.h"
 #include "engine/resources/read.h"
+#include "text/loc_mid.h"
 
 namespace {
 

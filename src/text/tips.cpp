@@ -1,6 +1,7 @@
 #include "text/tips.h"
 
 #include "engine/base/random.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/qarn_resources.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 #include "text/text_table.h"
 

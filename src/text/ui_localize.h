@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "text/loc_mid.h"
+#include "text/loc_mid_fwd.h"
 
 class Text;
 
@@ -28,7 +28,7 @@ public:
     static void LocalizeFont(Ref<Text> txt);
 
 private:
-    LocMID MessageID = LocMID::MM_Empty;
+    LocMID MessageID{};  // MM_Empty
     std::string origText;
     bool inited = false;
 };

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "text/loc_mid.h"
+#include "text/loc_mid_fwd.h"
 
 /// One row of content/lines/. The build makes its two voice clips from it.
 struct VoicedLine {
-    LocMID id = LocMID::MM_Empty;
+    LocMID id{};  // MM_Empty
     std::string speaker;
     std::string clip;  ///< Without the language folder: "Levels/Tutorial/000".
     std::string en;

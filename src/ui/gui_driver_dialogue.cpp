@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "players/keys.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 #include "text/ui_localize.h"
 #include "ui/button_numbers.h"

@@ -2,6 +2,7 @@
 #include "core/save/persistence.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/widgets.h"
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "modes/challenges/in_challenges.h"
 #include "players/my_action_input.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/pause_pane.h"
 #include "ui/ui_full_help.h"

@@ -4,6 +4,7 @@
 #include "core/save/persistence.h"
 #include "menus/menu_helpers.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "items/item_full_desc.h"
 #include "items/level_exp.h"
 #include "modes/challenges/in_challenges.h"
+#include "text/loc_mid.h"
 #include "ui/ui_adrenaline_bar.h"
 #include "ui/ui_bar_controller.h"
 #include "ui/ui_lifebar.h"

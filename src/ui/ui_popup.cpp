@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 #include "ui/ui_video_clip.h"
 #include "ui/widgets.h"

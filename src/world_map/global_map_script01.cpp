@@ -11,6 +11,7 @@
 #include "levels/opening/ls_town_script.h"
 #include "players/player_controller.h"
 #include "text/journal_entries.h"
+#include "text/loc_mid.h"
 #include "world_map/map_controller.h"
 #include "world_map/map_locations.h"
 #include "world_map/map_trigger.h"

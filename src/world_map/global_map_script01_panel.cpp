@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "players/my_action_input.h"
+#include "text/loc_mid.h"
 #include "world_map/global_map_script01.h"
 #include "world_map/map_trigger.h"
 #include "world_map/zone_fields.h"

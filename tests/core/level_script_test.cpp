@@ -1,6 +1,7 @@
 #include "core/objects/script_controller.h"
 #include "modes/scalable/arena_persistence.h"
 #include "support/level_test.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "players/my_action_input.h"
 #include "support/game_test.h"
 #include "text/journal_entries.h"
+#include "text/loc_mid.h"
 #include "text/text_table.h"
 #include "text/ui_localize.h"
 

@@ -7,6 +7,7 @@
 #include "menus/main_menu_script.h"
 #include "menus/screen_checks.h"
 #include "menus/ui_equipment_select.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"

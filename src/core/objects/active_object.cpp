@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "players/player_controller.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

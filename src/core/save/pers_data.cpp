@@ -4,6 +4,7 @@
 
 #include "items/weapons_database.h"
 #include "modes/challenges/cgm.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "items/char_class.h"
 #include "items/equipment_types.h"
 #include "items/perks.h"
-#include "text/loc_mid.h"
+#include "text/loc_mid_fwd.h"
 
 struct PersData;
 

@@ -7,6 +7,7 @@
 #include "core/save/persistence.h"
 #include "items/level_exp.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/persistent_ui.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "core/save/persistence.h"
 #include "core/save/save_format.h"
 #include "engine/platform/storage.h"
+#include "text/loc_mid.h"
 #include "ui/persistent_ui.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/save/persistence.h"
 #include "items/armor_full_desc.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "levels/later/ls_forest_encounter02.h"
 
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 void LS_ForestEncounter02::Describe(TypeInfo<LS_ForestEncounter02>& type) {

@@ -2,6 +2,7 @@
 
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "text/loc_mid.h"
 #include "text/lore_notes.h"
 #include "ui/gui_driver.h"
 

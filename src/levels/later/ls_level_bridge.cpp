@@ -7,6 +7,7 @@
 #include "core/save/persistence.h"
 #include "items/weapon_full_desc.h"
 #include "levels/opening/ls_town_script.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"
 

@@ -10,6 +10,7 @@
 #include "core/save/persistence.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 using enum LocMID;

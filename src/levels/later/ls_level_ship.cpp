@@ -8,6 +8,7 @@
 #include "core/objects/waypoint.h"
 #include "core/save/persistence.h"
 #include "engine/audio/audio_source.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
 #include "engine/audio/audio_source.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

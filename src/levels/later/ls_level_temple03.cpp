@@ -9,6 +9,7 @@
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
 #include "levels/opening/ls_town_script.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

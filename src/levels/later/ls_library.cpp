@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "items/weapon_full_desc.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "text/lore_notes.h"
 #include "ui/gui_driver.h"
 

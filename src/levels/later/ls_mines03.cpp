@@ -14,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "levels/opening/ls_town_script.h"
+#include "text/loc_mid.h"
 
 namespace {
 

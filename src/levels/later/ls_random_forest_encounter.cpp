@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/render/model_renderer.h"
 #include "text/journal_entries.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "core/save/persistence.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "core/save/persistence.h"
 #include "engine/base/random.h"
 #include "engine/render/particle_system.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

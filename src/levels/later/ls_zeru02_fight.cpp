@@ -17,6 +17,7 @@
 #include "core/save/persistence.h"
 #include "engine/physics/collider.h"
 #include "levels/later/ls_zeru02.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "players/player_controller.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

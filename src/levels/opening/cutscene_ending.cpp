@@ -5,6 +5,7 @@
 #include "core/save/persistence.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "text/loc_mid.h"
 
 namespace {
 

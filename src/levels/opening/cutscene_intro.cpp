@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "levels/story_script.h"
 #include "players/my_action_input.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "levels/opening/cutscenes_text_controller.h"
 
 #include "core/level_settings.h"
+#include "text/loc_mid.h"
 
 void Cutscenes_TextController::Describe(TypeInfo<Cutscenes_TextController>& type) {
     type.Inherits<CutscenesUIController>();

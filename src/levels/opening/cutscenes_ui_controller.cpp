@@ -3,6 +3,7 @@
 #include "core/level_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/level_settings.h"
 #include "engine/animation/animator.h"
 #include "players/player_controller.h"
+#include "text/loc_mid.h"
 
 namespace {
 

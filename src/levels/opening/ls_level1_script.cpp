@@ -9,6 +9,7 @@
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/ui_custom_popup.h"
 

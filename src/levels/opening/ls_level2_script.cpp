@@ -10,6 +10,7 @@
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 
 namespace {
 

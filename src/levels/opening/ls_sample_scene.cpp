@@ -8,6 +8,7 @@
 #include "items/armor_full_desc_cgm.h"
 #include "modes/challenges/cgm.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"
 

@@ -7,6 +7,7 @@
 #include "core/objects/breakable_object.h"
 #include "core/save/persistence.h"
 #include "engine/base/random.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "items/weapon_full_desc.h"
 #include "items/weapons_database.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
+#include "text/loc_mid.h"
 #include "ui/persistent_ui.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/save/persistence.h"
 #include "levels/gamble.h"
 #include "levels/opening/ls_town_script.h"
+#include "text/loc_mid.h"
 
 using enum LocMID;
 

@@ -2,6 +2,7 @@
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
 #include "levels/opening/ls_town_script.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 using enum LocMID;

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "levels/opening/ls_tutorial_script.h"
 #include "players/my_action_input.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

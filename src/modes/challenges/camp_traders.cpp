@@ -9,6 +9,7 @@
 #include "core/save/persistence.h"
 #include "items/equipment.h"
 #include "levels/gamble.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 using enum LocMID;

@@ -1,6 +1,7 @@
 #include "core/g.h"
 #include "core/save/pers_data.h"
 #include "modes/challenges/cgm.h"
+#include "text/loc_mid.h"
 
 namespace {
 

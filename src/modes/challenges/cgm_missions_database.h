@@ -11,11 +11,11 @@
 struct CGMMission {
     /// The scene to load.
     std::string Levelname;
-    LocMID LevelNameLoc = LocMID::MM_Empty;
+    LocMID LevelNameLoc{};  // MM_Empty
     std::string LevelNameAct;
-    LocMID LevelDescLoc = LocMID::MM_Empty;
+    LocMID LevelDescLoc{};  // MM_Empty
     std::string LevelDescAct;
-    LocMID MissionTypeLoc = LocMID::MM_Empty;
+    LocMID MissionTypeLoc{};  // MM_Empty
     std::string MissionTypeAct;
     /// On the board's map. (0, 0) leaves the place to the board.
     Vec2 MissionCoordinates;

@@ -18,6 +18,7 @@
 #include "modes/challenges/camp_traders.h"
 #include "players/player_spawnpoint.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "ui/button_numbers.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"

@@ -11,6 +11,7 @@
 #include "players/keys.h"
 #include "players/my_action_input.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/ui_full_help.h"
 

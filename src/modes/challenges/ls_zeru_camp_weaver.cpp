@@ -6,6 +6,7 @@
 #include "core/save/persistence.h"
 #include "modes/challenges/ls_zeru_camp.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 // The Weaver lets the heroes into the Adventure, tells what the camp has to offer, and can send them back to

@@ -21,6 +21,7 @@
 #include "players/keys.h"
 #include "players/my_action_input.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 #include "ui/ui_map_marker.h"
 
 namespace {

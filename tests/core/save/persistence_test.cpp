@@ -17,6 +17,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 #include "ui/persistent_ui.h"
 

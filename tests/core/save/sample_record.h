@@ -4,6 +4,7 @@
 #include "items/armor_full_desc_cgm.h"
 #include "items/item_full_desc.h"
 #include "items/weapon_full_desc.h"
+#include "text/loc_mid.h"
 
 /// A two-player game with something in every field, and with shared equipment.
 inline PersDataPtr SampleRecord() {

@@ -9,6 +9,7 @@
 #include "engine/platform/folders.h"
 #include "items/weapons_database.h"
 #include "support/mode_test.h"
+#include "text/loc_mid.h"
 
 namespace {
 

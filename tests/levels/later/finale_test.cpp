@@ -8,6 +8,7 @@
 #include "levels/later/ls_zeru02.h"
 #include "players/keys.h"
 #include "support/scene_visit_test.h"
+#include "text/loc_mid.h"
 #include "text/voiced_lines.h"
 #include "ui/gui_driver.h"
 

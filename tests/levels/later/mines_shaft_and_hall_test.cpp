@@ -7,6 +7,7 @@
 #include "levels/later/ls_mines15.h"
 #include "levels/opening/ls_town_script.h"
 #include "support/fight_test.h"
+#include "text/loc_mid.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "levels/later/ls_mines_entrance.h"
 #include "players/player_controller.h"
 #include "support/player_test.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

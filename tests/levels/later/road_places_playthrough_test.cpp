@@ -10,6 +10,7 @@
 #include "levels/story_script.h"
 #include "support/game_test.h"
 #include "support/main_road.h"
+#include "text/loc_mid.h"
 #include "world_map/map_trigger.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "levels/later/ls_old_dude.h"
 #include "players/keys.h"
 #include "support/scene_visit_test.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "menus/ui_equipment_select_with_replace.h"
 #include "players/keys.h"
 #include "support/scene_visit_test.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "levels/opening/ls_level2_1_script.h"
 #include "levels/opening/ls_level2_script.h"
 #include "support/player_test.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 namespace {

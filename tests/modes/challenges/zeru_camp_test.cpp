@@ -12,6 +12,7 @@
 #include "players/zub_button.h"
 #include "support/scene_visit_test.h"
 #include "support/walk_over_mission.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/ui_full_help.h"
 #include "ui/ui_popup.h"

@@ -16,6 +16,7 @@
 #include "modes/challenges/in_challenges.h"
 #include "modes/scalable/arena_persistence.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 #include "ui/persistent_ui.h"
 

@@ -15,6 +15,7 @@
 #include "modes/challenges/scalable_enemy.h"
 #include "modes/scalable/arena_persistence.h"
 #include "players/player_spawnpoint.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 
 using enum LocMID;

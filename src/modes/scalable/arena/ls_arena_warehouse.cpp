@@ -3,6 +3,7 @@
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
+#include "text/loc_mid.h"
 #include "ui/gui_driver.h"
 
 using enum LocMID;

@@ -19,6 +19,7 @@
 #include "players/my_action_input.h"
 #include "players/player_spawnpoint.h"
 #include "players/zub_button.h"
+#include "text/loc_mid.h"
 
 using enum LocMID;
 
