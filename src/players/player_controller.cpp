@@ -13,6 +13,8 @@ REGISTER_COMPONENT(PlayerController);
 void PlayerController::OnStart() {
     charCtrl = GetComponent<CharController>();
     mapCtrl = GetComponent<MapPawn>();
+    // Keys held as the scene begins were pressed in the one before.
+    RecordMenuKeys();
 }
 
 void PlayerController::OnStep() {
@@ -21,8 +23,10 @@ void PlayerController::OnStep() {
         StepMap();
     } else if (!charCtrl) {
         Log::ErrorOnce("{} has neither a fighter nor a map pawn to steer", Object().name);
-    } else if (!LevelSettings::IsScriptActive()) {
-        StepFighter();
+    } else {
+        // Before the fighting input, whose Attack may open a window at once.
+        if (!RoutesMenuKeys()) RecordMenuKeys();
+        if (!LevelSettings::IsScriptActive()) StepFighter();
     }
 }
 
@@ -31,9 +35,7 @@ void PlayerController::ClearOnActivate() {
 }
 
 void PlayerController::GotoReassignMode(bool status) {
-    if (status) return;
-    for (MenuKey key : {MenuKey::Accept, MenuKey::Back, MenuKey::NextTab, MenuKey::PrevTab})
-        ProcessMenuKey(key);
+    if (!status) RecordMenuKeys();
 }
 
 bool PlayerController::ProcessMenuKey(MenuKey key) {

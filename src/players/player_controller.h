@@ -75,6 +75,10 @@ private:
     bool IsAnyFightingKeyPressed() const;
     void Pulse() const;
 
+    /// Whether this frame's menu keys go to a menu; otherwise they are only recorded.
+    bool RoutesMenuKeys() const;
+    /// Accept, Back and the tab keys, so that one held now is no press later.
+    void RecordMenuKeys();
     PauseKeys ReadPauseKeys();
     void SendDirections(const MenuKeySink& send);
     void FrameRaw();

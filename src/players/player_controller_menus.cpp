@@ -50,10 +50,24 @@ void PlayerController::OnFrame() {
         RouteMenuKeys(pause, [this](MenuKey key) {
             if (const auto driver = LevelSettings::GetGUIDriver()) driver->UserInput(PlayerID, key);
         });
+    } else {
+        RecordMenuKeys();
     }
     if (LevelSettings::IsScriptActive() && LevelScript::Instance)
         LevelScript::Instance->UpdateDialogueControls();
     if (mayPause) ApplyPause(pause.toggle);
+}
+
+bool PlayerController::RoutesMenuKeys() const {
+    return LevelSettings::Instance->inputInterrupter ||
+           ((LevelSettings::IsPaused() || IsScreenUp()) && !ReassignControlsMode);
+}
+
+// Nothing hears them in play, yet they are recorded all the same: a window that opens while one is held,
+// the very press that opened it among them, must not take it for a press of its own.
+void PlayerController::RecordMenuKeys() {
+    for (MenuKey key : {MenuKey::Accept, MenuKey::Back, MenuKey::NextTab, MenuKey::PrevTab})
+        ProcessMenuKey(key);
 }
 
 PlayerController::PauseKeys PlayerController::ReadPauseKeys() {

@@ -344,6 +344,33 @@ TEST_F(MenuKeyTest, AnInterrupterGetsEachPressOnceAndBlocksThePause) {
     EXPECT_TRUE(LevelSettings::IsPaused());
 }
 
+// Whatever opened the window, the press that did it is no answer to it: only a new press is.
+TEST_F(MenuKeyTest, AKeyHeldAsAWindowOpensIsNoPressOfItsOwn) {
+    Enter("{base: kits/yard, children: [{name: Menu, KeyListener: {}}]}");
+    for (const PadElement button : {PadElement::A, PadElement::B, PadElement::RightShoulder}) {
+        pad.Press(button);
+        RunFrames(2);
+    }
+    LevelSettings::Instance->inputInterrupter = World::Find("Menu");
+    LevelSettings::SetPausedNoMenu(true);
+    RunFrames(4);
+    pad.ReleaseAll();
+    RunFrames(2);
+    PressEach({PadElement::A});
+    EXPECT_THAT(Find<KeyListener>("Menu")->keys, ElementsAre(MenuKey::Accept));
+
+    // Nor is one held from the scene before, as the death screen comes up.
+    pad.Press(PadElement::A);
+    RunFrames(2);
+    Enter(
+        "{base: kits/screen, RawKeyScript: {}, children: [{name: Keys, PlayerController: {RawMode: true}}]}");
+    RunFrames(4);
+    pad.Release(PadElement::A);
+    RunFrames(2);
+    PressEach({PadElement::A});
+    EXPECT_THAT(World::FindComponent<RawKeyScript>()->keys, ElementsAre(MenuKey::Accept));
+}
+
 TEST_F(MenuKeyTest, TheMapPawnIsSteeredAndGetsEachPressOnce) {
     Enter("{base: kits/screen, children: [{name: Pawn, KeyListener: {}, PlayerController: {}}]}");
     const Ref<KeyListener> pawn = Find<KeyListener>("Pawn");

@@ -158,6 +158,39 @@ TEST_F(PopupTest, AChoiceKeepsTheRoomOfItsTrailingBlanks) {
     EXPECT_NEAR(DrawnBounds(plain).min.x - DrawnBounds(padded).min.x, blanks / 2, 1);
 }
 
+// Showing the pointer for a choice, the system reports it where it rests, over some row. That row is not
+// chosen for a player on the keys; once the mouse moves, the row under it is.
+TEST_F(PopupTest, AChoiceOpensOnItsFirstRowUnderAPointerThatHasNotMoved) {
+    GiveKeyboard(0);
+    EnterListening();
+    Offer("");
+    RunFrames(2);
+    const Rect last = Rows().back()->Transform().CanvasBounds();
+    const Vec2 overLast = last.Center() * Screen::Size() / Picture::SIZE;
+    VirtualMouse::MoveTo(overLast);
+    RunFrames(2);
+    Driver().KillDialogue();
+    RunFrames(2);
+
+    Offer("");
+    RunFrames(2);
+    for (int report = 0; report < 3; ++report) {
+        VirtualMouse::MoveTo(overLast);
+        RunFrames(1);
+    }
+    EXPECT_EQ(Driver().SelectedOption(), 0);
+    Press({Accept});
+    EXPECT_THAT(Heard(), ElementsAre("first"));
+
+    Offer("");
+    RunFrames(2);
+    VirtualMouse::MoveTo(overLast);
+    RunFrames(1);
+    VirtualMouse::MoveTo(overLast + Vec2(2, 0));
+    RunFrames(1);
+    EXPECT_EQ(Driver().SelectedOption(), 2);
+}
+
 TEST_F(PopupTest, AChoiceCanBeTapped) {
     GiveTouch();
     EnterListening();

@@ -69,6 +69,8 @@ class AutoplayCommand : public LabCommand {
                            run.StagesBeaten(), RoundToInt(Persistence::GetVar("CGM.Stage")));
                 PrintTotals(run.Visits());
             }
+            // A practice run ends inside the room, whose visit has not been told yet.
+            if (options.mode == Playthrough::Mode::Practice) run.onVisitEnded(run.Visits().back());
             if (ArenaPersistence::Instance)
                 return fmt::print("cleared {} waves\n", ArenaPersistence::Instance->CurrentWave);
             return fmt::print("reached {}\n", options.until);
@@ -125,7 +127,9 @@ class AutoplayCommand : public LabCommand {
                         fmt::format("--via expects missions of the board, not {}", mission));
             }
         }
-        // A run of the arena or the practice room ends back in the main menu.
+        // A run of the arena ends back in the main menu, one of the practice room back at its altar.
+        if (options.until.empty() && options.mode == Playthrough::Mode::Practice)
+            options.until = "Simulacrum";
         if (options.until.empty() && options.mode != Playthrough::Mode::Story)
             options.until = "MainMenuScene";
         if (options.until.empty()) throw std::runtime_error("--until expects a scene");

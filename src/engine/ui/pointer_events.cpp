@@ -1,6 +1,7 @@
 #include "engine/ui/pointer_events.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/base/guard.h"
 #include "engine/base/phase.h"
@@ -111,9 +112,21 @@ private:
 
 std::map<int, Pointer> pointers;
 Vec2 lastPosition;
+/// Where the mouse was last reported, though it has been hidden or has left since.
+std::optional<Vec2> mouseAt;
+
+// The system reports the mouse where it rests when it lets go of it, as a menu shows the pointer. That is
+// no move of the player's, and what has come up under a resting pointer is not entered by it.
+bool IsStill(const PointerInput& input) {
+    if (input.pointerId != PointerInput::MOUSE || input.kind == PointerInput::Kind::Leave) return false;
+    const bool still = input.kind == PointerInput::Kind::Move && mouseAt == input.position;
+    mouseAt = input.position;
+    return still;
+}
 
 const PhaseHook pointerHook(Phase::Pointer, [] {
     for (const PointerInput& input : Pointers::Events()) {
+        if (IsStill(input)) continue;
         const bool gone = input.kind == PointerInput::Kind::Leave;
         if (!gone) lastPosition = input.position;
         pointers.try_emplace(input.pointerId, input).first->second.Take(input);
@@ -124,6 +137,7 @@ const PhaseHook pointerHook(Phase::Pointer, [] {
 const PhaseHook resetHook(Phase::Reset, [] {
     pointers.clear();
     lastPosition = {};
+    mouseAt.reset();
 });
 
 }  // namespace

@@ -81,7 +81,14 @@ int UICGMMissionControl::StageCap(int stage) {
 }
 
 void UICGMMissionControl::OnEnable() {
+    acceptInput = false;
     Open();
+}
+
+// Until then a key still held from play, or pressed in the same breath as the table was used, would start a
+// mission unseen.
+void UICGMMissionControl::PopupTimerEnd() {
+    acceptInput = true;
 }
 
 void UICGMMissionControl::ClearMarkers() {
@@ -248,8 +255,11 @@ PopupReturnCode UICGMMissionControl::UserInput(int playerID, MenuKey key) {
             Play(LibSoundEffect::MenuMoveLight, CLICK_VOLUME);
             Refresh();
             return PopupReturnCode::None;
-        case MenuKey::Accept: StartMission(); return PopupReturnCode::Close;
-        case MenuKey::Back: return PopupReturnCode::Close;
+        case MenuKey::Accept:
+            if (!acceptInput) return PopupReturnCode::None;
+            StartMission();
+            return PopupReturnCode::Close;
+        case MenuKey::Back: return CloseIf(acceptInput);
         case MenuKey::NextTab: NextTab(); return PopupReturnCode::None;
         case MenuKey::PrevTab: PrevTab(); return PopupReturnCode::None;
         default: return PopupReturnCode::None;
@@ -260,9 +270,12 @@ PopupReturnCode UICGMMissionControl::UserInput(int playerID, MenuKey key) {
 PopupReturnCode UICGMMissionControl::ButtonPressed(const ZubEvent& evt) {
     const int number = evt.button ? evt.button->buttonNumber : -1;
     switch (number) {
-        case START: StartMission(); return PopupReturnCode::Close;
+        case START:
+            if (!acceptInput) return PopupReturnCode::None;
+            StartMission();
+            return PopupReturnCode::Close;
         case CLOSE:
-        case CLOSE_TOO: return PopupReturnCode::Close;
+        case CLOSE_TOO: return CloseIf(acceptInput);
         case PREVIOUS: PrevTab(); return PopupReturnCode::None;
         case NEXT: NextTab(); return PopupReturnCode::None;
         default: break;

@@ -58,6 +58,8 @@ public:
         CGMChallenges::Confusion, CGMChallenges::Untouchable};
     /// The map places drawn for the Supply Camp and the War Camp at this opening.
     int rolledRandom = 0, rolledRandom2 = 0;
+    /// Whether the input lock has run out since the board was shown, so that it may start or close.
+    bool acceptInput = false;
 
     static void Describe(TypeInfo<UICGMMissionControl>& type);
     void OnEnable() override;
@@ -67,6 +69,7 @@ public:
     PopupReturnCode UserInput(int playerID, MenuKey key) override;
     PopupReturnCode ButtonPressed(const ZubEvent& evt) override;
     PopupReturnCode ButtonHover(const ZubEvent& evt) override;
+    void PopupTimerEnd() override;
 
     /// Draws the missions on offer anew.
     void Open();

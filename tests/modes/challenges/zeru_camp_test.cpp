@@ -288,6 +288,40 @@ TEST_F(ZeruCampTest, TheBoardIsPlayerOnesAndIgnoresNumbersBeyondItsMissionsAndCh
     EXPECT_EQ(Board().currentSelection, 0);
 }
 
+// On a pad A both uses the table and accepts: held on, or pressed again before the lock is out, it must not
+// start the first mission on offer unseen, nor Back close the board.
+TEST_F(ZeruCampTest, TheAcceptThatUsesTheMapTableAndKeysDuringTheLockChooseNothing) {
+    ArmForMissions();
+    Persistence::SetVar(LS_ZeruCamp::VarSpokeToWeaver, 1);
+    Arrive("ZeruCampLevel");
+    const Vec3 table = World::Find("MapTable")->Position();
+    Hero().Object().SetPosition({table.x, Hero().Object().Position().y, table.z});
+    RunSteps(5);
+    const auto press = [&](PadElement button) {
+        pad.Press(button);
+        RunFrames(3);
+        pad.Release(button);
+        RunFrames(2);
+    };
+
+    pad.Press(PadElement::A);
+    ASSERT_TRUE(RunUntil([] { return Board().Object().ActiveInHierarchy(); }, 1));
+    RunFrames(10);
+    pad.Release(PadElement::A);
+    RunFrames(2);
+    press(PadElement::A);
+    press(PadElement::B);
+    EXPECT_TRUE(Board().Object().ActiveInHierarchy());
+    EXPECT_FALSE(LevelSettings::IsFinishing()) << "no mission starts";
+    EXPECT_EQ(Click(UICGMMissionControl::START), PopupReturnCode::None);
+    EXPECT_EQ(Click(UICGMMissionControl::CLOSE), PopupReturnCode::None);
+
+    RunSeconds(LS_ZeruCamp::POPUP_INPUT_LOCK);
+    press(PadElement::B);
+    EXPECT_FALSE(Board().Object().ActiveInHierarchy());
+    EXPECT_FALSE(LevelSettings::IsFinishing());
+}
+
 // The choice of challenge outlives a closed board; the missions and the switches do not.
 TEST_F(ZeruCampTest, AReopenedBoardKeepsTheSelectedChallengeUnderItsHighlight) {
     ArmForMissions();

@@ -279,7 +279,7 @@ TEST_F(PracticeTest, TheAltarOffersItsUseOnlyUntilAnIllusionRuns) {
     EXPECT_FALSE(tipShown());
 }
 
-TEST_F(PracticeTest, TheIllusionEndsWithItsLastEnemyOrAtOnceWithAHeroAndNothingIsSaved) {
+TEST_F(PracticeTest, TheIllusionEndsWithItsLastEnemyOrAtOnceWithAHeroBackAtTheAltarAndNothingIsSaved) {
     Persistence::Instance->Save();
     Persistence::Instance->SaveOptions();
     const auto before = StoredFiles();
@@ -297,7 +297,17 @@ TEST_F(PracticeTest, TheIllusionEndsWithItsLastEnemyOrAtOnceWithAHeroAndNothingI
         } else {
             for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies()) enemy->CurrentLife = 0;
         }
-        EXPECT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }, 20)) << heroFalls;
+        const int loads = World::SceneLoadCount();
+        EXPECT_TRUE(RunUntil([&] { return World::SceneLoadCount() != loads; }, 20)) << heroFalls;
+        EXPECT_EQ(World::SceneName(), "Simulacrum") << heroFalls;
+        // Back by the altar, whole again, for another try.
+        RunFrames(30);
+        EXPECT_EQ(Hero().CurrentLife, Hero().MaxLife) << heroFalls;
+        const Ref<GameObject> altar = World::Find("Altar");
+        EXPECT_LT(std::abs(Hero().Object().Position().x - altar->Position().x), 5) << heroFalls;
+        Open();
+        EXPECT_TRUE(Room().simulacrumUI->ActiveInHierarchy()) << heroFalls;
+        Room().EndIllusionEvent(false);
     }
     EXPECT_EQ(StoredFiles(), before);
 }
@@ -331,7 +341,7 @@ TEST_F(PracticePlaythrough, TheBotSetsUpEightEnemiesAtLevelOneHundredAndFightsTo
         World::Reset();
         Playthrough run({.mode = Playthrough::Mode::Practice,
                          .enemies = c.enemies,
-                         .until = "MainMenuScene",
+                         .until = "Simulacrum",
                          .charClass = c.hero,
                          .difficulty = c.difficulty,
                          .skip = true});
@@ -339,7 +349,7 @@ TEST_F(PracticePlaythrough, TheBotSetsUpEightEnemiesAtLevelOneHundredAndFightsTo
         const auto room = std::ranges::find(run.Visits(), "Simulacrum", &Playthrough::Visit::scene);
         ASSERT_NE(room, run.Visits().end());
         EXPECT_EQ(room->lowestLife == 0, c.heroFalls) << room->lowestLife;
-        EXPECT_EQ(run.Visits().back().scene, "MainMenuScene");
+        EXPECT_EQ(World::SceneName(), "Simulacrum") << "back at the altar for another try";
     }
 }
 

@@ -219,6 +219,8 @@ bool Playthrough::IsOver() const {
     if (options.waves > 0 && ArenaPersistence::Instance &&
         ArenaPersistence::Instance->CurrentWave >= options.waves)
         return true;
+    // The room comes back after its Illusion, so its first arrival is no end.
+    if (options.mode == Mode::Practice && options.until == "Simulacrum") return IsBackFromIllusion();
     if (World::SceneName() != options.until || !options.via.empty()) return false;
     // A run may end in the scene that it began in, so that one does not count.
     if (options.mode == Mode::Adventure && (options.missions > 0 || options.stages > 0))

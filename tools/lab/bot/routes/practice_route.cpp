@@ -1,5 +1,7 @@
 #include "lab/bot/routes/practice_route.h"
 
+#include <optional>
+
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/scene_facts.h"
@@ -18,6 +20,8 @@ const std::vector<std::string> USUAL_LINEUP = {"Slave1",    "Sailor",  "InfantLo
                                                "Shieldman", "Footman", "Crawler",   "ZuzodiWarrior"};
 
 std::array<int, SLOTS> lineup{};
+/// The scene load in which the bot's Illusion began, or none yet.
+std::optional<int> illusionLoad;
 
 int IndexOf(const std::string& kind) {
     const auto& kinds = LS_Simulacrum::npcsRoll;
@@ -89,6 +93,7 @@ private:
             return row < LS_Simulacrum::START_ROW ? PadElement::DPadDown : PadElement::DPadUp;
         if (!started) Announce(room);
         started = true;
+        illusionLoad = World::SceneLoadCount();
         return PadElement::A;
     }
 
@@ -113,6 +118,11 @@ const RouteRegistration<PracticeRoute> registration("Simulacrum");
 void SetPracticeLineup(const std::vector<std::string>& kinds) {
     const std::vector<std::string>& chosen = kinds.empty() ? USUAL_LINEUP : kinds;
     if (chosen.size() > SLOTS) throw std::runtime_error("the practice room has eight enemy slots");
+    illusionLoad.reset();
     lineup.fill(0);
     for (size_t slot = 0; slot < chosen.size(); ++slot) lineup.at(slot) = IndexOf(chosen[slot]);
+}
+
+bool IsBackFromIllusion() {
+    return illusionLoad && World::SceneLoadCount() != *illusionLoad && World::SceneName() == "Simulacrum";
 }
