@@ -144,11 +144,9 @@ void MainMenuScript::RefuseToContinue(int line, const PersData& record) {
                  line + 1, record.currentScene);
     if (Clock::RealNow() < refusalToldUntil) return;
     refusalToldUntil = Clock::RealNow() + REFUSAL_NOTICE_SECONDS;
-    PersistentUI::ShowNotification(
-        LocMID::MM_Notification_CannotContinue,
-        "This save cannot be continued: the place where it was saved is unknown to "
-        "this version of the game.",
-        REFUSAL_NOTICE_SECONDS);
+    PersistentUI::ShowNotification(LocMID::MM_Notification_CannotContinue,
+                                   "This save cannot be continued: this version has no such place.",
+                                   REFUSAL_NOTICE_SECONDS);
 }
 
 void MainMenuScript::AskBeforeReplacing(int line) {

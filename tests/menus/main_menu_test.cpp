@@ -117,8 +117,10 @@ protected:
     static std::string OverwriteMessage() {
         return Menu().Object().FindChild("Slots/Overwrite/Window/Message")->GetComponent<Text>()->text;
     }
+    /// What the notification line shows, which must fit it.
     static std::string Notice() {
         const Text& line = *PersistentUI::Instance->NotificationText;
+        EXPECT_FALSE(line.Overflows()) << line.text;
         return line.Enabled() ? line.text : "";
     }
 
@@ -438,9 +440,7 @@ TEST_F(MainMenuTest, ASaveThatLeadsNowhereIsRefusedAndKept) {
 
     Choose({CONTINUE, 1});
     EXPECT_EQ(Mode(), MMMode::Load);
-    EXPECT_EQ(Notice(),
-              "This save cannot be continued: the place where it was saved is unknown to this version of the "
-              "game.");
+    EXPECT_EQ(Notice(), "This save cannot be continued: this version has no such place.");
     ExpectLegible("save_leads_nowhere");
     Choose({1});
     RunSeconds(4.5f);
@@ -451,7 +451,7 @@ TEST_F(MainMenuTest, ASaveThatLeadsNowhereIsRefusedAndKept) {
     Persistence::GetGameOptions().Language = 1;
     Persistence::Instance->ApplyOptions();
     Choose({1});
-    EXPECT_EQ(Notice(), "Эту игру нельзя продолжить: место, где она сохранена, этой версии игры неизвестно.");
+    EXPECT_EQ(Notice(), "Эту игру нельзя продолжить: в этой версии нет такого места.");
     ExpectLegible("save_leads_nowhere_ru");
 
     Back();
