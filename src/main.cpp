@@ -14,7 +14,11 @@ int main(int argc, char** argv) {
     std::string contentFolder;
     std::string scene = "LangSelect";
     app.add_flag("--fullscreen", windowOptions.fullscreen, "Start in full screen; F11 switches");
+    // An empty name would quietly stand for the usual folder, which the player meant to keep out of it.
+    const CLI::Validator namesAFolder(
+        [](const std::string& folder) { return folder.empty() ? "an empty name is no folder" : ""; }, "DIR");
     app.add_option("--data-dir", dataFolder, "Where saves and options are kept (default: your data folder)")
+        ->check(namesAFolder)
         ->option_text("DIR");
     app.add_option("--content", contentFolder, "The content folder")->option_text("DIR");
     app.add_option("--scene", scene, "Start in this scene, with the developers' test profile")

@@ -19,6 +19,7 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
         {{"SDL_VIDEODRIVER=offscreen", "MESA_GLES_VERSION_OVERRIDE=2.0", game}, "offers no OpenGL ES 3"},
         {{game, "--content", "/nowhere"}, "the content folder /nowhere is missing"},
         {{game, "--scene", "Atlantis"}, "there is no scene called Atlantis"},
+        {{game, "--data-dir", ""}, "--data-dir: an empty name is no folder"},
         {{game, "--sene", "Yard"}, "--sene"},
         {{BuiltProgram("greenward-lab"), "--content", Storage::Folder() + "/content", "validate", "Bad"},
          "scenes/Bad.yaml:2: Sise: Camera has no such field"},

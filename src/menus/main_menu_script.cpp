@@ -85,9 +85,10 @@ void MainMenuScript::Describe(TypeInfo<MainMenuScript>& type) {
                 MEMBER(advHint), MEMBER(arenaHint), MEMBER(funModesHint));
     type.Fields(MEMBER(slotsMenuItems), MEMBER(slotsTitle), MEMBER(slotsPopup), MEMBER(slotsWaiting),
                 MEMBER(slotsPopupText), MEMBER(slotsPopupTextRed), MEMBER(overwritePopup),
-                MEMBER(overwriteItems), MEMBER(overwriteHighlight), MEMBER(overwriteRecord),
-                MEMBER(optionsMenuItems), MEMBER(optionsMenuValues), MEMBER(optionsHintText),
-                MEMBER(gameSpeedVal), MEMBER(p1ControlVal), MEMBER(arrowLeft), MEMBER(arrowRight));
+                MEMBER(overwriteItems), MEMBER(overwriteHighlight), MEMBER(overwriteMessage),
+                MEMBER(overwriteRecord), MEMBER(optionsMenuItems), MEMBER(optionsMenuValues),
+                MEMBER(optionsHintText), MEMBER(gameSpeedVal), MEMBER(p1ControlVal), MEMBER(arrowLeft),
+                MEMBER(arrowRight));
     type.Fields(MEMBER(fireplace), MEMBER(p1Indicator), MEMBER(p2Indicator), MEMBER(indicatorPositions),
                 MEMBER(highlightSprites), MEMBER(player1Icon), MEMBER(player1Name), MEMBER(player1Desc),
                 MEMBER(player1Class), MEMBER(player2Icon), MEMBER(player2Name), MEMBER(player2Desc),

@@ -7,6 +7,7 @@
 
 class Fireplace;
 class Image;
+struct PersData;
 class RectTransform;
 class SpriteRenderer;
 class Text;
@@ -104,6 +105,8 @@ private:
     void ShowSlots();
     void RefreshSlots(bool advMode);
     void TransitionFromSlots(int line);
+    /// Tells that the chosen save leads to no scene, and leaves it be.
+    void RefuseToContinue(int line, const PersData& record);
     void AskBeforeReplacing(int line);
     void AnswerOverwrite(int line);
     void ReturnToSlots();
@@ -143,7 +146,7 @@ private:
     Ref<GameObject> overwritePopup;
     std::vector<Ref<Text>> overwriteItems;
     Ref<RectTransform> overwriteHighlight;
-    Ref<Text> overwriteRecord;
+    Ref<Text> overwriteMessage, overwriteRecord;
     /// In place of the lines while player 2 is awaited.
     Ref<GameObject> slotsWaiting;
     std::vector<Ref<Text>> optionsMenuItems, optionsMenuValues;
@@ -174,6 +177,8 @@ private:
     /// The list and the line whose saved game the question is about.
     MMMode askedFrom = MMMode::NewGame;
     int askedSlot = 0;
+    /// Real time: a refusal is told again only once the last one has gone from the notification line.
+    float refusalToldUntil = 0;
     int numOfPlayers = 1;
     /// Places at the fire, from the left.
     int player1Selected = 0, player2Selected = 1;

@@ -5,6 +5,7 @@
 #include "menus/main_menu_script.h"
 #include "modes/challenges/cgm.h"
 #include "text/loc_mid.h"
+#include "ui/persistent_ui.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -31,11 +32,18 @@ std::string DifficultyOf(const PersData& record) {
 }
 
 constexpr int REPLACE_LINE = 1;
+constexpr float REFUSAL_NOTICE_SECONDS = 4;
+
+SaveFlags FileOf(bool adventure) {
+    return adventure ? SaveFlags::AdvSave : SaveFlags::None;
+}
 
 std::string SlotLine(int slot, bool adventure) {
     const Persistence& hub = *Persistence::Instance;
-    if (hub.IsDamaged(slot, adventure ? SaveFlags::AdvSave : SaveFlags::None))
+    if (hub.IsDamaged(slot, FileOf(adventure)))
         return G::Loc(LocMID::MM_Slot_Damaged, "damaged\nthe save cannot be read");
+    if (hub.IsOfOtherVersion(slot, FileOf(adventure)))
+        return G::Loc(LocMID::MM_Slot_OtherVersion, "from another version\nthe save cannot be loaded");
     const PersData& record = adventure ? *hub.GetAdvSlot(slot) : *hub.GetSlot(slot);
     if (!record.inited) return G::Loc(LocMID::MM_UI_Empty, "empty");
     const std::string party =
@@ -111,6 +119,7 @@ void MainMenuScript::TransitionFromSlots(int line) {
             const bool story = currentMode == MMMode::Load;
             const PersDataPtr record = story ? hub.GetSlot(line) : hub.GetAdvSlot(line);
             if (!record->inited) return;
+            if (!World::SceneExists(record->currentScene)) return RefuseToContinue(line, *record);
             Load2Slot = line;
             return UseSlotWhenComplete(story ? SlotUse::LoadStory : SlotUse::LoadAdventure,
                                        record->NumOfPlayers);
@@ -122,17 +131,39 @@ void MainMenuScript::TransitionFromSlots(int line) {
             return GotoMode(MMMode::AdventureModeNew2);
         default: {
             const bool adventure = ChoosesAdventureTarget(currentMode);
-            if ((adventure ? hub.GetAdvSlot(line) : hub.GetSlot(line))->inited)
+            if ((adventure ? hub.GetAdvSlot(line) : hub.GetSlot(line))->inited ||
+                hub.IsOfOtherVersion(line, FileOf(adventure)))
                 return AskBeforeReplacing(line);
             return ReplaceSlot(currentMode, line);
         }
     }
 }
 
+// The save stays as it is: a later version of the game may know the place again.
+void MainMenuScript::RefuseToContinue(int line, const PersData& record) {
+    Log::Warning("slot {} cannot be continued: it was saved in \"{}\", which is no scene of this game",
+                 line + 1, record.currentScene);
+    if (Clock::RealNow() < refusalToldUntil) return;
+    refusalToldUntil = Clock::RealNow() + REFUSAL_NOTICE_SECONDS;
+    PersistentUI::ShowNotification(LocMID::MM_Notification_CannotContinue,
+                                   "This save cannot be continued: this version has no such place.",
+                                   REFUSAL_NOTICE_SECONDS);
+}
+
 void MainMenuScript::AskBeforeReplacing(int line) {
+    const bool adventure = ChoosesAdventureTarget(currentMode);
     askedFrom = currentMode;
     askedSlot = line;
-    overwriteRecord->text = SlotLine(line, ChoosesAdventureTarget(currentMode));
+    overwriteMessage->text =
+        Persistence::Instance->IsOfOtherVersion(line, FileOf(adventure))
+            ? G::Loc(LocMID::MM_Slot_OverwriteOtherVersion,
+                     "This slot holds a game saved by another version. Start a new one in its place? The old "
+                     "save is kept beside it.")
+            : G::Loc(LocMID::MM_Slot_OverwriteQuestion,
+                     "This slot already holds a saved game. Start a new one in its place? The saved game "
+                     "will be "
+                     "lost.");
+    overwriteRecord->text = SlotLine(line, adventure);
     GotoMode(MMMode::OverwriteQuestion);
 }
 

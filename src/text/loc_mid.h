@@ -406,7 +406,8 @@ NAMED_ENUM(LocMID,
     MM_Credits_Type, MM_Credits_Sound, MM_Credits_Thanks, MM_UI_XP, MM_Notification_SaveFailed, MM_Slot_Damaged,
     MM_Slot_OverwriteQuestion, MM_Slot_OverwriteNo, MM_Slot_OverwriteYes, MM_Player_2_JoinByPad,
     MM_Player_2_JoinByAny, MM_Control_Move, MM_Control_Superstrike, MM_Control_MoveKeys, MM_Control_MovePad,
-    MM_Control_SuperstrikeKeys, MM_Control_SuperstrikePad,
+    MM_Control_SuperstrikeKeys, MM_Control_SuperstrikePad, MM_Notification_OptionsFailed, MM_Slot_OtherVersion,
+    MM_Slot_OverwriteOtherVersion, MM_Notification_CannotContinue,
 
     // Journal
     MM_JRN_QuestCompleted = 200000, MM_JRN_TESTENTRY, MM_JRN_Empty, MM_JRN_Entry0, MM_JRN_Entry1,

@@ -1,5 +1,7 @@
 #include "ui/persistent_ui.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "text/localization.h"
 
@@ -8,6 +10,10 @@ namespace {
 constexpr float LEVEL_X = 7;
 // Clear of the map's location panel.
 constexpr float MAP_X = 131;
+// The main menu's panels stand over the usual place: there the line goes below them, and is drawn over
+// them in case one reaches so far.
+constexpr Vec2 MENU_PLACE(7, 4);
+constexpr int OVER_THE_MENUS = 1;
 
 }  // namespace
 
@@ -23,13 +29,23 @@ void PersistentUI::OnCreate() {
     }
     Instance = this;
     World::KeepAcrossLoads(&Object());
+    usualY = NotificationText->Transform().AnchoredPosition().y;
+    usualOrder = GetComponent<Canvas>()->order;
     SetNotificationText("");
+}
+
+void PersistentUI::PlaceForScene() {
+    const std::string& scene = World::SceneName();
+    const bool menu = scene == "MainMenuScene";
+    NotificationText->Transform().SetAnchoredPosition(
+        menu ? MENU_PLACE : Vec2(scene == "GlobalMap" ? MAP_X : LEVEL_X, usualY));
+    GetComponent<Canvas>()->order = menu ? OVER_THE_MENUS : usualOrder;
 }
 
 void PersistentUI::OnStep() {
     if (placedForScene != World::SceneLoadCount()) {
         placedForScene = World::SceneLoadCount();
-        NotificationText->Transform().SetAnchoredX(World::SceneName() == "GlobalMap" ? MAP_X : LEVEL_X);
+        PlaceForScene();
     }
     if (!notificationActive) {
         if (NotificationsQueue.empty()) return;

@@ -36,4 +36,9 @@ private:
     bool notificationActive = false;
     float notificationTimer = 0;
     int placedForScene = -1;
+    /// As laid out, for the scenes that keep the usual place.
+    float usualY = 0;
+    int usualOrder = 0;
+
+    void PlaceForScene();
 };

@@ -16,6 +16,7 @@
 #include "players/zub_button.h"
 #include "support/game_test.h"
 #include "text/localization.h"
+#include "ui/persistent_ui.h"
 
 using testing::ElementsAre;
 
@@ -112,6 +113,15 @@ protected:
 
     static std::string OverwriteRecord() {
         return Menu().Object().FindChild("Slots/Overwrite/Window/Record")->GetComponent<Text>()->text;
+    }
+    static std::string OverwriteMessage() {
+        return Menu().Object().FindChild("Slots/Overwrite/Window/Message")->GetComponent<Text>()->text;
+    }
+    /// What the notification line shows, which must fit it.
+    static std::string Notice() {
+        const Text& line = *PersistentUI::Instance->NotificationText;
+        EXPECT_FALSE(line.Overflows()) << line.text;
+        return line.Enabled() ? line.text : "";
     }
 
     /// Into the story file of the slot, or into another of its files.
@@ -316,7 +326,7 @@ TEST_F(MainMenuTest, OnlyAFinishedStoryOfThisVersionBecomesAnAdventure) {
     Choose({ADVENTURE, 1, 0, 1});
     ASSERT_EQ(Mode(), MMMode::AdventureModeNew);
     EXPECT_EQ(SlotLine(0), "1 player: WARRIOR\nlevel easy, done: 32%");
-    EXPECT_EQ(SlotLine(1), "empty");
+    EXPECT_EQ(SlotLine(1), "from another version\nthe save cannot be loaded");
     Choose({2, 4});
     ASSERT_TRUE(Reaches("ZeruCampLevel"));
 
@@ -397,6 +407,58 @@ TEST_F(MainMenuTest, ANewAdventureAsksTooAndADamagedSlotIsKeptAsideWithoutAQuest
     EXPECT_TRUE(TookError("saveslot4.dat"));
 }
 
+TEST_F(MainMenuTest, ASaveOfAnotherVersionIsShownAskedAboutAndKeptAside) {
+    WriteStory(0, [](PersData& record) { record.version = 4; });
+    const std::optional<std::string> old = Storage::Read("/saveslot0.dat");
+    BootToTitle();
+    Choose({CONTINUE});
+    EXPECT_EQ(SlotLine(0), "from another version\nthe save cannot be loaded");
+    Choose({0});
+    EXPECT_EQ(Mode(), MMMode::Load);
+    Back();
+
+    Choose({NEW_GAME, 0});
+    ASSERT_EQ(Mode(), MMMode::OverwriteQuestion);
+    EXPECT_EQ(OverwriteMessage(),
+              "This slot holds a game saved by another version. Start a new one in its place? The old save "
+              "is kept beside it.");
+    ExpectLegible("other_version_question");
+    Choose({1});
+    GoToHeroes(0, 1);
+    Accept();
+    ASSERT_TRUE(Reaches("IntroCutscene"));
+    EXPECT_EQ(Storage::Read("/saveslot0.dat.unreadable"), old);
+    EXPECT_TRUE(Persistence::Instance->GetSlot(0)->inited);
+}
+
+TEST_F(MainMenuTest, ASaveThatLeadsNowhereIsRefusedAndKept) {
+    WriteStory(1, [](PersData& record) { record.currentScene = "ShoruBattle"; });
+    WriteStory(
+        2, [](PersData& record) { record.currentScene = "ZeruCampLevel"; }, "_adv");
+    const std::optional<std::string> story = Storage::Read("/saveslot1.dat");
+    BootToTitle();
+
+    Choose({CONTINUE, 1});
+    EXPECT_EQ(Mode(), MMMode::Load);
+    EXPECT_EQ(Notice(), "This save cannot be continued: this version has no such place.");
+    ExpectLegible("save_leads_nowhere");
+    Choose({1});
+    RunSeconds(4.5f);
+    EXPECT_EQ(Notice(), "") << "told once while it shows";
+    EXPECT_EQ(World::SceneName(), "MainMenuScene");
+    EXPECT_EQ(Storage::Read("/saveslot1.dat"), story);
+
+    Persistence::GetGameOptions().Language = 1;
+    Persistence::Instance->ApplyOptions();
+    Choose({1});
+    EXPECT_EQ(Notice(), "Эту игру нельзя продолжить: в этой версии нет такого места.");
+    ExpectLegible("save_leads_nowhere_ru");
+
+    Back();
+    Choose({ADVENTURE, 0, 2});
+    ASSERT_TRUE(Reaches("ZeruCampLevel")) << "a save that leads somewhere still loads";
+}
+
 TEST_F(MainMenuTest, TheCreditsIgnoreAHeldKeyAndEndByThemselves) {
     BootToTitle();
     for (int i = 0; i < CREDITS; ++i) Down();
@@ -474,6 +536,7 @@ TEST_F(MainMenuTest, EveryPanelIsLegibleInBothLanguages) {
         record.difficulty = 1;
         record.gameDonePercentage = 19;
     });
+    WriteStory(1, [](PersData& record) { record.version = 4; });
     for (const std::string language : {"en", "ru"}) {
         const auto look = [&](const std::string& panel, int lines = 1) {
             for (int i = 0; i < lines; ++i) {
@@ -506,6 +569,9 @@ TEST_F(MainMenuTest, EveryPanelIsLegibleInBothLanguages) {
         Back();
         Choose({NEW_GAME, 0});
         look("overwrite", 2);
+        Back();
+        Choose({1});
+        look("overwrite_other_version");
         Back();
         Back();
         Choose({ADVENTURE, 2});

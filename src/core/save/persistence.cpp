@@ -65,7 +65,7 @@ void Persistence::OnCreate() {
         slots.emplace_back(std::make_shared<PersData>());
         advSlots.emplace_back(std::make_shared<PersData>());
     }
-    Storage::RemoveLeftovers();
+    RemoveLeftovers();
     debugMode = World::SceneName() != BOOT_SCENE;
     if (debugMode) {
         LoadDebugProfile();
@@ -99,7 +99,8 @@ PersDataPtr Persistence::GetPData(int index) {
 }
 
 void Persistence::Reset() {
-    Init();
+    // At the start the main menu follows the boot scene, which has only just read them.
+    if (!slotsAsRead) Init();
     data = std::make_shared<PersData>();
     data->inited = true;
     data->InitDefaults();

@@ -88,7 +88,8 @@ public:
     static int GetNumPlayers() { return Instance->data->NumOfPlayers; }
     static int GetDifficulty() { return Instance->data->difficulty; }
 
-    /// Reads the slots again and starts a new record. The chosen slot and the mode stay.
+    /// Reads the slots again, unless nothing has changed them since they were read, and starts a new record.
+    /// The chosen slot and the mode stay.
     void Reset();
     void LoadDebugProfile();
 
@@ -104,6 +105,9 @@ public:
     /// The slot's story file, or its Challenges file with `AdvSave`, is there but could not be read when it
     /// was last tried. Before anything is saved over it, it is kept aside.
     bool IsDamaged(int slotID, SaveFlags flags) const;
+    /// The file holds a game of another save version, which this one cannot continue. It is kept aside as a
+    /// damaged one is.
+    bool IsOfOtherVersion(int slotID, SaveFlags flags) const;
     /// A save that fails keeps the old file and is told on the notification line, once in a scene.
     void Save(SaveFlags flags = SaveFlags::None);
     void Load(int slotID);
@@ -180,27 +184,42 @@ public:
 
 private:
     std::string SlotPath(int slotID, SaveFlags flags) const;
+    /// Only the names of this game's own files, in the storage folder and in the test profile's.
+    void RemoveLeftovers() const;
     PersDataPtr& SlotEntry(int slotID, SaveFlags flags);
     void LoadFrom(int slotID, SaveFlags flags);
     bool CanReload();
-    /// Nothing when the file is missing, or, refused, when it cannot be read.
+    /// Nothing when the file is missing, or, refused, when it cannot be read or is far too large to be ours.
     std::optional<std::string> ReadOwnFile(const std::string& path);
     /// An options file that cannot be read is refused, and counts as missing.
     template <class T>
     std::optional<T> ReadOptionsFile(const std::string& path, T (*read)(std::string_view));
+    /// Writes an options file that was looked at when the options were loaded, unless it holds these bytes.
+    bool StoreOptionsFile(const std::string& path, const std::string& bytes);
     void Refuse(const std::string& path, std::string_view reason);
     /// What stopped a save, if anything did.
     enum class SaveRefusal { None, Record, Storage };
     /// Writes `data`.
     SaveRefusal Write(const std::string& path);
-    /// Keeps a file that could not be read aside before writing over it.
+    /// Keeps a file that could not be read, or holds another version's game, aside before writing over it.
     bool Replace(const std::string& path, std::string_view bytes);
     void TellOfFailedSave(SaveRefusal why);
+    void TellOfFailedOptionsSave();
+    static constexpr float FAILED_SAVE_NOTICE_SECONDS = 4;
 
-    /// Files that could not be read, which no save may replace before they are kept aside.
+    /// Files that could not be read or hold another version's game, which no save may replace before they are
+    /// kept aside.
     std::set<std::string> unreadable;
-    /// The scene in which the player was last told that a save failed.
+    /// Of those, the files of another version.
+    std::set<std::string> otherVersion;
+    /// Nothing has put a record into the slot lists since every slot file was read.
+    bool slotsAsRead = false;
+    /// What each options file held when the options were loaded or last written: nothing when it was missing
+    /// or refused. A file that is not here was never looked at, and may hold the player's settings.
+    std::map<std::string, std::optional<std::string>> optionsOnDisk;
+    /// The scenes in which the player was last told that a save of the game, or of the options, failed.
     int failureToldInScene = -1;
+    int optionsFailureToldInScene = -1;
     /// The achievements told to the service in the scene of `achievementsScene`.
     std::set<SteamAchievments> achievementsTold;
     int achievementsScene = -1;

@@ -3,9 +3,11 @@
 #include "core/save/save_format.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/storage.h"
+#include "text/loc_mid.h"
 #include "text/localization.h"
 #include "text/ui_localize.h"
 #include "ui/gui_driver.h"
+#include "ui/persistent_ui.h"
 
 namespace {
 
@@ -19,14 +21,36 @@ float Share(int volume) {
 
 template <class T>
 std::optional<T> Persistence::ReadOptionsFile(const std::string& path, T (*read)(std::string_view)) {
-    const std::optional<std::string> stream = ReadOwnFile(path);
-    if (!stream) return std::nullopt;
+    std::optional<std::string>& onDisk = optionsOnDisk[path];
+    onDisk = ReadOwnFile(path);
+    if (!onDisk) return std::nullopt;
     try {
-        return read(*stream);
+        return read(*onDisk);
     } catch (const nrbf::FormatError& error) {
         Refuse(path, fmt::format("is unreadable: {}", error.what()));
+        onDisk.reset();
         return std::nullopt;
     }
+}
+
+bool Persistence::StoreOptionsFile(const std::string& path, const std::string& bytes) {
+    const auto onDisk = optionsOnDisk.find(path);
+    if (onDisk == optionsOnDisk.end()) {
+        Log::Error("{}{} is left as it is: the options were never read from it", Storage::Folder(), path);
+        return true;
+    }
+    // Every start applies the options it has just read: writing them out again would only wait on the disk.
+    if (onDisk->second == bytes) return true;
+    if (!Replace(path, bytes)) return false;
+    onDisk->second = bytes;
+    return true;
+}
+
+void Persistence::TellOfFailedOptionsSave() {
+    if (std::exchange(optionsFailureToldInScene, World::SceneLoadCount()) == World::SceneLoadCount()) return;
+    PersistentUI::ShowNotification(LocMID::MM_Notification_OptionsFailed,
+                                   "The options could not be saved: the disk is full or closed to writing.",
+                                   FAILED_SAVE_NOTICE_SECONDS);
 }
 
 std::string Persistence::GetOptionsSavePath() {
@@ -50,13 +74,10 @@ void Persistence::LoadOptions() {
 
 void Persistence::SaveOptions() {
     gameOptionsExt.StoreIn(gameOptionsF);
-    // Every start applies the options it has just read: writing them out again would only wait on the disk.
-    const auto update = [this](const std::string& path, const std::string& bytes) {
-        if (Storage::Read(path) != bytes) Replace(path, bytes);
-    };
-    update(GetOptionsSavePath(), SaveFormat::Write(gameOptions));
-    update(GetOptionsExtSavePath("s"), SaveFormat::Write(gameOptionsS));
-    update(GetOptionsExtSavePath("f"), SaveFormat::Write(gameOptionsF));
+    bool stored = StoreOptionsFile(GetOptionsSavePath(), SaveFormat::Write(gameOptions));
+    stored = StoreOptionsFile(GetOptionsExtSavePath("s"), SaveFormat::Write(gameOptionsS)) && stored;
+    stored = StoreOptionsFile(GetOptionsExtSavePath("f"), SaveFormat::Write(gameOptionsF)) && stored;
+    if (!stored) TellOfFailedOptionsSave();
 }
 
 void Persistence::ApplyOptions() {

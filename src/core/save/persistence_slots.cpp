@@ -7,17 +7,35 @@
 
 namespace {
 
-constexpr float FAILED_SAVE_NOTICE_SECONDS = 4;
+/// The test profile must never touch a player's games.
+constexpr std::string_view TEST_PROFILE_FOLDER = "/debug";
+/// A save is some 11 KB and an options file less than one: a file hundreds of times larger is none of the
+/// game's, and reading it whole would only stall the start.
+constexpr size_t MAX_FILE_BYTES = size_t{4} << 20;
 
-}  // namespace
-
-std::string Persistence::SlotPath(int slotID, SaveFlags flags) const {
-    // The test profile must never touch a player's games.
-    const char* folder = debugMode ? "/debug" : "";
+std::string SlotFile(std::string_view folder, int slotID, SaveFlags flags) {
     const char* kind = HasFlag(flags, SaveFlags::MapSave)   ? "_map"
                        : HasFlag(flags, SaveFlags::AdvSave) ? "_adv"
                                                             : "";
     return fmt::format("{}/saveslot{}{}.dat", folder, slotID, kind);
+}
+
+}  // namespace
+
+std::string Persistence::SlotPath(int slotID, SaveFlags flags) const {
+    return SlotFile(debugMode ? TEST_PROFILE_FOLDER : "", slotID, flags);
+}
+
+void Persistence::RemoveLeftovers() const {
+    for (const std::string_view folder : {std::string_view(), TEST_PROFILE_FOLDER}) {
+        for (int slot = 0; slot < NUM_SLOTS; ++slot) {
+            for (const SaveFlags flags : {SaveFlags::None, SaveFlags::MapSave, SaveFlags::AdvSave})
+                Storage::RemoveLeftoversOf(SlotFile(folder, slot, flags));
+        }
+    }
+    for (const std::string& options :
+         {GetOptionsSavePath(), GetOptionsExtSavePath("s"), GetOptionsExtSavePath("f")})
+        Storage::RemoveLeftoversOf(options);
 }
 
 PersDataPtr& Persistence::SlotEntry(int slotID, SaveFlags flags) {
@@ -29,6 +47,7 @@ void Persistence::Init() {
         UpdateSlot(slot, SaveFlags::None);
         UpdateSlot(slot, SaveFlags::AdvSave);
     }
+    slotsAsRead = true;
 }
 
 void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
@@ -40,7 +59,15 @@ void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
         return Refuse(path, "is empty: This should never happen! It is trying to load empty data");
     try {
         const PersDataPtr record = SaveFormat::ReadRecord(*stream);
-        if (record->version != PersData::SAVE_VERSION) record->inited = false;
+        if (record->version != PersData::SAVE_VERSION) {
+            // Still the player's game, for the version that wrote it: no new one may simply replace it.
+            record->inited = false;
+            unreadable.insert(path);
+            otherVersion.insert(path);
+            Log::Warning(
+                "{}{} holds a game of save version {}, which this version of the game cannot continue",
+                Storage::Folder(), path, record->version);
+        }
         record->OnSavegameLoaded();
         SlotEntry(slotID, flags) = record;
     } catch (const nrbf::FormatError& error) {
@@ -50,9 +77,16 @@ void Persistence::UpdateSlot(int slotID, SaveFlags flags) {
 
 std::optional<std::string> Persistence::ReadOwnFile(const std::string& path) {
     unreadable.erase(path);
+    otherVersion.erase(path);
     if (!Storage::Exists(path)) return std::nullopt;
-    std::optional<std::string> bytes = Storage::Read(path);
-    if (!bytes) Refuse(path, fmt::format("cannot be opened: {}", Storage::WhyUnreadable(path)));
+    std::optional<std::string> bytes = Storage::Read(path, MAX_FILE_BYTES + 1);
+    if (!bytes) {
+        Refuse(path, fmt::format("cannot be opened: {}", Storage::WhyUnreadable(path)));
+    } else if (bytes->size() > MAX_FILE_BYTES) {
+        Refuse(path, fmt::format("is larger than {} MB, which none of the game's files comes near",
+                                 MAX_FILE_BYTES >> 20));
+        bytes.reset();
+    }
     return bytes;
 }
 
@@ -62,7 +96,12 @@ void Persistence::Refuse(const std::string& path, std::string_view reason) {
 }
 
 bool Persistence::IsDamaged(int slotID, SaveFlags flags) const {
-    return unreadable.contains(SlotPath(slotID, flags & SaveFlags::AdvSave));
+    const std::string path = SlotPath(slotID, flags & SaveFlags::AdvSave);
+    return unreadable.contains(path) && !otherVersion.contains(path);
+}
+
+bool Persistence::IsOfOtherVersion(int slotID, SaveFlags flags) const {
+    return otherVersion.contains(SlotPath(slotID, flags & SaveFlags::AdvSave));
 }
 
 void Persistence::Save(SaveFlags flags) {
@@ -73,6 +112,7 @@ void Persistence::Save(SaveFlags flags) {
 
     data->OnBeforeSavegame();
     SlotEntry(currentSlot, flags) = data;
+    slotsAsRead = false;
     const SaveRefusal refusal = Write(SlotPath(currentSlot, flags));
     if (refusal != SaveRefusal::None) TellOfFailedSave(refusal);
 }
@@ -93,8 +133,11 @@ bool Persistence::Replace(const std::string& path, std::string_view bytes) {
     if (unreadable.contains(path)) {
         const std::optional<std::string> kept = Storage::KeepAside(path, ".unreadable");
         if (!kept) return false;
-        Log::Warning("{0}{1} could not be read, and is kept as {0}{2}", Storage::Folder(), path, *kept);
+        Log::Warning("{0}{1} {2}, and is kept as {0}{3}", Storage::Folder(), path,
+                     otherVersion.contains(path) ? "holds another version's game" : "could not be read",
+                     *kept);
         unreadable.erase(path);
+        otherVersion.erase(path);
     }
     return Storage::Write(path, bytes);
 }
@@ -113,6 +156,7 @@ void Persistence::TellOfFailedSave(SaveRefusal why) {
 void Persistence::LoadFrom(int slotID, SaveFlags flags) {
     UpdateSlot(slotID, flags);
     data = SlotEntry(slotID, flags);
+    slotsAsRead = false;
     if (overrideDifficulty >= 0) data->difficulty = std::exchange(overrideDifficulty, -1);
     LoadScheduled = LoadScheduleFlag::None;
     currentSlot = slotID;

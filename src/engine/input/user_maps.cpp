@@ -52,6 +52,7 @@ std::optional<StoredMaps> ReadStored(std::span<const InputPlayer> players) {
 }  // namespace
 
 void UserMaps::Load(std::span<InputPlayer> players) {
+    Storage::RemoveLeftoversOf(FILE_NAME);
     if (!Storage::Exists(FILE_NAME)) return;
     const std::optional<StoredMaps> maps = ReadStored(players);
     if (!maps) return;

@@ -47,12 +47,16 @@ bool Failed(const std::string& path) {
     return false;
 }
 
-/// `stem` and `suffix`, or, while that is taken, `stem`, a number from 2 and `suffix`.
+/// The first choice of a name is `stem` and `suffix`; the later ones have a number from 2 between them.
+std::string NameToTry(std::string_view stem, int choice, std::string_view suffix) {
+    return choice == 1 ? fmt::format("{}{}", stem, suffix) : fmt::format("{}.{}{}", stem, choice, suffix);
+}
+
 std::string FreeName(std::string_view stem, std::string_view suffix,
                      const std::function<bool(const std::string&)>& taken) {
-    std::string name = fmt::format("{}{}", stem, suffix);
-    for (int number = 2; taken(name); ++number) name = fmt::format("{}.{}{}", stem, number, suffix);
-    return name;
+    int choice = 1;
+    while (taken(NameToTry(stem, choice, suffix))) ++choice;
+    return NameToTry(stem, choice, suffix);
 }
 
 /// Where a write goes before it is renamed over the file. Whatever else holds the usual name, such as a
@@ -149,12 +153,17 @@ std::optional<std::string> Storage::KeepAside(std::string_view file, std::string
     return name;
 }
 
-void Storage::RemoveLeftovers() {
-    std::error_code ignored;
-    for (const std::string& file : FilesIn(Folder(), Descend::Yes)) {
-        if (!file.ends_with(TEMPORARY)) continue;
-        Log::Info("removing {}, left by a write that was cut short", file);
-        fs::remove(PathOf(file), ignored);
+void Storage::RemoveLeftoversOf(std::string_view file) {
+    const std::string path = PathOf(file);
+    // In the order that a write tries the names: one that is free was never needed, nor any after it.
+    for (int choice = 1;; ++choice) {
+        const std::string name = NameToTry(path, choice, TEMPORARY);
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(name, error);
+        if (!fs::exists(status)) return;
+        if (!fs::is_regular_file(status)) continue;
+        Log::Info("removing {}, left by a write that was cut short", name);
+        fs::remove(name, error);
     }
 }
 

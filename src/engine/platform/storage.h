@@ -27,8 +27,9 @@ void Delete(std::string_view file);
 /// Renames the file to itself and `suffix`, or, when that is taken, to itself, a number and `suffix`, so that
 /// nothing kept earlier is replaced. Gives the new name; nothing, with an error logged, when it failed.
 std::optional<std::string> KeepAside(std::string_view file, std::string_view suffix);
-/// Deletes the temporary files of writes that a crash or a kill cut short.
-void RemoveLeftovers();
+/// Deletes what writes of this file that a crash or a kill cut short have left beside it: only the names that
+/// `Write` gives its temporary files, and only plain files. Never fails.
+void RemoveLeftoversOf(std::string_view file);
 
 /// Makes an empty folder the storage folder, and deletes it again.
 class Throwaway {

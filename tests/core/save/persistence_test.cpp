@@ -179,11 +179,12 @@ TEST_F(PersistenceTest, BadFilesShowAsEmptySlotsAndAreLeftAlone) {
     Boot();
 
     const std::vector<std::string> errors = Log::TakeErrors();
-    EXPECT_EQ(errors.size(), 6u) << "three files, read at the start and by the main menu";
+    EXPECT_EQ(errors.size(), 3u) << "three files, each read once";
     for (int slot = 0; slot < 5; ++slot) {
         const std::string file = fmt::format("saveslot{}.dat", slot);
         EXPECT_EQ(Hub().GetSlot(slot)->inited, slot == 4) << slot;
-        EXPECT_EQ(Hub().IsDamaged(slot, SaveFlags::None), slot < 3) << "another version is only empty";
+        EXPECT_EQ(Hub().IsDamaged(slot, SaveFlags::None), slot < 3) << slot;
+        EXPECT_EQ(Hub().IsOfOtherVersion(slot, SaveFlags::None), slot == 3) << slot;
         EXPECT_EQ(Storage::Read(file), files[slot]);
         if (slot < 3) {
             EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(PathOf(file).string())));
@@ -248,6 +249,101 @@ TEST_F(PersistenceTest, ANewGameKeepsAnUnreadableSaveAsideAndNeverOverAnEarlierO
     EXPECT_THAT(FilesEndingIn(".unreadable"), testing::SizeIs(3)) << "a readable save is simply replaced";
 }
 
+/// Peak memory of this process so far.
+long PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+/// Each case starts the game beside other files in a folder of its own, and looks at what the start made of
+/// them.
+TEST_F(PersistenceTest, AStartReadsItsOwnFilesOnceAndLeavesThePlayersAlone) {
+    // Sparse: nothing of it is on the disk, and all of it would be in memory.
+    constexpr uintmax_t HUGE_FILE = uintmax_t{1} << 30;
+    const PersDataPtr old = SampleRecord();
+    old->version = 4;
+    const std::string oldGame = SaveFormat::Write(*old);
+    const std::string russian = SaveFormat::Write(GameOptions{.Language = 1});
+    const std::string strings = SaveFormat::Write(SaveFormat::StringValues{{"kept", "as it was"}});
+    const std::vector<std::string> ownLeftovers = {"saveslot0.dat.tmp", "saveslot3.dat.2.tmp",
+                                                   "options_ext_f.bin.tmp", "keymaps.yaml.tmp",
+                                                   "debug/saveslot2_map.dat.tmp"};
+    const std::vector<std::string> playersFiles = {"notes.tmp", "thesis.docx.tmp", "sub/draft.tmp",
+                                                   "sub/saveslot0.dat.tmp", "saveslot3.dat.tmp/inside"};
+    long peakBefore = 0;
+
+    const struct {
+        const char* folder;
+        std::function<void()> lay, check;
+    } cases[] = {
+        {"another version", [&] { Storage::Write("saveslot0.dat", oldGame); },
+         [&] {
+             EXPECT_FALSE(Hub().GetSlot(0)->inited);
+             Hub().currentSlot = 0;
+             Hub().data = SampleRecord();
+             Hub().Save(SaveFlags::DontSaveScene);
+             EXPECT_TRUE(Storage::Read("saveslot0.dat.unreadable") == oldGame) << "kept aside";
+             EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+         }},
+        {"far too large",
+         [&] {
+             for (const char* file : {"saveslot1.dat", "options6.bin"}) {
+                 Storage::Write(file, "");
+                 fs::resize_file(PathOf(file), HUGE_FILE);
+             }
+             peakBefore = PeakMiB();
+         },
+         [&] {
+             EXPECT_LT(PeakMiB() - peakBefore, 200);
+             const auto tooLarge = [](const char* file) {
+                 return testing::HasSubstr(PathOf(file).string() + " is larger than");
+             };
+             EXPECT_THAT(Log::TakeErrors(),
+                         testing::UnorderedElementsAre(tooLarge("saveslot1.dat"), tooLarge("options6.bin")))
+                 << "each is refused once, unread";
+             EXPECT_TRUE(Hub().IsDamaged(1, SaveFlags::None));
+             EXPECT_EQ(fs::file_size(PathOf("saveslot1.dat")), HUGE_FILE);
+             EXPECT_EQ(fs::file_size(PathOf("options6.bin.unreadable")), HUGE_FILE);
+         }},
+        {"temporary files",
+         [&] {
+             for (const std::vector<std::string>* files : {&ownLeftovers, &playersFiles}) {
+                 for (const std::string& file : *files) Storage::Write(file, file);
+             }
+         },
+         [&] {
+             for (const std::string& file : ownLeftovers) EXPECT_FALSE(fs::exists(PathOf(file))) << file;
+             for (const std::string& file : playersFiles) EXPECT_EQ(Storage::Read(file), file);
+         }},
+        {"a folder that cannot be searched",
+         [&] {
+             Storage::Write("options6.bin", russian);
+             Storage::Write("options_ext_s.bin", strings);
+             fs::create_symlink("junk", PathOf("junk"));
+             Storage::Write("closed/inside", "");
+             fs::permissions(PathOf("closed"), fs::perms::none);
+         },
+         [&] {
+             EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+             EXPECT_EQ(Localization::currentLang, Localization::Lang::RU);
+             EXPECT_EQ(Storage::Read("options6.bin"), russian);
+             EXPECT_EQ(Storage::Read("options_ext_s.bin"), strings);
+             EXPECT_THAT(FilesEndingIn(".unreadable"), testing::IsEmpty());
+             fs::permissions(PathOf("closed"), fs::perms::owner_all);
+         }},
+    };
+    const fs::path root = Storage::Folder();
+    for (const auto& [folder, lay, check] : cases) {
+        SCOPED_TRACE(folder);
+        Storage::SetFolder((root / folder).string());
+        fs::create_directory(Storage::Folder());
+        lay();
+        Boot();
+        check();
+    }
+}
+
 TEST_F(PersistenceTest, AWriteCutShortLeavesTheOldSave) {
     BootWithSampleIn(0);
     const std::string before = *Storage::Read("saveslot0.dat");
@@ -299,6 +395,32 @@ TEST_F(PersistenceTest, AFailedSaveIsToldOnceInEachSceneInThePlayersLanguage) {
     Hub().Save(SaveFlags::MapSave);
     EXPECT_TRUE(TookError("saveslot0_map.dat.tmp"));
     EXPECT_EQ(NoticeAndAnother().first, "") << "once in a scene, whichever file failed";
+}
+
+TEST_F(PersistenceTest, AFailedOptionsSaveIsToldInThePlayersLanguageAndTriedAgain) {
+    Boot();
+    (void)NoticeAndAnother();
+    const std::pair<std::function<void(GameOptions&)>, const char*> changes[] = {
+        {[](GameOptions& options) { options.MasterVolume = 30; },
+         "The options could not be saved: the disk is full or closed to writing."},
+        {[](GameOptions& options) { options.Language = 1; },
+         "Настройки не удалось сохранить: диск заполнен или закрыт для записи."},
+    };
+    for (const auto& [change, notice] : changes) {
+        World::LoadSceneNow("Hall");
+        std::optional<FullDisk> full(std::in_place);
+        change(Persistence::GetGameOptions());
+        Hub().ApplyOptions();
+        Hub().ApplyOptions();
+        full.reset();
+        EXPECT_TRUE(TookError("options6.bin.tmp"));
+        EXPECT_EQ(NoticeAndAnother(), std::pair(std::string(notice), false)) << "once in a scene";
+    }
+
+    Hub().SaveOptions();
+    Boot();
+    EXPECT_EQ(Persistence::GetGameOptions().MasterVolume, 30);
+    EXPECT_EQ(Localization::currentLang, Localization::Lang::RU);
 }
 
 /// Only a file of that name is the game's own, to write and to remove.
