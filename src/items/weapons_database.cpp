@@ -24,13 +24,18 @@ const std::map<CGMWeaponClass, CGMWeaponParams> WeaponsDatabase::AllCGM = [] {
     return factors;
 }();
 
+const WeaponsDatabase::Catalogue& WeaponsDatabase::All() {
+    static const Catalogue catalogue = Load();
+    return catalogue;
+}
+
 bool WeaponsDatabase::HasRow(PairSkinSubtype row) {
-    const auto family = All.find(row.skin);
-    return family != All.end() && row.subtype >= 0 && row.subtype < std::ssize(family->second);
+    const auto family = All().find(row.skin);
+    return family != All().end() && row.subtype >= 0 && row.subtype < std::ssize(family->second);
 }
 
 const WeaponSubtype& WeaponsDatabase::GetSubtype(const WeaponFullDesc& desc) {
-    return All.at(desc.Skin).at(desc.Subtype);
+    return All().at(desc.Skin).at(desc.Subtype);
 }
 
 const WeaponSubtype* WeaponsDatabase::GetSubtype(const std::shared_ptr<WeaponFullDesc>& desc) {

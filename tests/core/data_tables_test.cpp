@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "items/weapons_database.h"
+#include "support/game_test.h"
+#include "text/loc_mid.h"
+#include "text/text_table.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class DataTablesTest : public GameTest {};
+
+constexpr const char* RANGES =
+    "[[1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], "
+    "[1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4]]";
+
+/// A catalogue of one handling and of one family, whose one row begins on line 5.
+std::string Weapons(const std::string& row) {
+    return "handling:\n  sword: {cgmClass: Sword, reach: 1, finisher: Sword, finisherSpeed: 1}\n"
+           "families:\n  Sword:\n    - " +
+           row + "\n";
+}
+
+// What `validate` says of a faulty row: its file, its line and what was expected there.
+TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
+    struct Case {
+        std::string file;
+        std::string yaml;
+        void (*load)();
+        const char* report;
+    };
+    const auto weapons = [] { WeaponsDatabase::Load(); };
+    const std::string sword = std::string(
+                                  "{name: A, text: MM_Empty, tiers: [0, 5], handling: sword, icon: a,\n"
+                                  "       model: a, ranges: ") +
+                              RANGES + "}";
+    const Case cases[] = {
+        {"tables/weapons.yaml",
+         Weapons(std::string("{name: A, text: MM_Empty, tiers: [0, 5], handling: club, icon: a, model: a,\n"
+                             "       ranges: ") +
+                 RANGES + "}"),
+         weapons, "tables/weapons.yaml:5: handling: expected one of the handlings"},
+        {"tables/weapons.yaml",
+         Weapons(std::string("{name: A, tiers: [0, 5], handling: sword, icon: a, model: a, ranges: ") +
+                 RANGES + "}"),
+         weapons, "tables/weapons.yaml:5: expected the key 'text'"},
+        {"tables/weapons.yaml",
+         Weapons(std::string("{name: A, text: MM_Empty, tiers: [0, 5], handling: sword, icon: a, model: a,\n"
+                             "       reach: 2, ranges: ") +
+                 RANGES + "}"),
+         weapons, "tables/weapons.yaml:6: reach: WeaponRow has no such field"},
+        {"tables/weapons.yaml",
+         Weapons("{name: A, text: MM_Empty, tiers: [0, 5], handling: sword, icon: a, model: a,\n"
+                 "       ranges: [[1, 2, 3, 4], [1, 2, 3, 4]]}"),
+         weapons, "tables/weapons.yaml:6: ranges: expected a list of 8"},
+        {"tables/weapons.yaml",
+         Weapons("{name: A, text: MM_Empty, tiers: [0, 5], handling: sword, icon: a, model: a,\n"
+                 "       ranges: [[1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4],\n"
+                 "                [1, 2, 3, 4], [1, 2, 3, 4], [1, 2, 3]]}"),
+         weapons, "tables/weapons.yaml:7: expected a list of 4"},
+        // A class must find rows in each of its families.
+        {"tables/weapons.yaml", Weapons(sword), weapons,
+         "tables/weapons.yaml:3: families: expected rows for every family; Axe has none"},
+    };
+    for (const Case& table : cases) {
+        SCOPED_TRACE(table.report);
+        AddContent(table.file, table.yaml);
+        try {
+            table.load();
+            ADD_FAILURE() << "the table loaded";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(table.report));
+        }
+    }
+}
+
+// The names in the tables are shown in either language.
+TEST_F(DataTablesTest, EveryTextThatTheTablesNameHasRussianWithTheSamePlaceholders) {
+    std::vector<std::pair<LocMID, std::string>> texts;
+    for (const auto& [skin, rows] : WeaponsDatabase::All()) {
+        for (const WeaponSubtype& row : rows) texts.emplace_back(row.BasicNameMID, row.BasicName);
+    }
+    for (const auto& [id, english] : texts) {
+        if (id == LocMID::MM_Empty) continue;
+        const std::string* russian = TextTable::Get().Russian(id);
+        ASSERT_TRUE(russian) << EnumName(id) << " has no Russian";
+        EXPECT_EQ(TextTable::Placeholders(*russian), TextTable::Placeholders(english)) << EnumName(id);
+    }
+}
+
+}  // namespace
