@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "items/weapons_database.h"
+#include "modes/challenges/scalable_enemy_pack_rolls.h"
 #include "support/game_test.h"
 #include "text/loc_mid.h"
 #include "text/text_table.h"
@@ -31,6 +32,7 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
         const char* report;
     };
     const auto weapons = [] { WeaponsDatabase::Load(); };
+    const auto packs = [] { ScalableEnemyPackRolls::Load(); };
     const std::string sword = std::string(
                                   "{name: A, text: MM_Empty, tiers: [0, 5], handling: sword, icon: a,\n"
                                   "       model: a, ranges: ") +
@@ -62,6 +64,29 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
         // A class must find rows in each of its families.
         {"tables/weapons.yaml", Weapons(sword), weapons,
          "tables/weapons.yaml:3: families: expected rows for every family; Axe has none"},
+        {"tables/enemy_packs.yaml",
+         "companions:\n  Low:\n    - {npc: Slave1, bands: [0, 14], groups: [0, 1]}\n"
+         "leaders:\n  - {npc: Dragon, bands: [0, 8], groups: [0, 1], companions: [Low]}\n",
+         packs, "tables/enemy_packs.yaml:5: npc: expected a ScalableNPC, found 'Dragon'"},
+        {"tables/enemy_packs.yaml",
+         "companions:\n  Low:\n    - {npc: Slave1, bands: [0, 14], groups: [0, 1]}\n"
+         "leaders:\n  - {npc: Slave1, bands: [0, 8], groups: [0, 1],\n     companions: [Low, Lowest]}\n",
+         packs, "tables/enemy_packs.yaml:6: expected one of the lists of companions"},
+        {"tables/enemy_packs.yaml",
+         "companions:\n  Low:\n    - {npc: Slave1, bands: [0, 14], groups: [0, 1], flags: [ForbidDbl2, "
+         "Shy]}\n"
+         "leaders: []\n",
+         packs, "tables/enemy_packs.yaml:3: expected a ScalFlags, found 'Shy'"},
+        {"tables/enemy_packs.yaml",
+         "companions: {}\nleaders:\n  - {npc: Slave1, bands: [0, 8], groups: [0, 1]}\n", packs,
+         "tables/enemy_packs.yaml:3: expected the key 'companions'"},
+        // Each wave needs a leader; the arena's own kinds and those that never lead an elite pack do not
+        // count.
+        {"tables/enemy_packs.yaml",
+         "companions: {}\nleaders:\n  - {npc: Slave1, bands: [0, 29], groups: [0, 2], companions: [], flags: "
+         "ForbidElite}\n"
+         "  - {npc: Crawler, bands: [0, 29], groups: [0, 2], companions: [], flags: ArenaOnly}\n",
+         packs, "tables/enemy_packs.yaml:2: leaders: expected a leader for band 0, group 0 of an elite pack"},
     };
     for (const Case& table : cases) {
         SCOPED_TRACE(table.report);

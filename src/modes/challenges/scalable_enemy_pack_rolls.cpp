@@ -81,7 +81,7 @@ int ScalableEnemyPackRolls::DrawSpotsByChances(int per1, int per2, int per3) {
 
 std::vector<int> ScalableEnemyPackRolls::Roll(int highWave, int lowWave, bool eliteForce) {
     const ScalableEnemyPackRoll* leader =
-        Random::Pick(Available(All, highWave, lowWave, eliteForce ? ForbidElite : None));
+        Random::Pick(Available(All(), highWave, lowWave, eliteForce ? ForbidElite : None));
     int spots = DrawSpots(lowWave);
     if (eliteForce || HasFlag(leader->mFlags, ForbidFour)) spots = std::min(spots, 2);
 
