@@ -26,7 +26,7 @@ std::string CurrentTask() {
     const auto quest = journal.find(LocMID::MM_QUEST_MAIN);
     if (quest != journal.end() && !quest->second.empty()) return JournalEntries::GLS(quest->second.back());
     if (!InChallenges() || ArenaPersistence::Instance) return "";
-    const CGMMission& mission = CGMMissionsDatabase::All.at(RoundToInt(Persistence::GetVar("CGM.Index")));
+    const CGMMission& mission = CGMMissionsDatabase::All().at(RoundToInt(Persistence::GetVar("CGM.Index")));
     return G::Loc(mission.LevelDescLoc, mission.LevelDescAct);
 }
 

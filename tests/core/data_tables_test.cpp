@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "items/weapons_database.h"
+#include "modes/challenges/cgm_missions_database.h"
 #include "modes/challenges/scalable_enemy_pack_rolls.h"
 #include "support/game_test.h"
 #include "text/loc_mid.h"
@@ -33,6 +34,7 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
     };
     const auto weapons = [] { WeaponsDatabase::Load(); };
     const auto packs = [] { ScalableEnemyPackRolls::Load(); };
+    const auto missions = [] { CGMMissionsDatabase::Load(); };
     const std::string sword = std::string(
                                   "{name: A, text: MM_Empty, tiers: [0, 5], handling: sword, icon: a,\n"
                                   "       model: a, ranges: ") +
@@ -87,6 +89,14 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
          "ForbidElite}\n"
          "  - {npc: Crawler, bands: [0, 29], groups: [0, 2], companions: [], flags: ArenaOnly}\n",
          packs, "tables/enemy_packs.yaml:2: leaders: expected a leader for band 0, group 0 of an elite pack"},
+        {"tables/missions.yaml",
+         "missions:\n  - {scene: Farm, map: [1, 2], name: [MM_CGM_Farm, Farm], type: [MM_CGM_Farm],\n"
+         "     description: [MM_CGM_FarmDesc, Sacks]}\nbosses: []\n",
+         missions, "tables/missions.yaml:2: type: expected [text id, \"English\"]"},
+        {"tables/missions.yaml",
+         "missions:\n  - {scene: Farm, kind: Maze, map: [1, 2], name: [MM_CGM_Farm, Farm],\n"
+         "     type: [MM_CGM_Farm, Farm], description: [MM_CGM_FarmDesc, Sacks]}\nbosses: []\n",
+         missions, "tables/missions.yaml:2: kind: expected a CGMMissionKind, found 'Maze'"},
     };
     for (const Case& table : cases) {
         SCOPED_TRACE(table.report);
@@ -105,6 +115,13 @@ TEST_F(DataTablesTest, EveryTextThatTheTablesNameHasRussianWithTheSamePlaceholde
     std::vector<std::pair<LocMID, std::string>> texts;
     for (const auto& [skin, rows] : WeaponsDatabase::All()) {
         for (const WeaponSubtype& row : rows) texts.emplace_back(row.BasicNameMID, row.BasicName);
+    }
+    for (const auto* missions : {&CGMMissionsDatabase::All(), &CGMMissionsDatabase::Bosses()}) {
+        for (const CGMMission& mission : *missions) {
+            texts.emplace_back(mission.LevelNameLoc, mission.LevelNameAct);
+            texts.emplace_back(mission.LevelDescLoc, mission.LevelDescAct);
+            texts.emplace_back(mission.MissionTypeLoc, mission.MissionTypeAct);
+        }
     }
     for (const auto& [id, english] : texts) {
         if (id == LocMID::MM_Empty) continue;

@@ -100,10 +100,10 @@ void UICGMMissionControl::Open() {
     const int cap = StageCap(stage);
     const int level = Persistence::GetPData(0)->charLevel;
     if (level < cap) {
-        std::vector<int> indices(CGMMissionsDatabase::All.size());
+        std::vector<int> indices(CGMMissionsDatabase::All().size());
         std::iota(indices.begin(), indices.end(), 0);
         MiscUtis::Shuffle(indices);
-        for (int k = 0; k < OFFERED; ++k) Offer(CGMMissionsDatabase::All[indices[k]], indices[k], level);
+        for (int k = 0; k < OFFERED; ++k) Offer(CGMMissionsDatabase::All()[indices[k]], indices[k], level);
     } else {
         Offer(CGMMissionsDatabase::BossOfStage(stage), 0, cap);
     }
@@ -122,10 +122,10 @@ void UICGMMissionControl::Offer(const CGMMission& mission, int index, int level)
     CGMMission& offered = generatedMissions.emplace_back(mission);
     offered.Index = index;
     offered.Level = level;
-    if (offered.LevelNameLoc == LocMID::MM_CGM_RandomLevel) {
+    if (offered.Kind == CGMMissionKind::SupplyCamp) {
         rolledRandom = Random::Range(0, static_cast<int>(SupplyCampPlaces.size()));
         offered.MissionCoordinates = SupplyCampPlaces[rolledRandom];
-    } else if (offered.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel) {
+    } else if (offered.Kind == CGMMissionKind::WarCamp) {
         rolledRandom2 = Random::Range(0, static_cast<int>(WarCampPlaces.size()));
         offered.MissionCoordinates = WarCampPlaces[rolledRandom2];
     }
@@ -215,9 +215,9 @@ void UICGMMissionControl::StartMission() {
     CGMMission& mission = generatedMissions.at(currentSelection);
     mission.Challenges = challengeMask;
     // The random level reads its landscape from this, so the marker shows where it will be played.
-    if (mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel) {
+    if (mission.Kind == CGMMissionKind::WarCamp) {
         Persistence::SetVar("CurrentLevelProceduralParameters", static_cast<float>(rolledRandom2));
-    } else if (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel) {
+    } else if (mission.Kind == CGMMissionKind::SupplyCamp) {
         Persistence::SetVar("CurrentLevelProceduralParameters", static_cast<float>(rolledRandom));
     }
     if (const Ref<LS_ZeruCamp> camp = LevelScript::Instance.As<LS_ZeruCamp>()) camp->StartMission(mission);

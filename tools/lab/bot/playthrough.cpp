@@ -20,7 +20,6 @@
 #include "modes/scalable/arena_persistence.h"
 #include "modes/scalable/random_level_object.h"
 #include "players/my_action_input.h"
-#include "text/loc_mid.h"
 #include "text/localization.h"
 
 namespace {
@@ -153,16 +152,15 @@ void Playthrough::ChooseLandscape() {
 
 bool Playthrough::IsRandomCamp(const std::string& scene) {
     const auto random = [&](const CGMMission& mission) {
-        return mission.Levelname == scene && (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel ||
-                                              mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel);
+        return mission.Levelname == scene && mission.Kind != CGMMissionKind::Fixed;
     };
-    return std::ranges::any_of(CGMMissionsDatabase::All, random);
+    return std::ranges::any_of(CGMMissionsDatabase::All(), random);
 }
 
 bool Playthrough::IsMission(const std::string& scene) {
     const auto named = [&](const CGMMission& mission) { return mission.Levelname == scene; };
-    return std::ranges::any_of(CGMMissionsDatabase::All, named) ||
-           std::ranges::any_of(CGMMissionsDatabase::Bosses, named);
+    return std::ranges::any_of(CGMMissionsDatabase::All(), named) ||
+           std::ranges::any_of(CGMMissionsDatabase::Bosses(), named);
 }
 
 bool Playthrough::Run() {
