@@ -44,6 +44,22 @@ struct WeaponRow {
     }
 };
 
+/// How far a class of weapon departs from the Challenges mode's standard stats.
+struct Factors {
+    float damage = 1;
+    float superstrike = 1;
+    float barrierPiercing = 1;
+    float armourPiercing = 1;
+    float finisher = 1;
+    float jumpStrike = 1;
+    float critChance = 1;
+
+    static void Describe(TypeInfo<Factors>& type) {
+        type.Fields(MEMBER(damage), MEMBER(superstrike), MEMBER(barrierPiercing), MEMBER(armourPiercing),
+                    MEMBER(finisher), MEMBER(jumpStrike), MEMBER(critChance));
+    }
+};
+
 using Handlings = std::map<std::string, Handling, std::less<>>;
 
 Handlings ReadHandlings(const ContentNode& list) {
@@ -74,13 +90,16 @@ WeaponSubtype ReadSubtype(const ContentNode& node, const Handlings& handlings) {
             handling.superstrike};
 }
 
-const ContentCheck weaponTableCheck("weapon catalogue", [] { WeaponsDatabase::Load(); });
+const ContentCheck weaponTableCheck("weapon catalogue", [] {
+    WeaponsDatabase::Load();
+    WeaponsDatabase::LoadCGM();
+});
 
 }  // namespace
 
 WeaponsDatabase::Catalogue WeaponsDatabase::Load() {
     const ContentNode& file = Content::Load("tables", "weapons");
-    file.AllowKeys({"handling", "families"});
+    file.AllowKeys({"handling", "families", "adventureFactors"});
     const Handlings handlings = ReadHandlings(file.Require("handling"));
     const ContentNode& families = file.Require("families");
 
@@ -97,4 +116,18 @@ WeaponsDatabase::Catalogue WeaponsDatabase::Load() {
             families.Fail(fmt::format("expected rows for every family; {} has none", skin.name));
     }
     return catalogue;
+}
+
+WeaponsDatabase::ClassFactors WeaponsDatabase::LoadCGM() {
+    ClassFactors factors;
+    for (int id = ToInt(CGMWeaponClass::Sword); id <= ToInt(CGMWeaponClass::Bladebow); ++id)
+        factors[static_cast<CGMWeaponClass>(id)] = {};
+    for (const ContentNode& entry : Content::Load("tables", "weapons")["adventureFactors"].Entries()) {
+        const auto weaponClass = ReadAs<CGMWeaponClass>(ContentNode::Scalar(entry.Key(), entry.Where()));
+        if (weaponClass == CGMWeaponClass::None) entry.Fail("a class that never drops has no factors");
+        const Factors read = ReadRow<Factors>(entry, {});
+        factors[weaponClass] = {read.damage,   read.superstrike, read.barrierPiercing, read.armourPiercing,
+                                read.finisher, read.jumpStrike,  read.critChance};
+    }
+    return factors;
 }

@@ -64,7 +64,12 @@ public:
     static const Catalogue& All();
     /// Reads the rows afresh; throws a ContentError that names the file and line of a faulty row.
     static Catalogue Load();
-    static const std::map<CGMWeaponClass, CGMWeaponParams> AllCGM;
+    using ClassFactors = std::map<CGMWeaponClass, CGMWeaponParams>;
+
+    /// The factors of every class but `None`, read with the rows.
+    static const ClassFactors& AllCGM();
+    /// Reads them afresh; a class that the catalogue leaves out keeps factors of 1.
+    static ClassFactors LoadCGM();
 
     static bool HasRow(PairSkinSubtype row);
     static const WeaponSubtype& GetSubtype(const WeaponFullDesc& desc);

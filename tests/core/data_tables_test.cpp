@@ -33,6 +33,7 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
         const char* report;
     };
     const auto weapons = [] { WeaponsDatabase::Load(); };
+    const auto factors = [] { WeaponsDatabase::LoadCGM(); };
     const auto packs = [] { ScalableEnemyPackRolls::Load(); };
     const auto missions = [] { CGMMissionsDatabase::Load(); };
     const std::string sword = std::string(
@@ -66,6 +67,10 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
         // A class must find rows in each of its families.
         {"tables/weapons.yaml", Weapons(sword), weapons,
          "tables/weapons.yaml:3: families: expected rows for every family; Axe has none"},
+        {"tables/weapons.yaml", Weapons(sword) + "adventureFactors:\n  None: {damage: 2}\n", factors,
+         "tables/weapons.yaml:8: None: a class that never drops has no factors"},
+        {"tables/weapons.yaml", Weapons(sword) + "adventureFactors:\n  Dagger: {speed: 2}\n", factors,
+         "tables/weapons.yaml:8: speed: Factors has no such field"},
         {"tables/enemy_packs.yaml",
          "companions:\n  Low:\n    - {npc: Slave1, bands: [0, 14], groups: [0, 1]}\n"
          "leaders:\n  - {npc: Dragon, bands: [0, 8], groups: [0, 1], companions: [Low]}\n",
@@ -108,6 +113,22 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
             EXPECT_THAT(error.what(), HasSubstr(table.report));
         }
     }
+}
+
+TEST_F(DataTablesTest, AClassOfWeaponTakesTheFactorsThatTheCatalogueGivesItAndOnesForTheRest) {
+    AddContent(
+        "tables/weapons.yaml",
+        Weapons("{}") + "adventureFactors:\n  Dagger: {damage: 0.5, jumpStrike: 2, critChance: 1.5}\n");
+    const WeaponsDatabase::ClassFactors factors = WeaponsDatabase::LoadCGM();
+    EXPECT_EQ(factors.size(), 15u);
+    EXPECT_FALSE(factors.contains(CGMWeaponClass::None));
+    const CGMWeaponParams& dagger = factors.at(CGMWeaponClass::Dagger);
+    EXPECT_EQ(dagger.DmgQ, 0.5f);
+    EXPECT_EQ(dagger.JumpDmgQ, 2);
+    EXPECT_EQ(dagger.CritChanceQ, 1.5f);
+    for (const float unchanged : {dagger.SuperstrikeQ, dagger.DmgToShieldsQ, dagger.DmgToArmorQ,
+                                  dagger.FinisherDmgQ, factors.at(CGMWeaponClass::Knife).DmgQ})
+        EXPECT_EQ(unchanged, 1);
 }
 
 // The names in the tables are shown in either language.
