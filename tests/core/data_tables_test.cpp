@@ -35,6 +35,7 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
     const auto weapons = [] { WeaponsDatabase::Load(); };
     const auto factors = [] { WeaponsDatabase::LoadCGM(); };
     const auto packs = [] { ScalableEnemyPackRolls::Load(); };
+    const auto followers = [] { ScalableEnemyPackRolls::LoadFollowers(); };
     const auto missions = [] { CGMMissionsDatabase::Load(); };
     const std::string sword = std::string(
                                   "{name: A, text: MM_Empty, tiers: [0, 5], handling: sword, icon: a,\n"
@@ -94,6 +95,11 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
          "ForbidElite}\n"
          "  - {npc: Crawler, bands: [0, 29], groups: [0, 2], companions: [], flags: ArenaOnly}\n",
          packs, "tables/enemy_packs.yaml:2: leaders: expected a leader for band 0, group 0 of an elite pack"},
+        {"tables/enemy_packs.yaml", "followers:\n  - [70, 30, 0]\n  - [20, 70]\n  - [0, 40, 60]\n", followers,
+         "tables/enemy_packs.yaml:3: expected a list of 3"},
+        // A group's draw would have no room.
+        {"tables/enemy_packs.yaml", "followers:\n  - [70, 30, 0]\n  - [1, 0, 0]\n  - [0, 40, 60]\n",
+         followers, "tables/enemy_packs.yaml:3: expected weights of 0 or more that add up to 2 or more"},
         {"tables/missions.yaml",
          "missions:\n  - {scene: Farm, map: [1, 2], name: [MM_CGM_Farm, Farm], type: [MM_CGM_Farm],\n"
          "     description: [MM_CGM_FarmDesc, Sacks]}\nbosses: []\n",

@@ -24,11 +24,10 @@ std::vector<const Entry*> Available(const std::vector<Entry>& entries, int band,
     return available;
 }
 
-/// How many follow the leader.
+/// How many follow the leader. Any group past the last draws as the last.
 int DrawSpots(int group) {
-    if (group == 0) return ScalableEnemyPackRolls::DrawSpotsByChances(70, 30, 0);
-    if (group == 1) return ScalableEnemyPackRolls::DrawSpotsByChances(20, 70, 5);
-    return ScalableEnemyPackRolls::DrawSpotsByChances(0, 40, 60);
+    const auto& weights = ScalableEnemyPackRolls::Followers()[group == 0 ? 0 : group == 1 ? 1 : 2];
+    return ScalableEnemyPackRolls::DrawSpotsByChances(weights[0], weights[1], weights[2]);
 }
 
 int DrawLeaderCopies(ScalFlags flags, int spots) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     static const std::vector<ScalableEnemyPackRoll>& All();
     /// Reads the leaders afresh; throws a ContentError that names the file and line of a faulty row.
     static std::vector<ScalableEnemyPackRoll> Load();
+    /// By the group of a wave, how many follow its leader: the weights of one, two and three.
+    using FollowerWeights = std::array<std::array<int, 3>, NUM_GROUPS>;
+    static const FollowerWeights& Followers();
+    static FollowerWeights LoadFollowers();
     static const std::map<ScalableNPC, LocString> AllNames;
 
     /// Two to four `ScalableNPC` values for a band and a group, leader first; at most three with

@@ -89,7 +89,10 @@ void RequireLeaders(const ContentNode& list, const std::vector<ScalableEnemyPack
     }
 }
 
-const ContentCheck packTableCheck("enemy packs", [] { ScalableEnemyPackRolls::Load(); });
+const ContentCheck packTableCheck("enemy packs", [] {
+    ScalableEnemyPackRolls::Load();
+    ScalableEnemyPackRolls::LoadFollowers();
+});
 
 }  // namespace
 
@@ -100,13 +103,30 @@ const std::vector<ScalableEnemyPackRoll>& ScalableEnemyPackRolls::All() {
 
 std::vector<ScalableEnemyPackRoll> ScalableEnemyPackRolls::Load() {
     const ContentNode& file = Content::Load("tables", "enemy_packs");
-    file.AllowKeys({"companions", "leaders"});
+    file.AllowKeys({"followers", "companions", "leaders"});
     const CompanionLists lists = ReadCompanions(file.Require("companions"));
     std::vector<ScalableEnemyPackRoll> leaders;
     const ContentNode& list = file.Require("leaders");
     for (const ContentNode& node : list.Items()) leaders.push_back(ReadLeader(node, lists));
     RequireLeaders(list, leaders);
     return leaders;
+}
+
+const ScalableEnemyPackRolls::FollowerWeights& ScalableEnemyPackRolls::Followers() {
+    static const FollowerWeights weights = LoadFollowers();
+    return weights;
+}
+
+ScalableEnemyPackRolls::FollowerWeights ScalableEnemyPackRolls::LoadFollowers() {
+    const ContentNode& list = Content::Load("tables", "enemy_packs").Require("followers");
+    const auto weights = ReadAs<FollowerWeights>(list);
+    for (size_t group = 0; group < weights.size(); ++group) {
+        // The draw runs to one short of their sum.
+        const bool drawable = std::ranges::all_of(weights[group], [](int weight) { return weight >= 0; }) &&
+                              weights[group][0] + weights[group][1] + weights[group][2] >= 2;
+        if (!drawable) list.Items()[group].Fail("expected weights of 0 or more that add up to 2 or more");
+    }
+    return weights;
 }
 
 // clang-format off
