@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/named_enum.h"
+
 // Each enum indexes one list of the resource library; content/templates/kits/persistence.yaml keeps their
 // order.
 
@@ -76,9 +78,9 @@ enum class LibSpecialStrikeAnimation {
     NUM,
 };
 
-enum class LibSpecialAnimation { WarBlockAnimation1, WarBlockAnimation2, WarShortswordSuperstrike, NUM };
+NAMED_ENUM(LibSpecialAnimation, WarBlockAnimation1, WarBlockAnimation2, WarShortswordSuperstrike, NUM);
 
-enum class LibFinisherAnimation { Sword, Boomerang, Knife, Mace, Feet, NUM };
+NAMED_ENUM(LibFinisherAnimation, Sword, Boomerang, Knife, Mace, Feet, NUM);
 
 enum class LibSpecialObject { CrystalShard, NUM };
 

@@ -32,7 +32,7 @@ void CheckArmor(const ArmorSubtype& row) {
 }
 
 const ContentCheck equipmentCheck("equipment", [] {
-    for (const auto& [skin, rows] : WeaponsDatabase::All) std::ranges::for_each(rows, CheckWeapon);
+    for (const auto& [skin, rows] : WeaponsDatabase::All()) std::ranges::for_each(rows, CheckWeapon);
     for (const auto& [skin, rows] : ArmorDatabase::All) std::ranges::for_each(rows, CheckArmor);
     for (const ItemSubtype& row : ItemDatabase::All) {
         RequireIcon(row);

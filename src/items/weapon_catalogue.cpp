@@ -1,406 +1,133 @@
+// The rows of the weapon catalogue are content (tables/weapons.yaml), so that they can be tuned without a
+// build.
+
+#include <fmt/format.h>
+
+#include "core/table_rows.h"
+#include "engine/resources/content.h"
+#include "engine/resources/content_check.h"
 #include "items/weapons_database.h"
 #include "text/loc_mid.h"
 
 namespace {
 
-struct TierWindow {
-    int min;
-    int max;
-};
-
-constexpr TierWindow PREMADE_ONLY{-10, -5};
-constexpr TierWindow WOODEN{0, 5};
-constexpr TierWindow OLD{5, 10};
-constexpr TierWindow METAL{10, 15};
-constexpr TierWindow VERERA{15, 20};
-constexpr TierWindow ANCIENT{20, 25};
-constexpr TierWindow LEGENDARY{25, 30};
-
 /// How a kind of weapon handles, whatever it is made of.
 struct Handling {
-    CGMWeaponClass cgmClass;
-    float reach;
-    LibFinisherAnimation finisher;
-    float finisherSpeed;
+    CGMWeaponClass cgmClass = CGMWeaponClass::None;
+    float reach = 1;
+    LibFinisherAnimation finisher = LibFinisherAnimation::Sword;
+    float finisherSpeed = 1;
+    /// `NUM` keeps the family's own.
     LibSpecialAnimation superstrike = LibSpecialAnimation::NUM;
+
+    static void Describe(TypeInfo<Handling>& type) {
+        type.Fields(MEMBER(cgmClass), MEMBER(reach), MEMBER(finisher), MEMBER(finisherSpeed),
+                    MEMBER(superstrike));
+    }
 };
 
-using Class = CGMWeaponClass;
-using Finisher = LibFinisherAnimation;
+/// A row as the table writes it.
+struct WeaponRow {
+    std::string name;
+    LocMID text = LocMID::MM_Empty;
+    std::array<int, 2> tiers{};
+    std::string handling;
+    /// Never dropped in the Challenges mode.
+    bool storyOnly = false;
+    std::string icon;
+    std::string model;
+    std::array<std::array<int, 4>, NUM_ROLLED_WEAPON_ATTRIBUTES> ranges{};
 
-constexpr Handling SWORD{Class::Sword, 1, Finisher::Sword, 1};
-constexpr Handling SHORTSWORD{Class::ShortSword, 0.7f, Finisher::Knife, 1.6f,
-                              LibSpecialAnimation::WarShortswordSuperstrike};
-constexpr Handling LONGSWORD{Class::LongSword, 1.2f, Finisher::Sword, 1};
-constexpr Handling AXE{Class::Axe, 1, Finisher::Mace, 1.1f};
-constexpr Handling MACE{Class::Mace, 0.8f, Finisher::Mace, 1.3f};
-constexpr Handling BOOMERANG{Class::Boomerang, 1, Finisher::Boomerang, 1};
-constexpr Handling SABER{Class::Saber, 1, Finisher::Boomerang, 1};
-constexpr Handling KNIFE{Class::Knife, 0.7f, Finisher::Knife, 1.6f};
-constexpr Handling DAGGER{Class::Dagger, 0.7f, Finisher::Knife, 1.6f};
-constexpr Handling STAFF{Class::Staff, 1, Finisher::Feet, 0.8f};
-constexpr Handling SHORT_WAND{Class::Wand, 0.8f, Finisher::Feet, 0.8f};
-constexpr Handling WAND{Class::Wand, 1, Finisher::Feet, 0.8f};
-constexpr Handling BOOK{Class::Book, 1, Finisher::Feet, 0.8f};
-constexpr Handling SHORTBOW{Class::Shortbow, 1, Finisher::Feet, 1};
-constexpr Handling LONGBOW{Class::Longbow, 1, Finisher::Feet, 1};
-constexpr Handling WOODEN_BLADEBOW{Class::Bladebow, 1, Finisher::Knife, 1.25f};
-constexpr Handling BLADEBOW{Class::Bladebow, 1, Finisher::Boomerang, 1.25f};
+    static void Describe(TypeInfo<WeaponRow>& type) {
+        type.Fields(MEMBER(name), MEMBER(text), MEMBER(tiers), MEMBER(handling), MEMBER(storyOnly),
+                    MEMBER(icon), MEMBER(model), MEMBER(ranges));
+    }
+};
 
-/// Keeps a row out of the Challenges mode's loot.
-constexpr Handling StoryOnly(Handling handling) {
-    handling.cgmClass = Class::None;
-    return handling;
+/// How far a class of weapon departs from the Challenges mode's standard stats.
+struct Factors {
+    float damage = 1;
+    float superstrike = 1;
+    float barrierPiercing = 1;
+    float armourPiercing = 1;
+    float finisher = 1;
+    float jumpStrike = 1;
+    float critChance = 1;
+
+    static void Describe(TypeInfo<Factors>& type) {
+        type.Fields(MEMBER(damage), MEMBER(superstrike), MEMBER(barrierPiercing), MEMBER(armourPiercing),
+                    MEMBER(finisher), MEMBER(jumpStrike), MEMBER(critChance));
+    }
+};
+
+using Handlings = std::map<std::string, Handling, std::less<>>;
+
+Handlings ReadHandlings(const ContentNode& list) {
+    Handlings handlings;
+    for (const ContentNode& entry : list.Entries()) {
+        handlings[entry.Key()] = ReadRow<Handling>(entry, {"cgmClass", "reach", "finisher", "finisherSpeed"});
+    }
+    return handlings;
 }
 
-WeaponSubtype Row(const char* name, LocMID nameID, TierWindow tiers, Handling handling, const char* icon,
-                  const char* model, const RollAttr (&ranges)[NUM_ROLLED_WEAPON_ATTRIBUTES]) {
-    return {{tiers.min, tiers.max, icon, model, name, nameID},
+WeaponSubtype ReadSubtype(const ContentNode& node, const Handlings& handlings) {
+    const WeaponRow row =
+        ReadRow<WeaponRow>(node, {"name", "text", "tiers", "handling", "icon", "model", "ranges"});
+    const auto found = handlings.find(row.handling);
+    if (found == handlings.end())
+        node["handling"].Fail("expected one of the handlings at the top of the file");
+    const Handling& handling = found->second;
+
+    WeaponRollableParamsSetup setup;
+    for (size_t i = 0; i < row.ranges.size(); ++i) setup.Roll[i].Values = row.ranges[i];
+    return {{row.tiers[0], row.tiers[1], row.icon, row.model, row.name, row.text},
             {},
-            {std::to_array(ranges)},
+            setup,
             std::make_shared<WeaponUnrollableParams>(handling.reach, 1.0f),
             handling.finisher,
             handling.finisherSpeed,
-            handling.cgmClass,
+            row.storyOnly ? CGMWeaponClass::None : handling.cgmClass,
             handling.superstrike};
 }
 
-using enum LocMID;
+const ContentCheck weaponTableCheck("weapon catalogue", [] {
+    WeaponsDatabase::Load();
+    WeaponsDatabase::LoadCGM();
+});
 
 }  // namespace
 
-// Saves name a weapon by its family and its position here, so new rows go at the end of a family.
-// The eight ranges of a row:  damage,          superstrike,  attack speed,  barrier piercing,
-//                             armour piercing, finisher,     jump strike,   critical chance.
-// clang-format off
-const std::map<WeaponSkin, std::vector<WeaponSubtype>> WeaponsDatabase::All = {
-    {WeaponSkin::Sword, {
-        Row("Rusty Sword", MM_UI_Wpn_RustySword, WOODEN, SWORD,
-            "stdSwordWpnIco", "stdhilt;stdblade;none;none",
-            {{5, 8, 12, 15},       {35, 45, 55, 65},     {75, 80, 85, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {20, 28, 32, 40},     {10, 12, 16, 20},     {0, 1, 2, 5}}),
-        Row("Nail Board", MM_UI_Wpn_NailBoard, WOODEN, StoryOnly(SWORD),
-            "nailBoardWpnIco", "none;nailboard;none;none",
-            {{7, 9, 11, 15},       {40, 45, 55, 60},     {85, 86, 88, 92},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {15, 20, 25, 35},     {6, 9, 11, 17},       {2, 3, 4, 8}}),
-        Row("Wooden Plank", MM_UI_Wpn_WoodenPlank, PREMADE_ONLY, StoryOnly(SWORD),
-            "woodenPlankWpnIco", "none;woodplank;none;none",
-            {{0, 1, 2, 3},         {2, 3, 4, 5},         {5, 6, 7, 8},         {5, 6, 7, 8},
-             {5, 6, 7, 8},         {2, 3, 4, 5},         {2, 3, 4, 5},         {0, 1, 2, 3}}),
-        Row("Old Sword", MM_UI_Wpn_OldSword, OLD, SWORD,
-            "oldSwordWpnIco", "oldhilt;oldblade;none;none",
-            {{12, 14, 17, 23},     {48, 55, 59, 65},     {80, 85, 90, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {25, 30, 35, 45},     {12, 15, 17, 23},     {0, 1, 2, 5}}),
-        Row("Old Shortsword", MM_UI_Wpn_OldShortSword, OLD, SHORTSWORD,
-            "oldShortswordWpnIco", "oldhilt;oldshortblade;none;none",
-            {{10, 10, 14, 18},     {55, 58, 62, 75},     {90, 95, 100, 110},   {10, 15, 20, 25},
-             {10, 15, 20, 25},     {25, 30, 35, 45},     {12, 15, 17, 23},     {0, 1, 2, 5}}),
-        Row("Metal Sword", MM_UI_Wpn_MetalSword, METAL, SWORD,
-            "metalSwordWpnIco", "metalhilt;metalblade;none;none",
-            {{15, 18, 22, 25},     {65, 70, 75, 85},     {80, 85, 90, 95},     {20, 25, 30, 40},
-             {20, 25, 30, 40},     {30, 35, 40, 50},     {17, 18, 20, 27},     {0, 1, 2, 5}}),
-        Row("Verera Sword", MM_UI_Wpn_VereraSword, VERERA, SWORD,
-            "vereraSwordWpnIco", "vererahilt;vererablade;none;none",
-            {{20, 23, 26, 30},     {70, 75, 85, 95},     {80, 85, 90, 95},     {33, 40, 45, 55},
-             {40, 45, 50, 60},     {35, 40, 45, 55},     {20, 22, 24, 30},     {0, 1, 2, 5}}),
-        Row("Verera Shortsword", MM_UI_Wpn_VereraShortSword, VERERA, SHORTSWORD,
-            "vereraShortswordWpnIco", "vererahilt;vererashortblade;none;none",
-            {{17, 20, 23, 27},     {80, 85, 95, 105},    {90, 95, 100, 110},   {33, 40, 45, 55},
-             {40, 45, 50, 60},     {35, 40, 45, 55},     {20, 22, 24, 30},     {0, 1, 2, 5}}),
-        Row("Verera Longsword", MM_UI_Wpn_VereraLongSword, VERERA, LONGSWORD,
-            "ebonySwordWpnIco", "eberenhilt;eberenblade;none;none",
-            {{27, 30, 33, 40},     {70, 75, 85, 95},     {70, 72, 74, 80},     {33, 40, 45, 55},
-             {40, 45, 50, 60},     {35, 40, 45, 55},     {28, 32, 35, 45},     {5, 7, 10, 15}}),
-        Row("Ancient Sword", MM_UI_Wpn_AncientSword, ANCIENT, SWORD,
-            "ancientSwordWpnIco", "ancienthilt;ancientblade;none;none",
-            {{23, 26, 29, 35},     {90, 95, 100, 110},   {80, 85, 90, 95},     {45, 50, 55, 65},
-             {25, 30, 35, 45},     {45, 47, 50, 60},     {23, 25, 27, 31},     {0, 1, 2, 5}}),
-        Row("Ancient Longsword", MM_UI_Wpn_AncientLongSword, ANCIENT, LONGSWORD,
-            "ancientLongswordWpnIco", "ancientlonghilt;ancientlongblade;none;none",
-            {{33, 37, 42, 50},     {90, 95, 100, 110},   {70, 72, 74, 80},     {45, 50, 55, 65},
-             {45, 50, 55, 65},     {45, 47, 50, 60},     {33, 37, 41, 50},     {6, 8, 12, 18}}),
-        Row("Legendary Sword", MM_UI_Wpn_LegendarySword, LEGENDARY, SWORD,
-            "dozadiruzuzSwordWpnIco", "legendaryhilt;legendaryblade;none;none",
-            {{26, 29, 33, 38},     {110, 120, 140, 150}, {80, 85, 90, 95},     {80, 90, 100, 110},
-             {70, 75, 80, 90},     {55, 57, 63, 70},     {26, 28, 30, 33},     {0, 1, 2, 5}}),
-        Row("Legendary Shortsword", MM_UI_Wpn_LegendaryShortSword, LEGENDARY, SHORTSWORD,
-            "legendaryShortswordWpnIco", "legendaryhilt;legendaryshortblade;none;none",
-            {{23, 26, 29, 34},     {120, 130, 142, 150}, {90, 95, 100, 110},   {80, 90, 100, 110},
-             {70, 75, 80, 90},     {55, 57, 63, 70},     {26, 28, 30, 34},     {0, 1, 2, 5}}),
-        Row("(unknown)", MM_Empty, PREMADE_ONLY, StoryOnly(SWORD),
-            "dozadiruzuzWarSwordIco", "none;dozadiruzuzWarSword;none;none",
-            {{0, 1, 2, 3},         {2, 3, 4, 5},         {5, 6, 7, 8},         {5, 6, 7, 8},
-             {5, 6, 7, 8},         {2, 3, 4, 5},         {2, 3, 4, 5},         {0, 1, 2, 3}}),
-    }},
-    {WeaponSkin::Axe, {
-        Row("Old Axe", MM_UI_Wpn_OldAxe, OLD, AXE,
-            "oldAxeWpnIco", "none;oldaxe;none;none",
-            {{12, 14, 17, 21},     {48, 55, 59, 65},     {70, 75, 80, 85},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {40, 48, 55, 65},     {12, 15, 17, 23},     {0, 1, 2, 5}}),
-        Row("Metal Axe", MM_UI_Wpn_MetalAxe, METAL, AXE,
-            "metalAxeWpnIco", "none;metalaxe;none;none",
-            {{16, 18, 21, 24},     {65, 70, 75, 85},     {70, 75, 80, 85},     {20, 25, 30, 40},
-             {20, 25, 30, 40},     {52, 62, 72, 85},     {17, 18, 20, 27},     {0, 1, 2, 5}}),
-        Row("Verera Axe", MM_UI_Wpn_VereraAxe, VERERA, AXE,
-            "vereraAxeWpnIco", "none;vereraaxe;none;none",
-            {{20, 22, 24, 27},     {70, 75, 85, 95},     {70, 75, 80, 85},     {35, 40, 45, 55},
-             {40, 45, 50, 55},     {65, 80, 90, 105},    {19, 22, 25, 30},     {0, 1, 2, 5}}),
-        Row("Ancient Axe", MM_UI_Wpn_AncientAxe, ANCIENT, AXE,
-            "ancientAxeWpnIco", "none;axe2blade;none;none",
-            {{24, 26, 29, 33},     {90, 95, 100, 110},   {70, 75, 80, 85},     {45, 50, 55, 65},
-             {45, 50, 55, 65},     {80, 92, 105, 120},   {23, 25, 27, 30},     {0, 1, 2, 5}}),
-        Row("Legendary Axe", MM_UI_Wpn_LegendaryAxe, LEGENDARY, AXE,
-            "legendaryAxeWpnIco", "none;legendaryaxe;none;none",
-            {{26, 29, 32, 36},     {110, 120, 140, 150}, {80, 85, 90, 95},     {80, 90, 100, 110},
-             {70, 75, 80, 90},     {100, 112, 125, 140}, {26, 28, 30, 34},     {0, 1, 2, 5}}),
-    }},
-    {WeaponSkin::Mace, {
-        Row("Metal Mace", MM_UI_Wpn_MetalMace, METAL, MACE,
-            "metalMaceWpnIco", "none;metalmace;none;none",
-            {{15, 17, 20, 25},     {65, 70, 75, 85},     {80, 85, 86, 90},     {20, 25, 30, 40},
-             {55, 62, 70, 80},     {30, 35, 40, 50},     {18, 20, 22, 28},     {0, 1, 2, 5}}),
-        Row("Verera Mace", MM_UI_Wpn_VereraMace, VERERA, MACE,
-            "vereraMaceWpnIco", "none;vereramace;none;none",
-            {{20, 22, 24, 30},     {70, 75, 85, 95},     {80, 85, 86, 90},     {35, 39, 45, 55},
-             {80, 90, 100, 110},   {35, 40, 45, 55},     {23, 25, 27, 33},     {0, 1, 2, 5}}),
-        Row("Legendary Mace", MM_UI_Wpn_LegendaryMace, LEGENDARY, MACE,
-            "legendaryMaceWpnIco", "none;legendarymace;none;none",
-            {{26, 28, 31, 38},     {110, 120, 140, 150}, {80, 85, 86, 90},     {75, 82, 90, 100},
-             {120, 132, 145, 160}, {55, 57, 63, 70},     {29, 31, 34, 40},     {0, 1, 2, 5}}),
-    }},
-    {WeaponSkin::Boomerang, {
-        Row("Training Boomerang", MM_UI_Wpn_TrainingBoomerang, PREMADE_ONLY, StoryOnly(BOOMERANG),
-            "trainingBoomerangWpnIco", "none;trainingboomerang;none;none",
-            {{0, 1, 2, 3},         {2, 3, 4, 5},         {5, 6, 7, 8},         {5, 6, 7, 8},
-             {5, 6, 7, 8},         {2, 3, 4, 5},         {2, 3, 4, 5},         {0, 1, 2, 3}}),
-        Row("Wooden Boomerang", MM_UI_Wpn_WoodenBoomerang, WOODEN, BOOMERANG,
-            "woodenBoomerangWpnIco", "none;woodenboomerang;none;none",
-            {{5, 8, 12, 15},       {35, 45, 55, 65},     {75, 80, 85, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {20, 28, 32, 40},     {10, 12, 16, 20},     {0, 1, 2, 5}}),
-        Row("Old Boomerang", MM_UI_Wpn_OldBoomerang, OLD, BOOMERANG,
-            "oldBoomerangWpnIco", "none;oldboomerang;none;none",
-            {{12, 14, 17, 23},     {48, 55, 59, 65},     {80, 85, 90, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {25, 30, 35, 45},     {12, 15, 17, 23},     {0, 1, 2, 5}}),
-        Row("Metal Boomerang", MM_UI_Wpn_MetalBoomerang, METAL, BOOMERANG,
-            "metalBoomerangWpnIco", "none;metalboomerang;none;none",
-            {{15, 18, 22, 25},     {65, 70, 75, 85},     {80, 85, 90, 95},     {20, 25, 30, 40},
-             {20, 25, 30, 40},     {30, 35, 40, 50},     {17, 18, 20, 27},     {0, 1, 2, 5}}),
-        Row("Verera Boomerang", MM_UI_Wpn_VereraBoomerang, VERERA, BOOMERANG,
-            "vereraBoomerangWpnIco", "none;vereraboomerang;none;none",
-            {{20, 23, 26, 30},     {70, 75, 85, 95},     {80, 85, 90, 95},     {33, 40, 45, 55},
-             {40, 45, 50, 60},     {35, 40, 45, 55},     {19, 22, 25, 30},     {0, 1, 2, 5}}),
-        Row("Ancient Boomerang", MM_UI_Wpn_AncientBoomerang, ANCIENT, BOOMERANG,
-            "ancientBoomerangWpnIco", "none;ancientboomerang;none;none",
-            {{23, 26, 29, 35},     {90, 95, 100, 110},   {80, 85, 90, 95},     {45, 50, 55, 65},
-             {45, 60, 55, 65},     {45, 47, 50, 60},     {23, 25, 27, 30},     {0, 1, 2, 5}}),
-        Row("Legendary Boomerang", MM_UI_Wpn_LegendaryBoomerang, LEGENDARY, BOOMERANG,
-            "legendaryBoomerangWpnIco", "none;legendaryboomerang;none;none",
-            {{26, 29, 33, 38},     {110, 120, 140, 150}, {80, 85, 90, 95},     {80, 90, 100, 110},
-             {70, 75, 80, 90},     {55, 57, 63, 70},     {26, 28, 30, 34},     {0, 1, 2, 5}}),
-        Row("(none)", MM_Empty, PREMADE_ONLY, StoryOnly(BOOMERANG),
-            "dozadiruzuzRogBoomerangIco", "none;dozadiruzuzRogBoomerang;none;none",
-            {{26, 29, 33, 38},     {110, 120, 140, 150}, {80, 85, 90, 95},     {80, 90, 100, 110},
-             {70, 75, 80, 90},     {55, 57, 63, 70},     {26, 28, 30, 34},     {0, 1, 2, 5}}),
-    }},
-    {WeaponSkin::Saber, {
-        Row("Metal Saber", MM_UI_Wpn_MetalSaber, METAL, SABER,
-            "metalSaberWpnIco", "none;metalsaber;none;none",
-            {{15, 18, 22, 25},     {65, 70, 75, 85},     {80, 85, 90, 95},     {38, 44, 52, 62},
-             {12, 16, 20, 28},     {42, 47, 52, 62},     {20, 23, 26, 31},     {0, 1, 2, 5}}),
-        Row("Verera Saber", MM_UI_Wpn_VereraSaber, VERERA, SABER,
-            "vereraSaberWpnIco", "none;vererasaber;none;none",
-            {{20, 23, 26, 30},     {70, 75, 85, 95},     {80, 85, 90, 95},     {55, 60, 75, 85},
-             {20, 25, 30, 40},     {55, 60, 65, 75},     {25, 28, 32, 37},     {0, 1, 2, 5}}),
-        Row("Ancient Saber", MM_UI_Wpn_AncientSaber, ANCIENT, SABER,
-            "ancientSaberWpnIco", "none;ancientsaber;none;none",
-            {{23, 26, 29, 35},     {90, 95, 100, 110},   {80, 85, 90, 95},     {72, 80, 90, 102},
-             {30, 35, 40, 50},     {65, 70, 76, 86},     {29, 32, 36, 42},     {0, 1, 2, 5}}),
-        Row("Legendary Saber", MM_UI_Wpn_LegendarySaber, LEGENDARY, SABER,
-            "legendarySaberWpnIco", "none;legendarysaber;none;none",
-            {{26, 29, 33, 38},     {110, 120, 140, 150}, {80, 85, 90, 95},     {105, 115, 127, 140},
-             {50, 55, 62, 72},     {78, 84, 90, 100},    {33, 37, 41, 47},     {0, 1, 2, 5}}),
-    }},
-    {WeaponSkin::Knife, {
-        Row("Rusty Knife", MM_UI_Wpn_RustyKnife, WOODEN, KNIFE,
-            "rustyKnifeWpnIco", "none;rustyknife;none;none",
-            {{5, 7, 10, 13},       {35, 45, 55, 65},     {75, 80, 85, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {24, 30, 35, 43},     {11, 14, 17, 22},     {0, 1, 2, 5}}),
-        Row("Old Dagger", MM_UI_Wpn_OldDagger, OLD, DAGGER,
-            "oldDaggerWpnIco", "none;olddagger;none;none",
-            {{9, 11, 13, 17},      {50, 55, 60, 68},     {90, 95, 100, 110},   {10, 15, 20, 25},
-             {10, 15, 20, 25},     {28, 33, 38, 48},     {14, 17, 20, 27},     {4, 6, 8, 10}}),
-        Row("Old Dirk", MM_UI_Wpn_OldKnife, OLD, KNIFE,
-            "oldDirkWpnIco", "none;olddirk;none;none",
-            {{10, 12, 15, 19},     {52, 58, 64, 72},     {90, 95, 100, 110},   {10, 15, 20, 25},
-             {10, 15, 20, 25},     {33, 38, 43, 52},     {16, 19, 22, 29},     {0, 1, 2, 5}}),
-        Row("Metal Dagger", MM_UI_Wpn_MetalDagger, METAL, DAGGER,
-            "metalDaggerWpnIco", "none;metaldagger;none;none",
-            {{12, 15, 17, 22},     {65, 68, 72, 85},     {90, 95, 100, 110},   {50, 55, 60, 65},
-             {50, 55, 60, 65},     {35, 40, 45, 55},     {18, 22, 25, 35},     {4, 6, 8, 10}}),
-        Row("Verera Dirk", MM_UI_Wpn_VereraDirk, VERERA, KNIFE,
-            "vereraDirkWpnIco", "none;vereradirk;none;none",
-            {{17, 20, 23, 27},     {75, 85, 95, 105},    {90, 95, 100, 110},   {55, 60, 65, 70},
-             {55, 60, 65, 70},     {55, 60, 65, 75},     {28, 32, 35, 45},     {0, 1, 2, 5}}),
-        Row("Ancient Dagger", MM_UI_Wpn_AncientDagger, ANCIENT, DAGGER,
-            "ancientDaggerWpnIco", "none;ancientdagger;none;none",
-            {{19, 22, 24, 29},     {90, 95, 102, 115},   {90, 95, 100, 110},   {62, 68, 74, 82},
-             {62, 68, 74, 82},     {55, 60, 66, 76},     {28, 32, 36, 45},     {4, 6, 8, 10}}),
-        Row("Ancient Dirk", MM_UI_Wpn_AncientDirk, ANCIENT, KNIFE,
-            "ancientDirkWpnIco", "none;ancientdirk;none;none",
-            {{20, 23, 26, 31},     {95, 103, 112, 122},  {90, 95, 100, 110},   {62, 68, 74, 82},
-             {62, 68, 74, 82},     {65, 70, 76, 86},     {32, 36, 39, 48},     {0, 1, 2, 5}}),
-        Row("Legendary Dagger", MM_UI_Wpn_LegendaryDagger, LEGENDARY, DAGGER,
-            "legendaryDaggerWpnIco", "none;legendarydagger;none;none",
-            {{22, 25, 28, 33},     {110, 120, 140, 150}, {90, 95, 100, 110},   {85, 92, 100, 112},
-             {85, 92, 100, 112},   {70, 76, 82, 92},     {34, 38, 42, 50},     {4, 6, 8, 10}}),
-    }},
-    {WeaponSkin::Staff, {
-        Row("Old Staff", MM_UI_Wpn_OldStaff, WOODEN, StoryOnly(STAFF),
-            "oldStaffWpnIco", "none;oldstaff;none;none",
-            {{5, 8, 12, 15},       {26, 30, 35, 42},     {60, 64, 68, 75},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {5, 7, 9, 12},        {12, 15, 18, 22},     {0, 1, 2, 5}}),
-        Row("Wood Staff", MM_UI_Wpn_WoodStaff, OLD, STAFF,
-            "woodStaffWpnIco", "none;woodstaff;none;none",
-            {{12, 14, 17, 23},     {35, 39, 44, 50},     {60, 64, 68, 75},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {8, 10, 12, 14},      {17, 20, 23, 28},     {0, 1, 2, 5}}),
-        Row("Metal Staff", MM_UI_Wpn_MetalStaff, METAL, STAFF,
-            "metalStaffWpnIco", "none;metalstaff;none;none",
-            {{15, 18, 22, 25},     {44, 48, 54, 61},     {60, 64, 68, 75},     {20, 25, 30, 40},
-             {20, 25, 30, 40},     {10, 12, 14, 16},     {22, 26, 29, 36},     {0, 1, 2, 5}}),
-        Row("Verera Staff", MM_UI_Wpn_VereraStaff, VERERA, STAFF,
-            "vereraStaffWpnIco", "none;vererastaff;none;none",
-            {{20, 23, 26, 30},     {53, 57, 64, 72},     {60, 64, 68, 75},     {33, 40, 45, 55},
-             {40, 45, 50, 60},     {12, 14, 16, 19},     {28, 32, 35, 45},     {0, 1, 2, 5}}),
-        Row("Ancient Staff", MM_UI_Wpn_AncientStaff, ANCIENT, STAFF,
-            "ancientStaffWpnIco", "none;ancientstaff;none;none",
-            {{23, 26, 29, 35},     {66, 71, 78, 87},     {60, 64, 68, 75},     {45, 50, 55, 65},
-             {45, 50, 55, 65},     {15, 17, 19, 22},     {32, 36, 40, 47},     {0, 1, 2, 5}}),
-        Row("Legendary Staff", MM_UI_Wpn_LegendaryStaff, LEGENDARY, STAFF,
-            "legendaryStaffWpnIco", "none;legendarystaff;none;none",
-            {{26, 29, 33, 38},     {84, 90, 99, 110},    {60, 64, 68, 75},     {80, 90, 100, 110},
-             {70, 75, 80, 90},     {18, 20, 22, 25},     {37, 41, 45, 50},     {0, 1, 2, 5}}),
-        Row("(none)", MM_UI_Wpn_LegendaryStaff, PREMADE_ONLY, StoryOnly(STAFF),
-            "dozadiruzuzMagStaffIco", "none;dozadiruzuzMagStaff;none;none",
-            {{26, 29, 33, 38},     {84, 90, 99, 110},    {60, 64, 68, 75},     {80, 90, 100, 110},
-             {70, 75, 80, 90},     {18, 20, 22, 25},     {37, 41, 45, 50},     {0, 1, 2, 5}}),
-    }},
-    {WeaponSkin::Wand, {
-        Row("Wooden Wand", MM_UI_Wpn_WoodenWand, OLD, SHORT_WAND,
-            "woodenWandWpnIco", "none;woodenwand;none;none",
-            {{12, 14, 17, 23},     {35, 39, 44, 50},     {70, 75, 80, 85},     {50, 55, 60, 80},
-             {10, 15, 20, 25},     {8, 10, 12, 14},      {17, 20, 23, 28},     {3, 5, 7, 10}}),
-        Row("Verera Wand", MM_UI_Wpn_VereraWand, VERERA, WAND,
-            "vereraWandWpnIco", "none;vererawand;none;none",
-            {{20, 23, 26, 30},     {53, 57, 64, 72},     {70, 75, 80, 85},     {50, 55, 60, 80},
-             {40, 45, 50, 60},     {12, 14, 16, 19},     {28, 32, 35, 45},     {3, 5, 7, 10}}),
-        Row("Ancient Wand", MM_UI_Wpn_AncientWand, ANCIENT, WAND,
-            "ancientWandWpnIco", "none;ancientwand;none;none",
-            {{23, 26, 29, 35},     {66, 71, 78, 87},     {70, 75, 80, 85},     {65, 72, 80, 95},
-             {45, 50, 55, 65},     {15, 17, 19, 22},     {32, 36, 40, 47},     {3, 5, 7, 10}}),
-        Row("Legendary Wand", MM_UI_Wpn_LegendaryWand, LEGENDARY, WAND,
-            "legendaryWandWpnIco", "none;legendarywand;none;none",
-            {{26, 29, 33, 38},     {84, 90, 99, 110},    {70, 75, 80, 85},     {95, 105, 115, 130},
-             {70, 75, 80, 90},     {18, 20, 22, 25},     {37, 41, 45, 50},     {3, 5, 7, 10}}),
-    }},
-    {WeaponSkin::Book, {
-        Row("Amulet and Spellbook I", MM_UI_Wpn_AmuletAndSpellbookI, METAL, BOOK,
-            "bookGreyWpnIco", "none;spellbook;none;none",
-            {{15, 18, 22, 25},     {44, 48, 54, 61},     {60, 62, 64, 66},     {20, 25, 30, 40},
-             {20, 25, 30, 40},     {10, 12, 14, 16},     {22, 26, 29, 36},     {0, 1, 2, 5}}),
-        Row("Amulet and Spellbook II", MM_UI_Wpn_AmuletAndSpellbookII, VERERA, BOOK,
-            "bookBlueWpnIco", "none;spellbookblue;none;none",
-            {{20, 23, 26, 30},     {53, 57, 64, 72},     {60, 62, 64, 66},     {40, 45, 50, 60},
-             {40, 45, 50, 60},     {12, 14, 16, 19},     {28, 32, 35, 45},     {3, 5, 7, 10}}),
-        Row("Amulet and Spellbook III", MM_UI_Wpn_AmuletAndSpellbookIII, ANCIENT, BOOK,
-            "bookGreenWpnIco", "none;spellbookgreen;none;none",
-            {{23, 26, 29, 35},     {66, 71, 78, 87},     {60, 62, 64, 66},     {50, 55, 60, 70},
-             {45, 50, 55, 65},     {15, 17, 19, 22},     {32, 36, 40, 47},     {3, 5, 7, 10}}),
-        Row("Amulet and Spellbook IV", MM_UI_Wpn_AmuletAndSpellbookIV, LEGENDARY, BOOK,
-            "bookRedWpnIco", "none;spellbookred;none;none",
-            {{26, 29, 33, 38},     {84, 90, 99, 110},    {60, 62, 64, 66},     {80, 90, 100, 110},
-             {70, 75, 80, 90},     {18, 20, 22, 25},     {37, 41, 45, 50},     {3, 5, 7, 10}}),
-    }},
-    {WeaponSkin::Shortbow, {
-        Row("Wooden Shortbow", MM_UI_Wpn_WoodenShortbow, WOODEN, StoryOnly(SHORTBOW),
-            "woodenBowWpnIco", "woodenbow;none;none;none",
-            {{5, 8, 12, 15},       {14, 16, 18, 21},     {75, 80, 85, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {10, 14, 18, 24},     {10, 12, 16, 20},     {0, 1, 2, 5}}),
-        Row("Old Shortbow", MM_UI_Wpn_OldShortbow, OLD, SHORTBOW,
-            "oldBowWpnIco", "oldbow;none;none;none",
-            {{12, 14, 17, 23},     {18, 20, 22, 26},     {80, 85, 90, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {15, 19, 23, 29},     {12, 15, 17, 23},     {0, 1, 2, 5}}),
-        Row("Metal Shortbow", MM_UI_Wpn_MetalShortbow, METAL, SHORTBOW,
-            "metalBowWpnIco", "metalbow;none;none;none",
-            {{15, 18, 22, 25},     {21, 24, 26, 30},     {80, 85, 90, 95},     {20, 25, 30, 40},
-             {20, 25, 30, 40},     {20, 24, 29, 35},     {17, 18, 20, 27},     {0, 1, 2, 5}}),
-        Row("Verera Shortbow", MM_UI_Wpn_VereraShortbow, VERERA, SHORTBOW,
-            "vereraBowWpnIco", "vererabow;none;none;none",
-            {{20, 23, 26, 30},     {25, 28, 30, 35},     {80, 85, 90, 95},     {33, 40, 45, 55},
-             {40, 45, 50, 60},     {25, 30, 35, 42},     {19, 22, 25, 30},     {0, 1, 2, 5}}),
-        Row("Ancient Shortbow", MM_UI_Wpn_AncientShortbow, ANCIENT, SHORTBOW,
-            "ancientBowWpnIco", "ancientbow;none;none;none",
-            {{23, 26, 29, 35},     {31, 34, 37, 42},     {80, 85, 90, 95},     {45, 50, 55, 65},
-             {45, 60, 55, 65},     {31, 36, 41, 48},     {23, 25, 27, 30},     {0, 1, 2, 5}}),
-        Row("Legendary Shortbow", MM_UI_Wpn_LegendaryShortbow, LEGENDARY, SHORTBOW,
-            "legendaryBowWpnIco", "legendarybow;none;none;none",
-            {{26, 29, 33, 38},     {39, 42, 46, 52},     {80, 85, 90, 95},     {75, 85, 90, 100},
-             {75, 85, 90, 100},    {39, 44, 50, 58},     {26, 28, 30, 34},     {0, 1, 2, 5}}),
-    }},
-    {WeaponSkin::Longbow, {
-        Row("Wooden Longbow", MM_UI_Wpn_WoodenLongbow, WOODEN, StoryOnly(LONGBOW),
-            "woodenLongbowWpnIco", "woodenlongbow;none;none;none",
-            {{5, 8, 12, 15},       {19, 22, 25, 29},     {70, 75, 80, 85},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {10, 14, 18, 24},     {10, 12, 16, 20},     {5, 7, 9, 15}}),
-        Row("Old Longbow", MM_UI_Wpn_OldLongbow, OLD, LONGBOW,
-            "oldLongbowWpnIco", "oldlongbow;none;none;none",
-            {{12, 14, 17, 23},     {25, 28, 31, 35},     {70, 75, 80, 85},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {15, 19, 23, 29},     {12, 15, 17, 23},     {5, 7, 9, 15}}),
-        Row("Metal Longbow", MM_UI_Wpn_MetalLongbow, METAL, LONGBOW,
-            "metalLongbowWpnIco", "metallongbow;none;none;none",
-            {{15, 18, 22, 25},     {30, 33, 36, 41},     {70, 75, 80, 85},     {20, 25, 30, 40},
-             {20, 25, 30, 40},     {20, 24, 29, 35},     {17, 18, 20, 27},     {5, 7, 9, 15}}),
-        Row("Verera Longbow", MM_UI_Wpn_VereraLongbow, VERERA, LONGBOW,
-            "vereraLongbowWpnIco", "vereralongbow;none;none;none",
-            {{20, 23, 26, 30},     {35, 39, 42, 48},     {70, 75, 80, 85},     {33, 40, 45, 55},
-             {40, 45, 50, 60},     {25, 30, 35, 42},     {19, 22, 25, 30},     {5, 7, 9, 15}}),
-        Row("Ancient Longbow", MM_UI_Wpn_AncientLongbow, ANCIENT, LONGBOW,
-            "ancientLongbowWpnIco", "ancientlongbow;none;none;none",
-            {{23, 26, 29, 35},     {43, 47, 51, 58},     {70, 75, 80, 85},     {45, 50, 55, 65},
-             {45, 60, 55, 65},     {31, 36, 41, 48},     {23, 25, 27, 30},     {5, 7, 9, 15}}),
-        Row("Legendary Longbow", MM_UI_Wpn_LegendaryLongbow, LEGENDARY, LONGBOW,
-            "legendaryLongbowWpnIco", "legendarylongbow;none;none;none",
-            {{26, 29, 33, 38},     {54, 59, 64, 72},     {70, 75, 80, 85},     {75, 85, 90, 100},
-             {75, 85, 90, 100},    {39, 44, 50, 58},     {26, 28, 30, 34},     {5, 7, 9, 15}}),
-    }},
-    {WeaponSkin::Bladebow, {
-        Row("Wooden Bladebow", MM_UI_Wpn_WoodenBladebow, WOODEN, StoryOnly(WOODEN_BLADEBOW),
-            "woodenBladebowWpnIco", "woodenbladebow;none;none;none",
-            {{5, 8, 12, 15},       {13, 15, 17, 20},     {75, 80, 85, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {20, 28, 32, 40},     {10, 12, 16, 20},     {0, 1, 2, 5}}),
-        Row("Old Bladebow", MM_UI_Wpn_OldBladebow, OLD, BLADEBOW,
-            "oldBladebowWpnIco", "oldbladebow;none;none;none",
-            {{12, 14, 17, 23},     {16, 18, 20, 24},     {80, 85, 90, 95},     {10, 15, 20, 25},
-             {10, 15, 20, 25},     {25, 30, 35, 45},     {12, 15, 17, 23},     {0, 1, 2, 5}}),
-        Row("Metal Bladebow", MM_UI_Wpn_MetalBladebow, METAL, BLADEBOW,
-            "metalBladebowWpnIco", "metalbladebow;none;none;none",
-            {{15, 18, 22, 25},     {19, 22, 24, 28},     {80, 85, 90, 95},     {20, 25, 30, 40},
-             {20, 25, 30, 40},     {30, 35, 40, 50},     {17, 18, 20, 27},     {0, 1, 2, 5}}),
-        Row("Verera Bladebow", MM_UI_Wpn_VereraBladebow, VERERA, BLADEBOW,
-            "vereraBladebowWpnIco", "vererabladebow;none;none;none",
-            {{20, 23, 26, 30},     {23, 26, 28, 33},     {80, 85, 90, 95},     {33, 40, 45, 55},
-             {40, 45, 50, 60},     {35, 40, 45, 55},     {19, 22, 25, 30},     {0, 1, 2, 5}}),
-        Row("Ancient Bladebow", MM_UI_Wpn_AncientBladebow, ANCIENT, BLADEBOW,
-            "ancientBladebowWpnIco", "ancientbladebow;none;none;none",
-            {{20, 23, 26, 30},     {29, 32, 34, 39},     {80, 85, 90, 95},     {45, 50, 55, 65},
-             {45, 60, 55, 65},     {45, 47, 50, 60},     {23, 25, 27, 30},     {0, 1, 2, 5}}),
-        Row("Legendary Bladebow", MM_UI_Wpn_LegendaryBladebow, LEGENDARY, BLADEBOW,
-            "legendaryBladebowWpnIco", "legendarybladebow;none;none;none",
-            {{20, 22, 25, 30},     {35, 38, 42, 47},     {80, 85, 90, 95},     {75, 85, 90, 100},
-             {75, 85, 90, 100},    {55, 57, 63, 70},     {26, 28, 30, 34},     {0, 1, 2, 5}}),
-        Row("(none)", MM_Empty, PREMADE_ONLY, StoryOnly(BLADEBOW),
-            "dozadiruzuzGarBladebowIco", "dozadiruzuzGarBladebow;none;none;none",
-            {{20, 22, 25, 30},     {38, 40, 45, 50},     {80, 85, 90, 95},     {75, 85, 90, 100},
-             {75, 85, 90, 100},    {55, 57, 63, 70},     {26, 28, 30, 34},     {0, 1, 2, 5}}),
-    }},
-};
-// clang-format on
+WeaponsDatabase::Catalogue WeaponsDatabase::Load() {
+    const ContentNode& file = Content::Load("tables", "weapons");
+    file.AllowKeys({"handling", "families", "adventureFactors"});
+    const Handlings handlings = ReadHandlings(file.Require("handling"));
+    const ContentNode& families = file.Require("families");
+
+    Catalogue catalogue;
+    for (const ContentNode& family : families.Entries()) {
+        std::vector<WeaponSubtype>& rows =
+            catalogue[ReadAs<WeaponSkin>(ContentNode::Scalar(family.Key(), family.Where()))];
+        if (!rows.empty()) family.Fail("the family is listed twice");
+        for (const ContentNode& row : family.Items()) rows.push_back(ReadSubtype(row, handlings));
+    }
+    // Every class draws from each of its families.
+    for (const EnumNames::Entry& skin : NamesOf(WeaponSkin()).Entries()) {
+        if (catalogue[static_cast<WeaponSkin>(skin.value)].empty())
+            families.Fail(fmt::format("expected rows for every family; {} has none", skin.name));
+    }
+    return catalogue;
+}
+
+WeaponsDatabase::ClassFactors WeaponsDatabase::LoadCGM() {
+    ClassFactors factors;
+    for (int id = ToInt(CGMWeaponClass::Sword); id <= ToInt(CGMWeaponClass::Bladebow); ++id)
+        factors[static_cast<CGMWeaponClass>(id)] = {};
+    for (const ContentNode& entry : Content::Load("tables", "weapons")["adventureFactors"].Entries()) {
+        const auto weaponClass = ReadAs<CGMWeaponClass>(ContentNode::Scalar(entry.Key(), entry.Where()));
+        if (weaponClass == CGMWeaponClass::None) entry.Fail("a class that never drops has no factors");
+        const Factors read = ReadRow<Factors>(entry, {});
+        factors[weaponClass] = {read.damage,   read.superstrike, read.barrierPiercing, read.armourPiercing,
+                                read.finisher, read.jumpStrike,  read.critChance};
+    }
+    return factors;
+}

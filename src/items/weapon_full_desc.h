@@ -46,7 +46,7 @@ struct WeaponFullDesc : AbstractFullDesc {
     /// Rarity, 0 to 3.
     int Rating = 0;
     WeaponSkin Skin = WeaponSkin::Sword;
-    /// The row within `WeaponsDatabase::All[Skin]`.
+    /// The row within `WeaponsDatabase::All().at(Skin)`.
     int Subtype = 0;
     std::vector<WeaponPerk> Perks;
     std::shared_ptr<WeaponRollableParams> RollableParams;

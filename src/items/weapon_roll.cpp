@@ -54,7 +54,7 @@ bool CanDrop(const WeaponSubtype& row, int tier, const Unlocked& unlocked) {
 std::vector<PairSkinSubtype> RowsAt(int tier, CharClass charClass, const Unlocked& unlocked) {
     std::vector<PairSkinSubtype> rows;
     for (const WeaponSkin skin : FamiliesOf(charClass)) {
-        const std::vector<WeaponSubtype>& family = WeaponsDatabase::All.at(skin);
+        const std::vector<WeaponSubtype>& family = WeaponsDatabase::All().at(skin);
         for (int index = 0; index < std::ssize(family); ++index) {
             if (CanDrop(family[index], tier, unlocked)) rows.push_back({skin, index});
         }

@@ -17,20 +17,23 @@ std::array<std::string, 4> WeaponSubtype::PartTemplates() const {
     return paths;
 }
 
-const std::map<CGMWeaponClass, CGMWeaponParams> WeaponsDatabase::AllCGM = [] {
-    std::map<CGMWeaponClass, CGMWeaponParams> factors;
-    for (int id = ToInt(CGMWeaponClass::Sword); id <= ToInt(CGMWeaponClass::Bladebow); ++id)
-        factors[static_cast<CGMWeaponClass>(id)] = {};
+const WeaponsDatabase::Catalogue& WeaponsDatabase::All() {
+    static const Catalogue catalogue = Load();
+    return catalogue;
+}
+
+const WeaponsDatabase::ClassFactors& WeaponsDatabase::AllCGM() {
+    static const ClassFactors factors = LoadCGM();
     return factors;
-}();
+}
 
 bool WeaponsDatabase::HasRow(PairSkinSubtype row) {
-    const auto family = All.find(row.skin);
-    return family != All.end() && row.subtype >= 0 && row.subtype < std::ssize(family->second);
+    const auto family = All().find(row.skin);
+    return family != All().end() && row.subtype >= 0 && row.subtype < std::ssize(family->second);
 }
 
 const WeaponSubtype& WeaponsDatabase::GetSubtype(const WeaponFullDesc& desc) {
-    return All.at(desc.Skin).at(desc.Subtype);
+    return All().at(desc.Skin).at(desc.Subtype);
 }
 
 const WeaponSubtype* WeaponsDatabase::GetSubtype(const std::shared_ptr<WeaponFullDesc>& desc) {
@@ -39,7 +42,7 @@ const WeaponSubtype* WeaponsDatabase::GetSubtype(const std::shared_ptr<WeaponFul
 
 CGMWeaponParams WeaponsDatabase::GetCGMParams(CGMWeaponClass weaponClass) {
     // The camp can improve a start weapon, whose row has no class.
-    return weaponClass == CGMWeaponClass::None ? CGMWeaponParams{} : AllCGM.at(weaponClass);
+    return weaponClass == CGMWeaponClass::None ? CGMWeaponParams{} : AllCGM().at(weaponClass);
 }
 
 bool WeaponsDatabase::ClassWeaponMatch(CharClass characterClass, WeaponSkin wpn) {

@@ -6,24 +6,8 @@
 #include "items/weapon_full_desc.h"
 
 /// What a weapon counts as in the Challenges mode. Rows of class `None` never drop there.
-enum class CGMWeaponClass {
-    None,
-    Sword,
-    ShortSword,
-    LongSword,
-    Mace,
-    Axe,
-    Boomerang,
-    Saber,
-    Knife,
-    Dagger,
-    Staff,
-    Wand,
-    Book,
-    Shortbow,
-    Longbow,
-    Bladebow
-};
+NAMED_ENUM(CGMWeaponClass, None, Sword, ShortSword, LongSword, Mace, Axe, Boomerang, Saber, Knife, Dagger,
+           Staff, Wand, Book, Shortbow, Longbow, Bladebow);
 
 /// The factors by which a weapon class departs from the Challenges mode's standard stats.
 struct CGMWeaponParams {
@@ -74,8 +58,18 @@ public:
         LAST
     };
 
-    static const std::map<WeaponSkin, std::vector<WeaponSubtype>> All;
-    static const std::map<CGMWeaponClass, CGMWeaponParams> AllCGM;
+    using Catalogue = std::map<WeaponSkin, std::vector<WeaponSubtype>>;
+
+    /// Every family's rows, read from content the first time they are needed.
+    static const Catalogue& All();
+    /// Reads the rows afresh; throws a ContentError that names the file and line of a faulty row.
+    static Catalogue Load();
+    using ClassFactors = std::map<CGMWeaponClass, CGMWeaponParams>;
+
+    /// The factors of every class but `None`, read with the rows.
+    static const ClassFactors& AllCGM();
+    /// Reads them afresh; a class that the catalogue leaves out keeps factors of 1.
+    static ClassFactors LoadCGM();
 
     static bool HasRow(PairSkinSubtype row);
     static const WeaponSubtype& GetSubtype(const WeaponFullDesc& desc);

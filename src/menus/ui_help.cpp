@@ -28,7 +28,7 @@ std::string CurrentTask() {
     const auto quest = journal.find(LocMID::MM_QUEST_MAIN);
     if (quest != journal.end() && !quest->second.empty()) return JournalEntries::GLS(quest->second.back());
     if (!InChallenges() || ArenaPersistence::Instance) return "";
-    const CGMMission& mission = CGMMissionsDatabase::All.at(CGMMissionRecord::Read().Index);
+    const CGMMission& mission = CGMMissionsDatabase::All().at(CGMMissionRecord::Read().Index);
     return G::Loc(mission.LevelDescLoc, mission.LevelDescAct);
 }
 

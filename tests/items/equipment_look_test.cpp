@@ -21,7 +21,7 @@ TEST_F(EquipmentLookTest, NoTwoPerksShareAPicture) {
 }
 
 TEST_F(EquipmentLookTest, EveryWeaponComesWithWhatItsHeroNeeds) {
-    for (const auto& [skin, rows] : WeaponsDatabase::All) {
+    for (const auto& [skin, rows] : WeaponsDatabase::All()) {
         const auto owner = static_cast<CharClass>(ToInt(skin) / WEAPON_SKINS_PER_CLASS);
         Record().SetClass(owner);
         Enter();

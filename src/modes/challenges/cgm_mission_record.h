@@ -15,7 +15,7 @@ struct CGMMissionRecord {
     /// The island's map writes it too, for its tents, with digits of its own.
     static constexpr const char* VarLandscape = "CurrentLevelProceduralParameters";
 
-    /// In `CGMMissionsDatabase::All`; 0 for a stage boss.
+    /// In `CGMMissionsDatabase::All()`; 0 for a stage boss.
     int Index = 0;
     /// 0 leaves it to the mission, which then takes the first hero's.
     int Level = 0;

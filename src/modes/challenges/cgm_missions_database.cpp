@@ -1,69 +1,84 @@
+// The missions are content (tables/missions.yaml); the challenges, which the code applies, stay here.
+
 #include "modes/challenges/cgm_missions_database.h"
 
+#include "core/table_rows.h"
+#include "engine/resources/content.h"
+#include "engine/resources/content_check.h"
 #include "text/loc_mid.h"
 
 using enum LocMID;
 
-// scene, name, description, mission type, place on the board's map
+/// A text is written [id, "English"].
+void Read(const ContentNode& node, LocString& text) {
+    const std::span<const ContentNode> items = node.Items();
+    if (items.size() != 2) node.Fail("expected [text id, \"English\"]");
+    text = {ReadAs<LocMID>(items[0]), items[1].Text()};
+}
+
+namespace {
+
+/// A mission as the table writes it.
+struct MissionRow {
+    std::string scene;
+    CGMMissionKind kind = CGMMissionKind::Fixed;
+    Vec2 map;
+    LocString name;
+    LocString missionType;
+    LocString description;
+
+    static void Describe(TypeInfo<MissionRow>& type) {
+        type.Fields(MEMBER(scene), MEMBER(kind), MEMBER(map), MEMBER(name),
+                    NameMember("type", &MissionRow::missionType), MEMBER(description));
+    }
+};
+
+std::vector<CGMMission> ReadMissions(const ContentNode& list) {
+    std::vector<CGMMission> missions;
+    for (const ContentNode& node : list.Items()) {
+        const MissionRow row = ReadRow<MissionRow>(node, {"scene", "map", "name", "type", "description"});
+        CGMMission& mission = missions.emplace_back();
+        mission.Levelname = row.scene;
+        mission.LevelNameLoc = row.name.l;
+        mission.LevelNameAct = row.name.s;
+        mission.LevelDescLoc = row.description.l;
+        mission.LevelDescAct = row.description.s;
+        mission.MissionTypeLoc = row.missionType.l;
+        mission.MissionTypeAct = row.missionType.s;
+        mission.MissionCoordinates = row.map;
+        mission.Kind = row.kind;
+    }
+    return missions;
+}
+
+const ContentCheck missionTableCheck("missions", [] { CGMMissionsDatabase::Load(); });
+
+const CGMMissionsDatabase::Catalogue& Loaded() {
+    static const CGMMissionsDatabase::Catalogue catalogue = CGMMissionsDatabase::Load();
+    return catalogue;
+}
+
+}  // namespace
+
+const std::vector<CGMMission>& CGMMissionsDatabase::All() {
+    return Loaded().missions;
+}
+
+const std::vector<CGMMission>& CGMMissionsDatabase::Bosses() {
+    return Loaded().bosses;
+}
+
+CGMMissionsDatabase::Catalogue CGMMissionsDatabase::Load() {
+    const ContentNode& file = Content::Load("tables", "missions");
+    file.AllowKeys({"missions", "bosses"});
+    Catalogue catalogue{ReadMissions(file.Require("missions")), ReadMissions(file.Require("bosses"))};
+    // The board offers three different missions, and each stage has its boss.
+    if (catalogue.missions.size() < 3) file["missions"].Fail("expected three missions at least");
+    if (catalogue.bosses.empty()) file["bosses"].Fail("expected a boss at least");
+    return catalogue;
+}
+
 // clang-format off
-const std::vector<CGMMission> CGMMissionsDatabase::All = {
-    {"MinesEntranceScalable", MM_CGM_MinesEntrance, "Mines Entrance",
-     MM_CGM_MinesEntranceDesc, "Invaders are trying to capture Verera Mines. Again. You need to stop them!",
-     MM_CGM_MissionType_Massacre, "Massacre", {164, -169}},
-    {"MinesScalable", MM_CGM_Mines, "Verera Mines",
-     MM_CGM_MinesDesc, "Help miners to get large shipment of eberen ore to the surface.",
-     MM_CGM_MissionType_Escort, "Escort", {169, -163}},
-    {"FarmsScalable", MM_CGM_Farm, "Farm",
-     MM_CGM_FarmDesc, "Get 5 sacks of grain from the farm, which is controlled by enemies.",
-     MM_CGM_MissionType_Gather, "Gather", {203, -203}},
-    {"ZeruSiegeScalable", MM_CGM_ZeruSiege, "Rammer",
-     MM_CGM_ZeruSiegeDesc, "Break into enemies' camp and destroy their supplies.",
-     MM_CGM_MissionType_Sabotage, "Sabotage", {82, -30}},
-    {"BeachRescueScalable", MM_CGM_Beach, "Beach",
-     MM_CGM_BeachDesc, "You need to save captured Ijmers.",
-     MM_CGM_MissionType_Rescue, "Rescue", {111, -176}},
-    {"RandomForestEncounterScalable", MM_CGM_RandomLevel, "Supply Camp",
-     MM_CGM_RandomLevelDesc, "You need to destroy enemy supply camp and requisite their supplies.",
-     MM_CGM_MissionType_Massacre, "Massacre", {0, 0}},
-    {"LevelBridgeScalable", MM_CGM_Bridge, "Bridge",
-     MM_CGM_BridgeDesc, "You need to destroy the bridge used by enemies.",
-     MM_CGM_MissionType_Sabotage, "Sabotage", {113, -59}},
-    {"RandomForestSkirmishScalable", MM_CGM_SkirmishLevel, "War Camp",
-     MM_CGM_SkirmishLevelDesc, "You need to destroy enemy war camp.",
-     MM_CGM_MissionType_Massacre, "Massacre", {0, 0}},
-    {"ZeruGatesScalable", MM_CGM_ZeruGates, "Zeru Gates",
-     MM_CGM_ZeruGatesDesc, "Enemies are attacking Zeru's Gates! You need to defend them!",
-     MM_CGM_MissionType_Defence, "Defence", {113, -30}},
-    {"OldDudeScalable", MM_CGM_OldDude, "Old Hunter",
-     MM_CGM_OldDudeDesc, "You need to make sure that old hunter is okay.",
-     MM_CGM_MissionType_Rescue, "Rescue", {68, -129}},
-    {"TavernScalable", MM_CGM_Tavern, "Tavern",
-     MM_CGM_TavernDesc, "You need to capture an enemy commander!",
-     MM_CGM_MissionType_Capture, "Capture", {218, -116}},
-    {"LevelRuins01Scalable", MM_CGM_Assassination, "Old Temple",
-     MM_CGM_AssassinationDesc, "You need to stop the mage who's trying to get into the Old Temple!",
-     MM_CGM_MissionType_Assassination, "Assassination", {46, -111}},
-    {"LevelElevatorScalable", MM_CGM_Elevator, "Elevator",
-     MM_CGM_ElevatorDesc,
-     "You need to ensure safe delivery of crates with artifacts from the Temple to the surface!",
-     MM_CGM_MissionType_Defence, "Defence", {29, -91}},
-    {"LevelShipScalable", MM_CGM_ShipScalable, "Enemy Ship",
-     MM_CGM_ShipScalableDesc, "You need to try to capture enemies' frigate!",
-     MM_CGM_MissionType_Massacre, "Massacre", {136, -206}},
-};
-
-const std::vector<CGMMission> CGMMissionsDatabase::Bosses = {
-    {"CGMFireBossLevel", MM_CGM_Fireboss, "Pyromancer",
-     MM_CGM_FirebossDesc, "Investigate what's going on in Fissir.",
-     MM_CGM_MissionType_Boss, "Boss Encounter", {258, -208}},
-    {"CGMShipScalableBoss", MM_CGM_Shipboss, "Carver",
-     MM_CGM_ShipbossDesc, "Eliminate powerful mage - golem maker.",
-     MM_CGM_MissionType_Boss, "Boss Encounter", {50, -144}},
-    {"CGMHiddenTreeBoss", MM_CGM_Treeboss, "Swordsman",
-     MM_CGM_TreebossDesc, "Eliminate one of the leaders of the invading army.",
-     MM_CGM_MissionType_Boss, "Boss Encounter", {146, -128}},
-};
-
 const std::vector<CGMChallengeDesc> CGMMissionsDatabase::Challenges = {
     {CGMChallenges::NoHeal, {MM_CGM_Challenge1, "Bitter Medicine"},
      {MM_CGM_Challenge1Desc, "All healing now deals dmg instead"}},
@@ -79,5 +94,5 @@ const std::vector<CGMChallengeDesc> CGMMissionsDatabase::Challenges = {
 // clang-format on
 
 const CGMMission& CGMMissionsDatabase::BossOfStage(int stage) {
-    return Bosses[(std::max(stage, 1) - 1) % Bosses.size()];
+    return Bosses()[(std::max(stage, 1) - 1) % Bosses().size()];
 }

@@ -7,6 +7,10 @@
 #include "modes/challenges/cgm_challenges.h"
 #include "text/localization.h"
 
+/// A random camp is played in one of four landscapes, which the board rolls when it offers the mission; its
+/// marker stands on the map where that landscape is.
+NAMED_ENUM(CGMMissionKind, Fixed, SupplyCamp, WarCamp);
+
 /// A mission of the Challenges mode. The board copies one from the catalogue and fills in the last fields.
 struct CGMMission {
     /// The scene to load.
@@ -19,8 +23,9 @@ struct CGMMission {
     std::string MissionTypeAct;
     /// On the board's map. (0, 0) leaves the place to the board.
     Vec2 MissionCoordinates;
+    CGMMissionKind Kind = CGMMissionKind::Fixed;
 
-    /// In `CGMMissionsDatabase::All`; 0 for a stage boss.
+    /// In `CGMMissionsDatabase::All()`; 0 for a stage boss.
     int Index = 0;
     int Level = 0;
     CGMChallenges Challenges = CGMChallenges::None;
@@ -35,8 +40,16 @@ struct CGMChallengeDesc {
 
 class CGMMissionsDatabase {
 public:
-    static const std::vector<CGMMission> All;
-    static const std::vector<CGMMission> Bosses;
+    struct Catalogue {
+        std::vector<CGMMission> missions;
+        std::vector<CGMMission> bosses;
+    };
+
+    /// The board's missions and the stage bosses, read from content the first time they are needed.
+    static const std::vector<CGMMission>& All();
+    static const std::vector<CGMMission>& Bosses();
+    /// Reads them afresh; throws a ContentError that names the file and line of a faulty row.
+    static Catalogue Load();
     /// In the order of their bits.
     static const std::vector<CGMChallengeDesc> Challenges;
 

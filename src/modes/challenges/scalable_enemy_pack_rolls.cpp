@@ -24,11 +24,10 @@ std::vector<const Entry*> Available(const std::vector<Entry>& entries, int band,
     return available;
 }
 
-/// How many follow the leader.
+/// How many follow the leader. Any group past the last draws as the last.
 int DrawSpots(int group) {
-    if (group == 0) return ScalableEnemyPackRolls::DrawSpotsByChances(70, 30, 0);
-    if (group == 1) return ScalableEnemyPackRolls::DrawSpotsByChances(20, 70, 5);
-    return ScalableEnemyPackRolls::DrawSpotsByChances(0, 40, 60);
+    const auto& weights = ScalableEnemyPackRolls::Followers()[group == 0 ? 0 : group == 1 ? 1 : 2];
+    return ScalableEnemyPackRolls::DrawSpotsByChances(weights[0], weights[1], weights[2]);
 }
 
 int DrawLeaderCopies(ScalFlags flags, int spots) {
@@ -81,7 +80,7 @@ int ScalableEnemyPackRolls::DrawSpotsByChances(int per1, int per2, int per3) {
 
 std::vector<int> ScalableEnemyPackRolls::Roll(int highWave, int lowWave, bool eliteForce) {
     const ScalableEnemyPackRoll* leader =
-        Random::Pick(Available(All, highWave, lowWave, eliteForce ? ForbidElite : None));
+        Random::Pick(Available(All(), highWave, lowWave, eliteForce ? ForbidElite : None));
     int spots = DrawSpots(lowWave);
     if (eliteForce || HasFlag(leader->mFlags, ForbidFour)) spots = std::min(spots, 2);
 

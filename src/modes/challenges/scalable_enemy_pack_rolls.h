@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -7,18 +8,19 @@
 #include "text/localization.h"
 
 /// Limits on a pack's leader or on one of its companions.
-enum class ScalFlags {
+// clang-format off
+NAMED_ENUM(ScalFlags,
     None = 0,
-    /// Does not come as two, three or four of a kind in one draw.
+    // Does not come as two, three or four of a kind in one draw.
     ForbidDbl2 = 1,
     ForbidDbl3 = 2,
     ForbidDbl4 = 4,
-    /// Never leads an elite pack.
+    // Never leads an elite pack.
     ForbidElite = 8,
-    /// Leads packs of three at most.
+    // Leads packs of three at most.
     ForbidFour = 16,
-    ArenaOnly = 32,
-};
+    ArenaOnly = 32);
+// clang-format on
 FLAG_OPERATORS(ScalFlags);
 
 /// The waves in which an enemy appears. A wave's band (0 to 29) says how strong its enemies are, and its
@@ -57,7 +59,14 @@ public:
     /// No roll gives a pack of more fighters.
     static constexpr size_t LARGEST_PACK = 4;
 
-    static const std::vector<ScalableEnemyPackRoll> All;
+    /// The leaders in the order of the draw, read from content the first time a pack is drawn.
+    static const std::vector<ScalableEnemyPackRoll>& All();
+    /// Reads the leaders afresh; throws a ContentError that names the file and line of a faulty row.
+    static std::vector<ScalableEnemyPackRoll> Load();
+    /// By the group of a wave, how many follow its leader: the weights of one, two and three.
+    using FollowerWeights = std::array<std::array<int, 3>, NUM_GROUPS>;
+    static const FollowerWeights& Followers();
+    static FollowerWeights LoadFollowers();
     static const std::map<ScalableNPC, LocString> AllNames;
 
     /// Two to four `ScalableNPC` values for a band and a group, leader first; at most three with

@@ -1,158 +1,135 @@
+// Which enemies lead and follow in which waves is content (tables/enemy_packs.yaml), so that it can be tuned
+// without a build; the names of the kinds stay here beside their text ids.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/table_rows.h"
+#include "engine/resources/content.h"
+#include "engine/resources/content_check.h"
 #include "modes/challenges/scalable_enemy_pack_rolls.h"
 #include "text/loc_mid.h"
 
 namespace {
 
 using enum ScalableNPC;
-using enum ScalFlags;
 using enum LocMID;
 
-constexpr ScalFlags PAIR_AT_MOST = ForbidDbl3 | ForbidDbl4;
-constexpr ScalFlags SINGLE = ForbidDbl2 | PAIR_AT_MOST;
+/// A leader or a companion as the table writes it.
+struct PackEntry {
+    ScalableNPC npc = SkelWar;
+    std::array<int, 2> bands{};
+    std::array<int, 2> groups{};
+    ScalFlags flags = ScalFlags::None;
+    /// A leader's: the lists of its companions, joined in this order.
+    std::vector<std::string> companions;
+
+    static void Describe(TypeInfo<PackEntry>& type) {
+        type.Fields(MEMBER(npc), MEMBER(bands), MEMBER(groups), MEMBER(flags), MEMBER(companions));
+    }
+
+    ScalableEnemyPackRollParams Waves() const { return {bands[0], bands[1], groups[0], groups[1]}; }
+};
 
 using Companions = std::vector<ScalableEnemyPackRollCompanion>;
+using CompanionLists = std::map<std::string, Companions, std::less<>>;
 
-Companions Concat(Companions first, const Companions& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
+PackEntry ReadEntry(const ContentNode& node, bool leader) {
+    const PackEntry entry = ReadRow<PackEntry>(node, {"npc", "bands", "groups"});
+    if (leader != node.Has("companions"))
+        node.Fail(leader ? "expected the key 'companions'" : "only a leader has companions");
+    return entry;
 }
 
-// Every window reads {first band, last band, first group, last group}.
-// clang-format off
-const Companions StdLowLevelEnemies = {
-    {Slave1,           { 0, 14, 0, 1}, None},
-    {Slave2,           { 0, 14, 0, 1}, None},
-    {Slave3,           { 0, 19, 1, 2}, None},
-    {Slave4,           { 0, 19, 1, 2}, None},
-    {Sailor,           { 0, 14, 0, 2}, None},
-    {SailorAxe,        { 0, 14, 0, 2}, None},
-    {SailorThrower,    { 0, 14, 0, 2}, None},
-    {InfantLow,        { 0, 19, 0, 2}, None},
-    {Crawler,          { 0, 19, 0, 2}, ArenaOnly},
-    {SkelWar,          { 9, 50, 0, 2}, None},
-    {Infant,           { 6, 19, 1, 2}, None},
-    {Archer,           { 6, 19, 1, 2}, ForbidDbl3},
-    {GrenadierFire,    { 6, 24, 1, 2}, ForbidDbl3},
-    {GrenadierAcid,    { 6, 24, 1, 2}, ForbidDbl3},
-    {Shieldman,        { 6, 19, 1, 2}, ForbidDbl3},
-    {Footman,          { 9, 19, 1, 2}, ForbidDbl3},
-    {HeavyKnight,      { 9, 19, 1, 2}, ForbidDbl3},
-    {FootmanShield,    { 9, 19, 1, 2}, ForbidDbl3},
-    {Berserker,        { 6, 19, 1, 2}, ForbidDbl3},
-    {ZuzodiSupport,    { 9, 50, 1, 2}, SINGLE},
-    {CrystalGolem,     {14, 50, 1, 2}, ForbidDbl3},
-    {CrystalGolemMage, {14, 50, 1, 2}, ForbidDbl3},
-};
+CompanionLists ReadCompanions(const ContentNode& lists) {
+    CompanionLists companions;
+    for (const ContentNode& list : lists.Entries()) {
+        Companions& entries = companions[list.Key()];
+        for (const ContentNode& node : list.Items()) {
+            const PackEntry entry = ReadEntry(node, false);
+            entries.push_back({entry.npc, entry.Waves(), entry.flags});
+        }
+    }
+    return companions;
+}
 
-const Companions StdMidLevelEnemies = {
-    {SkelWar,                 { 9, 50, 0, 2}, None},
-    {Infant,                  { 6, 24, 0, 1}, None},
-    {Archer,                  { 6, 24, 0, 1}, ForbidDbl3},
-    {GrenadierFire,           { 6, 24, 1, 2}, ForbidDbl3},
-    {GrenadierAcid,           { 6, 24, 1, 2}, ForbidDbl3},
-    {Shieldman,               { 6, 24, 0, 2}, ForbidDbl3},
-    {Footman,                 { 9, 24, 0, 2}, ForbidDbl3},
-    {HeavyKnight,             { 9, 24, 0, 2}, ForbidDbl3},
-    {FootmanShield,           { 9, 24, 0, 2}, ForbidDbl3},
-    {Berserker,               { 6, 24, 0, 2}, ForbidDbl3},
-    {ZuzodiSupport,           { 9, 50, 1, 2}, SINGLE},
-    {CrystalGolem,            {14, 50, 1, 2}, ForbidDbl3},
-    {CrystalGolemMage,        {14, 50, 1, 2}, ForbidDbl3},
-    {InfantLieutenant,        {15, 50, 0, 2}, PAIR_AT_MOST},
-    {ArcherLieutenant,        {15, 50, 0, 2}, PAIR_AT_MOST},
-    {Arbalist,                {15, 50, 0, 2}, PAIR_AT_MOST},
-    {ShieldmanLieutenant,     {15, 50, 1, 2}, PAIR_AT_MOST},
-    {CrawlerStrong,           {15, 50, 1, 2}, PAIR_AT_MOST | ArenaOnly},
-    {FootmanLieutenant,       {18, 50, 2, 2}, PAIR_AT_MOST},
-    {HeavyKnightLieutenant,   {18, 50, 2, 2}, PAIR_AT_MOST},
-    {FootmanShieldLieutenant, {18, 50, 2, 2}, PAIR_AT_MOST},
-    {StrongmanLieutenant,     {15, 50, 1, 2}, PAIR_AT_MOST},
-};
+ScalableEnemyPackRoll ReadLeader(const ContentNode& node, const CompanionLists& lists) {
+    const PackEntry entry = ReadEntry(node, true);
+    ScalableEnemyPackRoll leader{entry.npc, entry.Waves(), entry.flags, {}};
+    for (size_t i = 0; i < entry.companions.size(); ++i) {
+        const auto list = lists.find(entry.companions[i]);
+        if (list == lists.end())
+            node["companions"].Items()[i].Fail("expected one of the lists of companions");
+        leader.possibleCompanions.insert(leader.possibleCompanions.end(), list->second.begin(),
+                                         list->second.end());
+    }
+    return leader;
+}
 
-const Companions StdHighLevelEnemies = {
-    {InfantLieutenant,        {15, 50, 0, 2}, PAIR_AT_MOST},
-    {ArcherLieutenant,        {15, 50, 0, 2}, PAIR_AT_MOST},
-    {Arbalist,                {15, 50, 0, 2}, PAIR_AT_MOST},
-    {ShieldmanLieutenant,     {15, 50, 0, 2}, PAIR_AT_MOST},
-    {CrawlerStrong,           {15, 50, 0, 2}, PAIR_AT_MOST | ArenaOnly},
-    {FootmanLieutenant,       {18, 50, 0, 2}, PAIR_AT_MOST},
-    {HeavyKnightLieutenant,   {18, 50, 2, 2}, PAIR_AT_MOST},
-    {FootmanShieldLieutenant, {18, 50, 0, 2}, PAIR_AT_MOST},
-    {StrongmanLieutenant,     {15, 50, 0, 2}, PAIR_AT_MOST},
-    {ZuzodiSupport,           { 9, 50, 1, 2}, SINGLE},
-    {CrystalGolem,            {12, 50, 1, 2}, ForbidDbl3},
-    {CrystalGolemMage,        {12, 50, 1, 2}, ForbidDbl3},
-    {ZuzodiWarrior,           {26, 50, 1, 2}, SINGLE},
-    {ZuzodiSpearman,          {26, 50, 1, 2}, SINGLE},
-    {ZuzodiBrawler,           {24, 50, 1, 2}, SINGLE},
-    {InfantGeneral,           {26, 50, 1, 2}, SINGLE},
-    {InfantViolet,            {26, 50, 0, 2}, PAIR_AT_MOST},
-    {ArcherViolet,            {26, 50, 0, 2}, PAIR_AT_MOST},
-    {FootmanViolet,           {26, 50, 0, 2}, PAIR_AT_MOST},
-    {BerserkerGeneral,        {26, 50, 0, 2}, PAIR_AT_MOST},
-};
+/// A wave's band is its number within a stage of thirty.
+constexpr int BANDS = 30;
 
-const Companions StdUltraLevelEnemies = {
-    {ZuzodiWarrior,    {26, 50, 0, 2}, ForbidDbl4},
-    {ZuzodiSpearman,   {26, 50, 1, 2}, SINGLE},
-    {ZuzodiBrawler,    {24, 50, 1, 2}, SINGLE},
-    {InfantGeneral,    {26, 50, 0, 2}, ForbidDbl4},
-    {InfantViolet,     {26, 50, 0, 2}, ForbidDbl4},
-    {ArcherViolet,     {26, 50, 0, 2}, ForbidDbl4},
-    {FootmanViolet,    {26, 50, 0, 2}, ForbidDbl4},
-    {BerserkerGeneral, {26, 50, 0, 2}, ForbidDbl4},
-    {ZuzodiSupport,    { 9, 50, 1, 2}, SINGLE},
-};
+/// Every wave draws its leader from the list, an elite one too, and the arena's kinds may be missing.
+void RequireLeaders(const ContentNode& list, const std::vector<ScalableEnemyPackRoll>& leaders) {
+    for (int band = 0; band < BANDS; ++band) {
+        for (int group = 0; group < ScalableEnemyPackRolls::NUM_GROUPS; ++group) {
+            for (const bool elite : {false, true}) {
+                const ScalFlags barred =
+                    elite ? ScalFlags::ArenaOnly | ScalFlags::ForbidElite : ScalFlags::ArenaOnly;
+                const auto leads = [&](const ScalableEnemyPackRoll& leader) {
+                    return leader.mParams.Holds(band, group) && !HasFlag(leader.mFlags, barred);
+                };
+                if (std::ranges::none_of(leaders, leads)) {
+                    list.Fail(fmt::format("expected a leader for band {}, group {}{}", band, group,
+                                          elite ? " of an elite pack" : ""));
+                }
+            }
+        }
+    }
+}
 
-const Companions LowAndMid = Concat(StdLowLevelEnemies, StdMidLevelEnemies);
-const Companions MidAndHigh = Concat(StdMidLevelEnemies, StdHighLevelEnemies);
-const Companions HighAndUltra = Concat(StdHighLevelEnemies, StdUltraLevelEnemies);
+const ContentCheck packTableCheck("enemy packs", [] {
+    ScalableEnemyPackRolls::Load();
+    ScalableEnemyPackRolls::LoadFollowers();
+});
 
 }  // namespace
 
-const std::vector<ScalableEnemyPackRoll> ScalableEnemyPackRolls::All = {
-    {SkelWar,                 { 9, 18, 0, 2}, ForbidDbl4,                             StdLowLevelEnemies},
-    {Slave1,                  { 0,  8, 0, 1}, None,                                   StdLowLevelEnemies},
-    {Slave2,                  { 0,  8, 0, 1}, None,                                   StdLowLevelEnemies},
-    {Slave3,                  { 0,  8, 0, 2}, None,                                   StdLowLevelEnemies},
-    {Slave4,                  { 0,  8, 0, 2}, None,                                   StdLowLevelEnemies},
-    {Sailor,                  { 0,  8, 0, 2}, ForbidDbl4,                             StdLowLevelEnemies},
-    {SailorAxe,               { 0,  8, 0, 2}, ForbidDbl4,                             StdLowLevelEnemies},
-    {SailorThrower,           { 0,  8, 0, 2}, ForbidDbl4,                             StdLowLevelEnemies},
-    {InfantLow,               { 0,  8, 0, 2}, ForbidDbl4,                             StdLowLevelEnemies},
-    {Crawler,                 { 0,  8, 0, 2}, ForbidElite | ArenaOnly,                StdLowLevelEnemies},
-    {Infant,                  { 6, 13, 0, 2}, ForbidDbl4,                             LowAndMid},
-    {GrenadierFire,           { 6, 13, 0, 2}, None,                                   LowAndMid},
-    {GrenadierAcid,           { 6, 13, 0, 2}, None,                                   LowAndMid},
-    {Archer,                  { 6, 13, 0, 2}, PAIR_AT_MOST,                           LowAndMid},
-    {Shieldman,               { 6, 13, 0, 2}, PAIR_AT_MOST,                           LowAndMid},
-    {Berserker,               { 6, 13, 0, 2}, PAIR_AT_MOST,                           LowAndMid},
-    {Strongman,               { 6, 13, 0, 2}, ForbidDbl4,                             LowAndMid},
-    {InfantLieutenant,        { 9, 17, 0, 2}, PAIR_AT_MOST,                           StdMidLevelEnemies},
-    {ShieldmanLieutenant,     { 9, 17, 0, 2}, PAIR_AT_MOST,                           StdMidLevelEnemies},
-    {ArcherLieutenant,        { 9, 26, 0, 2}, PAIR_AT_MOST,                           MidAndHigh},
-    {Arbalist,                { 9, 26, 0, 2}, PAIR_AT_MOST,                           MidAndHigh},
-    {Footman,                 { 9, 22, 0, 2}, None,                                   StdMidLevelEnemies},
-    {HeavyKnight,             { 9, 22, 0, 2}, None,                                   StdMidLevelEnemies},
-    {FootmanShield,           { 9, 22, 0, 2}, PAIR_AT_MOST,                           StdMidLevelEnemies},
-    {StrongmanLieutenant,     { 9, 17, 0, 2}, PAIR_AT_MOST,                           StdMidLevelEnemies},
-    {CrawlerStrong,           { 9, 17, 0, 2}, PAIR_AT_MOST | ForbidElite | ArenaOnly, StdMidLevelEnemies},
-    {CrystalGolem,            {14, 22, 0, 2}, PAIR_AT_MOST | ForbidElite,             MidAndHigh},
-    {CrystalGolemMage,        {14, 22, 0, 2}, PAIR_AT_MOST | ForbidElite,             MidAndHigh},
-    {FootmanLieutenant,       {18, 26, 0, 2}, ForbidDbl4,                             MidAndHigh},
-    {HeavyKnightLieutenant,   {18, 26, 0, 2}, ForbidDbl4,                             MidAndHigh},
-    {FootmanShieldLieutenant, {18, 26, 0, 2}, PAIR_AT_MOST,                           MidAndHigh},
-    {InfantGeneral,           {27, 50, 0, 2}, PAIR_AT_MOST,                           StdHighLevelEnemies},
-    {ZuzodiWarrior,           {27, 50, 0, 2}, PAIR_AT_MOST,                           StdHighLevelEnemies},
-    {ZuzodiSpearman,          {27, 50, 0, 2}, PAIR_AT_MOST,                           StdHighLevelEnemies},
-    {ZuzodiBrawler,           {27, 50, 0, 2}, PAIR_AT_MOST | ForbidElite,             StdHighLevelEnemies},
-    {BerserkerGeneral,        {18, 30, 0, 2}, PAIR_AT_MOST,                           StdHighLevelEnemies},
-    {ArcherViolet,            {27, 30, 0, 2}, PAIR_AT_MOST,                           HighAndUltra},
-    {FootmanViolet,           {27, 30, 0, 2}, PAIR_AT_MOST,                           HighAndUltra},
-    {InfantViolet,            {27, 30, 0, 2}, PAIR_AT_MOST,                           HighAndUltra},
-    {Vererud,                 {27, 30, 0, 2}, SINGLE | ForbidElite,                   StdUltraLevelEnemies},
-};
+const std::vector<ScalableEnemyPackRoll>& ScalableEnemyPackRolls::All() {
+    static const std::vector<ScalableEnemyPackRoll> leaders = Load();
+    return leaders;
+}
 
+std::vector<ScalableEnemyPackRoll> ScalableEnemyPackRolls::Load() {
+    const ContentNode& file = Content::Load("tables", "enemy_packs");
+    file.AllowKeys({"followers", "companions", "leaders"});
+    const CompanionLists lists = ReadCompanions(file.Require("companions"));
+    std::vector<ScalableEnemyPackRoll> leaders;
+    const ContentNode& list = file.Require("leaders");
+    for (const ContentNode& node : list.Items()) leaders.push_back(ReadLeader(node, lists));
+    RequireLeaders(list, leaders);
+    return leaders;
+}
+
+const ScalableEnemyPackRolls::FollowerWeights& ScalableEnemyPackRolls::Followers() {
+    static const FollowerWeights weights = LoadFollowers();
+    return weights;
+}
+
+ScalableEnemyPackRolls::FollowerWeights ScalableEnemyPackRolls::LoadFollowers() {
+    const ContentNode& list = Content::Load("tables", "enemy_packs").Require("followers");
+    const auto weights = ReadAs<FollowerWeights>(list);
+    for (size_t group = 0; group < weights.size(); ++group) {
+        // The draw runs to one short of their sum.
+        const bool drawable = std::ranges::all_of(weights[group], [](int weight) { return weight >= 0; }) &&
+                              weights[group][0] + weights[group][1] + weights[group][2] >= 2;
+        if (!drawable) list.Items()[group].Fail("expected weights of 0 or more that add up to 2 or more");
+    }
+    return weights;
+}
+
+// clang-format off
 const std::map<ScalableNPC, LocString> ScalableEnemyPackRolls::AllNames = {
     {SkelWar,                 {MM_NPCName_SkelWar,                 "Manna Golem Weak"}},
     {Slave1,                  {MM_NPCName_Slave1,                  "Slave w stick"}},

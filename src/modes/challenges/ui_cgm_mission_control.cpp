@@ -108,10 +108,10 @@ void UICGMMissionControl::Open() {
     const int cap = StageCap(stage);
     const int level = Persistence::GetPData(0)->charLevel;
     if (level < cap) {
-        std::vector<int> indices(CGMMissionsDatabase::All.size());
+        std::vector<int> indices(CGMMissionsDatabase::All().size());
         std::iota(indices.begin(), indices.end(), 0);
         MiscUtis::Shuffle(indices);
-        for (int k = 0; k < OFFERED; ++k) Offer(CGMMissionsDatabase::All[indices[k]], indices[k], level);
+        for (int k = 0; k < OFFERED; ++k) Offer(CGMMissionsDatabase::All()[indices[k]], indices[k], level);
     } else {
         Offer(CGMMissionsDatabase::BossOfStage(stage), 0, cap);
     }
@@ -130,10 +130,10 @@ void UICGMMissionControl::Offer(const CGMMission& mission, int index, int level)
     CGMMission& offered = generatedMissions.emplace_back(mission);
     offered.Index = index;
     offered.Level = level;
-    if (offered.LevelNameLoc == LocMID::MM_CGM_RandomLevel) {
+    if (offered.Kind == CGMMissionKind::SupplyCamp) {
         rolledRandom = Random::Range(0, static_cast<int>(SupplyCampPlaces.size()));
         offered.MissionCoordinates = SupplyCampPlaces[rolledRandom];
-    } else if (offered.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel) {
+    } else if (offered.Kind == CGMMissionKind::WarCamp) {
         rolledRandom2 = Random::Range(0, static_cast<int>(WarCampPlaces.size()));
         offered.MissionCoordinates = WarCampPlaces[rolledRandom2];
     }
@@ -224,9 +224,9 @@ void UICGMMissionControl::StartMission() {
     mission.Challenges = challengeMask;
     // A random camp is played in the landscape of the place where its marker stands.
     std::optional<int> landscape;
-    if (mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel) {
+    if (mission.Kind == CGMMissionKind::WarCamp) {
         landscape = rolledRandom2;
-    } else if (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel) {
+    } else if (mission.Kind == CGMMissionKind::SupplyCamp) {
         landscape = rolledRandom;
     }
     if (const Ref<LS_ZeruCamp> camp = LevelScript::Instance.As<LS_ZeruCamp>())

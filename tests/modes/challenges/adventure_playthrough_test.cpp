@@ -28,7 +28,7 @@ class AdventurePlaythrough : public GameTest {
 protected:
     /// Every mission of the board is walked over, so that the loop is played without fighting.
     AdventurePlaythrough() {
-        for (const CGMMission& mission : CGMMissionsDatabase::All)
+        for (const CGMMission& mission : CGMMissionsDatabase::All())
             AddContent(fmt::format("scenes/{}.yaml", mission.Levelname), LS_WalkOverMission::SCENE);
     }
 

@@ -550,8 +550,9 @@ TEST_P(BoardScreensTest, EveryMissionAndChallengeFitsOnTheBoard) {
     Record().charLevel = 47;
     Arrive("ZeruCampLevel");
     OpenBoard();
-    std::vector<CGMMission> missions = CGMMissionsDatabase::All;
-    missions.insert(missions.end(), CGMMissionsDatabase::Bosses.begin(), CGMMissionsDatabase::Bosses.end());
+    std::vector<CGMMission> missions = CGMMissionsDatabase::All();
+    missions.insert(missions.end(), CGMMissionsDatabase::Bosses().begin(),
+                    CGMMissionsDatabase::Bosses().end());
     for (CGMMission& mission : missions) {
         mission.Level = Record().charLevel;
         Board().generatedMissions.assign(UICGMMissionControl::OFFERED, mission);

@@ -22,7 +22,6 @@
 #include "modes/scalable/arena_persistence.h"
 #include "modes/scalable/random_level_object.h"
 #include "players/my_action_input.h"
-#include "text/loc_mid.h"
 #include "text/localization.h"
 
 namespace {
@@ -148,7 +147,7 @@ void Playthrough::SetOutOnMission(int level, SaveFlags flags) {
         if (Random::Range(0, 2) == 0) continue;
         challenges |= 1 << bit;
     }
-    const auto& catalogue = CGMMissionsDatabase::All;
+    const auto& catalogue = CGMMissionsDatabase::All();
     const auto entry = std::ranges::find(catalogue, options.from, &CGMMission::Levelname);
     CGMMissionRecord mission{
         .Index = entry == catalogue.end() ? 0 : static_cast<int>(entry - catalogue.begin()),
@@ -174,16 +173,15 @@ void Playthrough::PrintMission(const std::string& scene) {
 
 bool Playthrough::IsRandomCamp(const std::string& scene) {
     const auto random = [&](const CGMMission& mission) {
-        return mission.Levelname == scene && (mission.LevelNameLoc == LocMID::MM_CGM_RandomLevel ||
-                                              mission.LevelNameLoc == LocMID::MM_CGM_SkirmishLevel);
+        return mission.Levelname == scene && mission.Kind != CGMMissionKind::Fixed;
     };
-    return std::ranges::any_of(CGMMissionsDatabase::All, random);
+    return std::ranges::any_of(CGMMissionsDatabase::All(), random);
 }
 
 bool Playthrough::IsMission(const std::string& scene) {
     const auto named = [&](const CGMMission& mission) { return mission.Levelname == scene; };
-    return std::ranges::any_of(CGMMissionsDatabase::All, named) ||
-           std::ranges::any_of(CGMMissionsDatabase::Bosses, named);
+    return std::ranges::any_of(CGMMissionsDatabase::All(), named) ||
+           std::ranges::any_of(CGMMissionsDatabase::Bosses(), named);
 }
 
 std::string Playthrough::WhyOutOfReach(Mode mode, bool fromStory, const std::string& scene) {

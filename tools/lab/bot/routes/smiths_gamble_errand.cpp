@@ -35,7 +35,7 @@ bool OfAnOldMake(const AbstractSubtype* make, int nextTier) {
 int GambledPiercing(const PersData& hero, WeaponAttribute piercing) {
     const int level = Persistence::GetPData(0)->charLevel;
     int least = std::numeric_limits<int>::max();
-    for (const auto& [skin, rows] : WeaponsDatabase::All) {
+    for (const auto& [skin, rows] : WeaponsDatabase::All()) {
         if (!WeaponsDatabase::ClassWeaponMatch(hero.charClass, skin)) continue;
         for (const WeaponSubtype& row : rows) {
             const bool rolled =
