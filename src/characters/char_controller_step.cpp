@@ -65,8 +65,8 @@ void CharController::FollowLifePools() {
 
 void CharController::FallOutOfLevel() {
     if (IsPlayer && !IsDead()) {
-        const int price =
-            ModeRules::Current().FallPrice(FALL_PRICE_BY_DIFFICULTY.at(Persistence::GetDifficulty()), this);
+        const int price = ModeRules::Current().FallPrice(
+            FALL_PRICE_BY_DIFFICULTY.at(ToInt(Persistence::GetDifficulty())), this);
         const std::optional<Vec3> respawnPoint = CameraParentBehavior::GetRespawnCoordinates();
         if (respawnPoint && price < CurrentLife + CurrentMagicLife + TempShields) {
             DoDmg(price);

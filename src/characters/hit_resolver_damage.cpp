@@ -15,8 +15,8 @@ struct DifficultyFactors {
 constexpr std::array<DifficultyFactors, 3> BY_DIFFICULTY{
     {{2.5f, 0.1f, 0.3f}, {1.5f, 0.4f, 0.75f}, {1, 1, 1}}};
 
-const DifficultyFactors& Difficulty() {
-    return BY_DIFFICULTY.at(Persistence::GetDifficulty());
+const DifficultyFactors& Factors() {
+    return BY_DIFFICULTY.at(ToInt(Persistence::GetDifficulty()));
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ int HitResolver::PlayerDamage(int& extraUnits) {
                      : WeaponDamage::CalculatePlayerDamage(*hit.attacker, target, hit.attackID, hit.flags,
                                                            healthType, FacesAttacker(), entry, critical);
 
-    damage = RoundToInt(damage * (target.IsPlayer ? Difficulty().friendlyFire : Difficulty().dealt));
+    damage = RoundToInt(damage * (target.IsPlayer ? Factors().friendlyFire : Factors().dealt));
     if (target.IsPlayer) Persistence::SteamIncreaseStat(SteamStats::FriendlyFire, 1);
     return ModeRules::Current().DealtByPlayer(damage);
 }
@@ -56,7 +56,7 @@ int HitResolver::DamageToPlayer(int damage) const {
         if (Has(HitFlags::Arrow)) damage = CeilToInt(target.CalculatedArrowProtection * damage);
         if (Has(HitFlags::Magic)) damage = CeilToInt(target.CalculatedMagicProtection * damage);
     }
-    const float factor = Difficulty().taken;
+    const float factor = Factors().taken;
     return factor < 1 ? std::max(1, RoundToInt(factor * damage)) : damage;
 }
 
