@@ -6,6 +6,7 @@
 #include "characters/inclined_physics.h"
 #include "combat_data/data_set.h"
 #include "core/g.h"
+#include "core/rules/mode_rules.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -15,7 +16,6 @@
 #include "engine/render/particle_system.h"
 #include "items/armor_full_desc.h"
 #include "items/weapon_full_desc.h"
-#include "modes/challenges/cgm.h"
 #include "players/player_controller.h"
 
 namespace {
@@ -175,7 +175,7 @@ bool CharController::PerkAllowed(Perks perk, bool npcDefault) const {
 }
 
 float CharController::GetLevelMultiplier() const {
-    return CGM::CalculateLevelMultiplier(IsPlayer && pdata ? pdata->charLevel : CalculatedLevel);
+    return ModeRules::Current().LevelMultiplier(IsPlayer && pdata ? pdata->charLevel : CalculatedLevel);
 }
 
 Ref<GameObject> CharController::GetSpineNode() {

@@ -2,11 +2,10 @@
 #include "characters/hit_resolver.h"
 #include "combat_data/projectile_script.h"
 #include "core/g.h"
-#include "core/level_settings.h"
 #include "core/qarn_resources.h"
+#include "core/rules/mode_rules.h"
 #include "items/item_full_desc.h"
 #include "items/weapon_full_desc.h"
-#include "modes/challenges/cgm_challenges.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void CharController::DoDmg(int dmg, bool critical) {
 }
 
 void CharController::Heal(int points, bool doEffect) {
-    DoDmg(IsPlayer && LevelSettings::IsChallenge(CGMChallenges::NoHeal) ? points : -points);
+    DoDmg(IsPlayer && ModeRules::Current().HealingHurts() ? points : -points);
     CurrentLife = std::min(CurrentLife, MaxLife);
     if (doEffect) {
         SpawnFacingEffect(QarnResources::GetParticleSystem(LibParticlesystem::HealParticleSystem),

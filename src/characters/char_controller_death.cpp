@@ -2,11 +2,11 @@
 #include "characters/inclined_physics.h"
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
+#include "core/rules/dovireziz_skills.h"
 #include "core/save/persistence.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "items/weapons_database.h"
-#include "modes/challenges/cgm.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ void CharController::OnKillEvent() {
     if (!pdata) return;
     WeaponsDatabase::OnWeaponKilled(pdata->GetCurrentWeaponDesc());
     // Despite its name, the first skill is the one that fills the bar faster.
-    const int bonus = CGM::GetDovirezizSkillBonus(*pdata, CGM::VezidevudaSkills::CritChance);
+    const int bonus = Dovireziz::Bonus(*pdata, VezidevudaSkills::CritChance);
     const int gain = RoundToInt((bonus / 100.f + 1) * BAR_PER_KILL);
-    DovirezizBar = std::min(CGM::GetMaxDovirezizBarInt(), DovirezizBar + gain);
+    DovirezizBar = std::min(Dovireziz::MaxBarInt(), DovirezizBar + gain);
 }
 
 void CharController::Reanimate(int health) {

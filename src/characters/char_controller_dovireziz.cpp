@@ -5,14 +5,14 @@
 #include "core/g.h"
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
+#include "core/rules/dovireziz_skills.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
-#include "modes/challenges/cgm.h"
 
 namespace {
 
-using Skill = CGM::VezidevudaSkills;
+using Skill = VezidevudaSkills;
 
 constexpr int POWER_COST = 40;
 /// What the possession costs when the dash catches nobody.
@@ -72,7 +72,7 @@ void CharController::InputDovireziz(int id) {
 void CharController::BeginStorm() {
     physComp->ForceDisableGravity();
     myAnimator->Play(AnimationHash_DovirezizAir, 0);
-    const int bolts = std::max(2, CGM::GetDovirezizSkillBonus(*pdata, Skill::MagAOE));
+    const int bolts = std::max(2, Dovireziz::Bonus(*pdata, Skill::MagAOE));
     dovirezizTimer = STORM_SECONDS;
     dovirezizStep = (STORM_SECONDS - 2 * STORM_MARGIN) / (bolts - 1);
     dovirezizNextStep = STORM_SECONDS - STORM_MARGIN;
@@ -171,7 +171,7 @@ void CharController::DovirezizPossess(Ref<CharController> target) {
     target->DovirezizPossessor = this;
     target->DovirezizPossessed = true;
 
-    DovirezizPossessTimer = CGM::GetDovirezizSkillBonus(*pdata, Skill::MagATK);
+    DovirezizPossessTimer = Dovireziz::Bonus(*pdata, Skill::MagATK);
     AddEffect(CharacterEffect::Possessing, false, DovirezizPossessTimer, {},
               CharacterEffectFlag::Everlasting);
     target->AddEffect(CharacterEffect::Possessed, true, DovirezizPossessTimer, {},

@@ -1,9 +1,8 @@
 #include "camera_fx/fx_lightning_effect.h"
 #include "characters/char_controller.h"
 #include "core/qarn_resources.h"
+#include "core/rules/mode_rules.h"
 #include "engine/animation/animator.h"
-#include "modes/challenges/cgm.h"
-#include "modes/challenges/in_challenges.h"
 
 using enum CharacterEffect;
 
@@ -27,8 +26,8 @@ CharacterEffectImmunity ImmunityTo(CharacterEffect kind) {
 }
 
 float TickDamage(CharacterEffect kind) {
-    if (InChallenges()) return kind == Burning ? CGM::CalcFireDmg() : CGM::CalcPoisonDmg();
-    return kind == Burning ? BURN_DAMAGE : POISON_DAMAGE;
+    const ModeRules& rules = ModeRules::Current();
+    return kind == Burning ? rules.BurningTick(BURN_DAMAGE) : rules.PoisonTick(POISON_DAMAGE);
 }
 
 auto Find(auto& effects, CharacterEffect kind) {

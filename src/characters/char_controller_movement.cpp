@@ -1,8 +1,8 @@
 #include "characters/char_controller.h"
 #include "characters/fighter_layers.h"
 #include "characters/inclined_physics.h"
-#include "core/level_settings.h"
 #include "core/level_space.h"
+#include "core/rules/mode_rules.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -61,7 +61,7 @@ bool CharController::PickSpellWithStick(float q, int positiveSlot, int negativeS
 
 void CharController::InputMoveRight(float q) {
     if (DovirezizPossessing) return DovirezizPossessor->InputMoveRight(q);
-    if (IsPlayer && LevelSettings::IsSwapmode()) q = -q;
+    if (IsPlayer && ModeRules::Current().ControlsSwapped()) q = -q;
     if (PickSpellWithStick(q, SPELL_RIGHT, SPELL_LEFT)) q = 0;
 
     float pace = q;

@@ -3,10 +3,9 @@
 #include "characters/inclined_physics.h"
 #include "combat_data/data_set.h"
 #include "core/level_events.h"
+#include "core/rules/mode_rules.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
-#include "modes/challenges/cgm.h"
-#include "modes/challenges/in_challenges.h"
 
 using enum CharStatus;
 
@@ -256,8 +255,7 @@ void CharController::MoveKnockedDown() {
 void CharController::LandThrown() {
     chargedThrow = false;
     if (GetCurrentHealthType() == HealthType::Life) {
-        const bool challenges = InChallenges();
-        const int damage = challenges ? CGM::CalcFalldownDmg() : THROW_LANDING_DAMAGE;
+        const int damage = ModeRules::Current().ThrowLanding(THROW_LANDING_DAMAGE);
         const bool wasAlive = !IsDead();
         DoDmg(thrower && thrower->ArmorHasPerk(ArmorPerk::Empowered) ? 2 * damage : damage);
         // An enemy killed by the landing of a hero's throw is that hero's kill, as a blow of his would be.

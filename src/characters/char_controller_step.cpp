@@ -2,12 +2,11 @@
 #include "camera_fx/camera_parent_behavior.h"
 #include "characters/char_controller.h"
 #include "characters/inclined_physics.h"
+#include "core/rules/mode_rules.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
-#include "modes/challenges/cgm.h"
-#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ void CharController::OnStep() {
     RestoreMagicShield();
     ShapeCapsule();
     AdvanceTimers();
-    if (InChallenges()) AdvanceDovirezizTimers();
+    if (ModeRules::Current().DovirezizInPlay()) AdvanceDovirezizTimers();
     RegenerateStamina();
     Update_IsGrounded();
     if (IsDead()) CollapseAndDie();
@@ -66,8 +65,8 @@ void CharController::FollowLifePools() {
 
 void CharController::FallOutOfLevel() {
     if (IsPlayer && !IsDead()) {
-        int price = FALL_PRICE_BY_DIFFICULTY.at(Persistence::GetDifficulty());
-        if (InChallenges()) price = CGM::FalldownLifePrice(price, this);
+        const int price = ModeRules::Current().FallPrice(
+            FALL_PRICE_BY_DIFFICULTY.at(ToInt(Persistence::GetDifficulty())), this);
         const std::optional<Vec3> respawnPoint = CameraParentBehavior::GetRespawnCoordinates();
         if (respawnPoint && price < CurrentLife + CurrentMagicLife + TempShields) {
             DoDmg(price);

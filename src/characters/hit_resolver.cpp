@@ -8,13 +8,13 @@
 #include "core/level_events.h"
 #include "core/level_settings.h"
 #include "core/qarn_resources.h"
+#include "core/rules/dovireziz_skills.h"
+#include "core/rules/mode_rules.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "items/item_full_desc.h"
 #include "items/weapon_full_desc.h"
-#include "modes/challenges/cgm.h"
-#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -141,10 +141,9 @@ bool HitResolver::PostureStopsIt() const {
 
 bool HitResolver::LuckStopsIt() const {
     if (target.Invulnerable && target.InvulnerableType == Invulnerability::BlocksHits) return true;
-    const bool bySkill = target.pdata && InChallenges();
-    const int chance = bySkill
-                           ? CGM::GetDovirezizSkillBonus(*target.pdata, CGM::VezidevudaSkills::BlockChance)
-                           : target.CalculatedChanceToBlock;
+    const bool bySkill = target.pdata && ModeRules::Current().DovirezizInPlay();
+    const int chance = bySkill ? Dovireziz::Bonus(*target.pdata, VezidevudaSkills::BlockChance)
+                               : target.CalculatedChanceToBlock;
     return Chance(chance, 99) ||
            (!FacesAttacker() && target.ArmorHasPerk(ArmorPerk::Steelback) && Chance(4, 10));
 }

@@ -151,5 +151,5 @@ int SpecialCharacterGarcher::CalculateProjectileDamage(int projTypeID, int /*att
 
     int damage = ThroughProtection(*myCC, ArrowDamage(hitFlags, allowedMaxDmg), enemyHealthType, true);
     damage = WithAdrenaline(*myCC, RollCritical(*myCC, damage, critical));
-    return WithSkills(*myCC, damage, {CGM::VezidevudaSkills::Special, Mastery(*myCC)});
+    return WithSkills(*myCC, damage, {VezidevudaSkills::Special, Mastery(*myCC)});
 }

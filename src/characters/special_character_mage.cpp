@@ -202,5 +202,5 @@ int SpecialCharacterMage::CalculateProjectileDamage(int projTypeID, int /*attack
     const bool bolt = projTypeID == ProjectileType::Signature;
     damage = ThroughProtection(*myCC, damage, enemyHealthType, bolt);
     damage = WithAdrenaline(*myCC, RollCritical(*myCC, damage, critical));
-    return WithSkills(*myCC, damage, {bolt ? CGM::VezidevudaSkills::Special : Mastery(*myCC)});
+    return WithSkills(*myCC, damage, {bolt ? VezidevudaSkills::Special : Mastery(*myCC)});
 }

@@ -5,10 +5,9 @@
 #include "characters/inclined_physics.h"
 #include "characters/special_character_mage.h"
 #include "core/level_events.h"
-#include "core/level_settings.h"
+#include "core/rules/mode_rules.h"
 #include "core/save/persistence.h"
 #include "engine/animation/animator.h"
-#include "modes/challenges/cgm_challenges.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void StrikeCommand::Run() {
         return Commit();
     }
     if (id == AttackId::Superstrike && SuperstrikeMayInterrupt()) {
-        if (LevelSettings::IsChallenge(CGMChallenges::NoSignatures)) {
+        if (ModeRules::Current().SuperstrikesCostLife()) {
             fighter.DoDmg(RoundToInt(fighter.LifeMultiplicator * NO_SIGNATURES_PRICE));
         }
         if (!fighter.bCanControl) {

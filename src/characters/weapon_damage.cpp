@@ -1,14 +1,14 @@
 #include "characters/weapon_damage.h"
 
 #include "characters/char_controller.h"
+#include "core/rules/mode_rules.h"
 #include "engine/base/random.h"
 #include "items/weapon_full_desc.h"
-#include "modes/challenges/in_challenges.h"
 
 namespace WeaponDamage {
 namespace {
 
-using Skill = CGM::VezidevudaSkills;
+using Skill = VezidevudaSkills;
 
 constexpr float CRITICAL_FACTOR = 2.5f;
 constexpr int THROWN_BODY_DAMAGE = 20;
@@ -112,15 +112,15 @@ int WithAdrenaline(const CharController& attacker, int damage) {
 }
 
 int WithSkills(const CharController& attacker, int damage, std::initializer_list<Skill> skills) {
-    if (!InChallenges() || !attacker.pdata) return damage;
+    if (!ModeRules::Current().DovirezizInPlay() || !attacker.pdata) return damage;
     float factor = 1;
-    for (const Skill skill : skills) factor += CGM::GetDovirezizSkillBonus(*attacker.pdata, skill) / 100.f;
+    for (const Skill skill : skills) factor += Dovireziz::Bonus(*attacker.pdata, skill) / 100.f;
     return RoundToInt(factor * damage);
 }
 
 Skill Mastery(const CharController& attacker) {
     const WeaponFullDesc* weapon = attacker.Weapon();
-    return weapon ? CGM::MasteryOf(weapon->Skin) : Skill::Wpn1;
+    return weapon ? Dovireziz::MasteryOf(weapon->Skin) : Skill::Wpn1;
 }
 
 }  // namespace WeaponDamage

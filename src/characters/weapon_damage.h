@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat_data/attack_collision.h"
-#include "modes/challenges/cgm.h"
+#include "core/rules/dovireziz_skills.h"
 
 class CharController;
 
@@ -19,10 +19,9 @@ int CalculatePlayerDamage(const CharController& attacker, const CharController& 
 int ThroughProtection(const CharController& attacker, int damage, int healthType, bool piercing);
 int RollCritical(const CharController& attacker, int damage, bool& critical);
 int WithAdrenaline(const CharController& attacker, int damage);
-/// Adds the Dov'Ireziz skills' bonuses in the Challenges mode.
-int WithSkills(const CharController& attacker, int damage,
-               std::initializer_list<CGM::VezidevudaSkills> skills);
+/// Adds the Dov'Ireziz skills' bonuses where the mode's rules let them count.
+int WithSkills(const CharController& attacker, int damage, std::initializer_list<VezidevudaSkills> skills);
 /// The skill for the family of the weapon in its hand.
-CGM::VezidevudaSkills Mastery(const CharController& attacker);
+VezidevudaSkills Mastery(const CharController& attacker);
 
 }  // namespace WeaponDamage

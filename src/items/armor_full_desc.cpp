@@ -4,7 +4,6 @@
 #include "items/armor_database.h"
 #include "items/armor_full_desc_cgm.h"
 #include "items/roll_helpers.h"
-#include "modes/challenges/in_challenges.h"
 #include "text/loc_mid.h"
 
 namespace {
@@ -118,7 +117,7 @@ bool ArmorFullDesc::HasPerk(ArmorPerk perk) const {
 std::shared_ptr<ArmorFullDesc> ArmorFullDesc::Roll(
     CharClass charClass, const std::vector<ArmorRollAttribute>&, int rollTier, int minRarity, int maxRarity,
     const std::vector<PairSkinSubtypeArmor>& specificSubtypes) {
-    if (InChallenges())
+    if (RollsByLevel())
         return ArmorFullDescCGM::RollCGM(charClass, rollTier, minRarity, maxRarity, specificSubtypes);
 
     const int tier = LimitRollTier(rollTier);

@@ -1,9 +1,9 @@
 #include "items/armor_full_desc_cgm.h"
 
+#include "core/rules/mode_rules.h"
 #include "engine/base/math.h"
 #include "items/armor_database.h"
 #include "items/roll_helpers.h"
-#include "modes/challenges/cgm.h"
 
 namespace {
 
@@ -98,12 +98,12 @@ void ArmorFullDescCGM::CreateCGMRollableParameters(int rollTier, const ArmorSubt
 
 void ArmorFullDescCGM::SetProtection(Attribute attr, int level, bool upgraded) {
     const float base = attr == Attribute::Armor ? BASE_ARMOR : BASE_PROTECTION;
-    ParamsCGM[ToInt(attr)] = RoundToInt(CGM::CalculateLevelMultiplier(level) * base);
+    ParamsCGM[ToInt(attr)] = RoundToInt(ModeRules::Current().LevelMultiplier(level) * base);
     RatingCGM[ToInt(attr)] = upgraded;
 }
 
 void ArmorFullDescCGM::SetLife(int level, bool upgraded) {
-    const int life = FloorToInt(CGM::CalculateLevelMultiplier(level) * BASE_LIFE);
+    const int life = FloorToInt(ModeRules::Current().LevelMultiplier(level) * BASE_LIFE);
     // The armour class is the size of one life bar, in life units.
     int barSize = 1;
     while (life / barSize > MAX_LIFE_BARS) ++barSize;

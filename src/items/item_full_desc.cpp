@@ -1,12 +1,10 @@
 #include "items/item_full_desc.h"
 
 #include "core/g.h"
+#include "core/rules/mode_rules.h"
 #include "engine/base/math.h"
 #include "items/item_database.h"
 #include "items/roll_helpers.h"
-#include "modes/challenges/cgm.h"
-#include "modes/challenges/in_challenges.h"
-#include "modes/scalable/arena_persistence.h"
 
 namespace {
 
@@ -23,18 +21,17 @@ bool IsUselessInArena(ItemSubtypes id) {
 }
 
 bool DropsAt(ItemSubtypes id, int tier) {
-    if (!InChallenges()) return RowOf(id).DropsAt(tier);
-    // Each stage goes through the three potions again.
-    return !ItemFullDesc::IsPotion(id) || RowOf(id).DropsAt(tier % CGM::LEVELS_PER_STAGE);
+    if (!RollsByLevel()) return RowOf(id).DropsAt(tier);
+    return !ItemFullDesc::IsPotion(id) || RowOf(id).DropsAt(ModeRules::Current().PotionTier(tier));
 }
 
 Rows RowsAt(int tier, Rows wanted, const Rows& excluded) {
     const bool anyPotion = wanted.size() == ItemFullDesc::GetHealingSubtypes().size() &&
                            std::ranges::all_of(wanted, ItemFullDesc::IsPotion);
-    const bool byTier = wanted.empty() || (anyPotion && InChallenges());
+    const bool byTier = wanted.empty() || (anyPotion && RollsByLevel());
     if (wanted.empty()) {
         for (size_t i = 0; i < ItemDatabase::All.size(); ++i) wanted.push_back(static_cast<ItemSubtypes>(i));
-        if (ArenaPersistence::Instance) std::erase_if(wanted, IsUselessInArena);
+        if (ModeRules::ArenaRunGoes()) std::erase_if(wanted, IsUselessInArena);
     }
     std::erase_if(wanted,
                   [&](ItemSubtypes id) { return Contains(excluded, id) || (byTier && !DropsAt(id, tier)); });
@@ -48,7 +45,7 @@ ItemSubtypes PickRow(int tier, const Rows& wanted, const Rows& excluded) {
 }
 
 int ScaleForChallenges(ItemPerk perk, int value, int tier) {
-    const float multiplier = CGM::CalculateLevelMultiplier(tier);
+    const float multiplier = ModeRules::Current().LevelMultiplier(tier);
     const auto rolled = static_cast<float>(value);
     if (perk == ItemPerk::Healing) return RoundToInt(multiplier * 100 * rolled / 150);
     if (perk == ItemPerk::ArrowsProtection) return RoundToInt(multiplier * 65 * rolled / 100);
@@ -84,7 +81,7 @@ std::shared_ptr<ItemFullDesc> ItemFullDesc::Roll(CharClass, const std::vector<It
     const int perkIndex = Random::Range(0, static_cast<int>(row.PossiblePerks.size()));
     item->Perk = row.PossiblePerks.at(perkIndex);
     item->PerkValue = row.PerksAttributes.at(perkIndex).Sample(item->Rating);
-    if (InChallenges()) item->PerkValue = ScaleForChallenges(item->Perk, item->PerkValue, tier);
+    if (RollsByLevel()) item->PerkValue = ScaleForChallenges(item->Perk, item->PerkValue, tier);
 
     item->Name = NameWithRarity(row, item->Rating);
     return item;

@@ -7,14 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rules/mode_rules.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "items/equipment.h"
-#include "modes/challenges/in_challenges.h"
+
+/// Whether the mode rolls gear of its own, by the level.
+inline bool RollsByLevel() {
+    return ModeRules::Current().RollsGearByLevel();
+}
 
 inline int LimitRollTier(int tier) {
-    return InChallenges() ? tier : std::min(tier, MAX_STORY_TIER);
+    return RollsByLevel() ? tier : std::min(tier, MAX_STORY_TIER);
 }
 
 inline bool RollPercent(int chance) {

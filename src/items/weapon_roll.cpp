@@ -2,11 +2,10 @@
 
 #include "core/g.h"
 #include "core/misc_utis.h"
+#include "core/rules/mode_rules.h"
 #include "engine/base/math.h"
 #include "items/roll_helpers.h"
 #include "items/weapons_database.h"
-#include "modes/challenges/cgm.h"
-#include "modes/challenges/in_challenges.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ std::vector<WeaponSkin> FamiliesOf(CharClass charClass) {
 }
 
 bool CanDrop(const WeaponSubtype& row, int tier, const Unlocked& unlocked) {
-    if (InChallenges()) return row.cgmClass != CGMWeaponClass::None;
+    if (RollsByLevel()) return row.cgmClass != CGMWeaponClass::None;
     return row.DropsAt(tier) && std::ranges::all_of(row.RequiredRollAttributes,
                                                     [&](auto needed) { return Contains(unlocked, needed); });
 }
@@ -102,9 +101,9 @@ StatRoll RollStats(int rarity, const WeaponRollableParamsSetup& setup, const Unl
     MiscUtis::Shuffle(brackets);
 
     StatRoll roll;
-    roll.perkDue = InChallenges() ? rarity == MAX_RARITY : RollPercent(rule.perkChance);
+    roll.perkDue = RollsByLevel() ? rarity == MAX_RARITY : RollPercent(rule.perkChance);
     // In the story a perk costs one top bracket.
-    if (roll.perkDue && !InChallenges()) --*std::ranges::find(brackets, TOP_BRACKET);
+    if (roll.perkDue && !RollsByLevel()) --*std::ranges::find(brackets, TOP_BRACKET);
 
     for (int i = 0; i < NUM_ROLLED_WEAPON_ATTRIBUTES; ++i) {
         if (!IsUnlocked(WeaponRollableParams::AttributeAt(i), unlocked)) continue;
@@ -127,7 +126,7 @@ WeaponPerk RandomPerk(CharClass charClass, WeaponSkin skin) {
 }
 
 std::vector<WeaponPerk> BookSpellsAt(int tier) {
-    if (InChallenges()) {
+    if (RollsByLevel()) {
         return {BookSpell_Blaze,   BookSpell_Firefly,  BookSpell_MagicTrap, BookSpell_PoisonSpear,
                 BookSpell_SoulOrb, BookSpell_Firefly2, BookSpell_Leech,     BookSpell_WrathOfNature};
     }
@@ -178,7 +177,7 @@ std::shared_ptr<WeaponFullDesc> WeaponFullDesc::Roll(CharClass charClass, const 
     const StatRoll roll = RollStats(weapon->Rating, row.RollableParamsSetup, rollAttributes);
     weapon->RollableParams = std::make_shared<WeaponRollableParams>(roll.stats);
     weapon->UnrollableParams = row.UnrollableParams;
-    if (InChallenges()) CGMProcess(tier, *weapon);
+    if (RollsByLevel()) CGMProcess(tier, *weapon);
 
     if (roll.perkDue && TakesRandomPerk(picked.skin))
         weapon->Perks = {RandomPerk(charClass, picked.skin)};
@@ -219,7 +218,7 @@ void WeaponFullDesc::CGMProcess(int rollTier, WeaponFullDesc& desc) {
 float WeaponFullDesc::CalcParam(float origVal, int rating, int level) {
     constexpr float MIN_SPREAD = 5;
     const int shifted = level + (rating == 0 ? -2 : rating == 1 ? 1 : 4);
-    const auto valueAt = [&](int at) { return CGM::CalculateLevelMultiplier(at) * origVal; };
+    const auto valueAt = [&](int at) { return ModeRules::Current().LevelMultiplier(at) * origVal; };
     return Random::Range(std::min(valueAt(shifted - 1), valueAt(shifted) - MIN_SPREAD),
                          std::max(valueAt(shifted + 1), valueAt(shifted) + MIN_SPREAD));
 }

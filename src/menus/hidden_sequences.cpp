@@ -12,7 +12,6 @@
 namespace {
 
 constexpr size_t SEQUENCE_LENGTH = 8;
-constexpr int HARD = 2;
 constexpr int HEALING = 5000;
 constexpr int COINS = 500;
 constexpr int SKILL_POINTS = 5;
@@ -52,7 +51,8 @@ constexpr std::pair<std::string_view, void (*)()> SEQUENCES[] = {
 
 bool Allowed() {
     const bool endlessArena = InChallenges() && ArenaPersistence::Instance;
-    return Persistence::Instance->debugMode || (Persistence::GetDifficulty() != HARD && !endlessArena);
+    return Persistence::Instance->debugMode ||
+           (Persistence::GetDifficulty() != Difficulty::Hard && !endlessArena);
 }
 
 }  // namespace

@@ -20,9 +20,14 @@ constexpr float ANSWERS_DELAY = 1;
 constexpr float LOADING_SECONDS = 1;
 constexpr int RELOAD_EVENT = 1;
 
-std::string DifficultyName(int difficulty) {
-    if (difficulty == 0) return G::Loc(LocMID::MM_EasyDifficulty, "easy");
-    if (difficulty == 1) return G::Loc(LocMID::MM_NormalDifficulty, "normal");
+/// One step down. Easy, whose line is hidden, gets a number below the lowest.
+Difficulty Easier(Difficulty difficulty) {
+    return static_cast<Difficulty>(ToInt(difficulty) - 1);
+}
+
+std::string DifficultyName(Difficulty difficulty) {
+    if (difficulty == Difficulty::Easy) return G::Loc(LocMID::MM_EasyDifficulty, "easy");
+    if (difficulty == Difficulty::Normal) return G::Loc(LocMID::MM_NormalDifficulty, "normal");
     return G::Loc(LocMID::MM_HardDifficulty, "hard");
 }
 
@@ -42,9 +47,9 @@ void LS_DeathScreen::OnStart() {
     inactColor = ContinueTxt->color;
     initialHeightOffset =
         ContinueTxt->Transform().AnchoredPosition().y - ptr->Transform().AnchoredPosition().y;
-    changeDifficultyEnabled = Persistence::GetDifficulty() > 0;
+    changeDifficultyEnabled = Persistence::GetDifficulty() != Difficulty::Easy;
     for (const Ref<Text>& part : {ChangeDiff, ChangeDiffTxt}) ShowObject(part, changeDifficultyEnabled);
-    ChangeDiffTxt->text = DifficultyName(Persistence::GetDifficulty() - 1);
+    ChangeDiffTxt->text = DifficultyName(Easier(Persistence::GetDifficulty()));
     if (!changeDifficultyEnabled) {
         // With one line left the window closes up over the empty row.
         RectTransform& window = *ContinueTxt->Object().Parent()->GetComponent<RectTransform>();
@@ -115,7 +120,7 @@ void LS_DeathScreen::AnswerPopup(bool accepted) {
     popupActive = false;
     ShowObject(myPopup, false);
     if (!accepted) return;
-    Persistence::Instance->overrideDifficulty = Persistence::GetDifficulty() - 1;
+    Persistence::Instance->overrideDifficulty = ToInt(Easier(Persistence::GetDifficulty()));
     Continue();
 }
 

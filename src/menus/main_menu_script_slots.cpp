@@ -26,8 +26,9 @@ std::string ClassNameOf(const PersData& record) {
 }
 
 std::string DifficultyOf(const PersData& record) {
-    if (record.difficulty == 0) return G::Loc(LocMID::MM_EasyDifficulty, "level easy");
-    if (record.difficulty == 1) return G::Loc(LocMID::MM_NormalDifficulty, "level normal");
+    if (record.GetDifficulty() == Difficulty::Easy) return G::Loc(LocMID::MM_EasyDifficulty, "level easy");
+    if (record.GetDifficulty() == Difficulty::Normal)
+        return G::Loc(LocMID::MM_NormalDifficulty, "level normal");
     return G::Loc(LocMID::MM_HardDifficulty, "level hard");
 }
 

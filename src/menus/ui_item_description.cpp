@@ -49,7 +49,7 @@ float StoredValue(const WeaponFullDesc& weapon, WeaponAttribute attr) {
 std::string ShownValue(const WeaponFullDesc& weapon, WeaponAttribute attr) {
     using enum WeaponAttribute;
     float value = StoredValue(weapon, attr);
-    const int difficulty = Persistence::GetDifficulty();
+    const int difficulty = ToInt(Persistence::GetDifficulty());
     if (attr == BaseDmg && difficulty >= 0 && difficulty < std::ssize(SHOWN_DAMAGE_FACTORS)) {
         value *= SHOWN_DAMAGE_FACTORS[difficulty];
     }

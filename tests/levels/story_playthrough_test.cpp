@@ -57,7 +57,7 @@ TEST_P(PartyPlaythrough, LeadsFromTheFirstStartThroughTheStory) {
     PlayToTheEnd(run);
     EXPECT_EQ(Persistence::GetPData(0)->charClass, options.charClass);
     EXPECT_EQ(Persistence::GetNumPlayers(), options.players);
-    EXPECT_EQ(Persistence::GetDifficulty(), options.difficulty);
+    EXPECT_EQ(ToInt(Persistence::GetDifficulty()), options.difficulty);
     EXPECT_EQ(Localization::currentLang == Localization::Lang::RU, options.russian);
 }
 

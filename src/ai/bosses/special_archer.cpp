@@ -9,8 +9,8 @@ void Special_Archer::Describe(TypeInfo<Special_Archer>& type) {
 REGISTER_COMPONENT(Special_Archer);
 
 void Special_Archer::OnStart() {
-    if (myCC && Persistence::GetDifficulty() == 1) myCC->VelocityMultipler = 0.9f;
-    if (myCC && Persistence::GetDifficulty() == 0) {
+    if (myCC && Persistence::GetDifficulty() == Difficulty::Normal) myCC->VelocityMultipler = 0.9f;
+    if (myCC && Persistence::GetDifficulty() == Difficulty::Easy) {
         myCC->VelocityMultipler = 0.7f;
         myCC->AttackSpeedMultiplier1 /= 2;
         myCC->UpdateSpeedMultipliers();

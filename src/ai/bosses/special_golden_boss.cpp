@@ -29,5 +29,5 @@ int Special_GoldenBoss::OrdinaryStrike(int attackID, float, float) {
 
 void Special_GoldenBoss::OnReceiveDmg() {
     if (myCC->IsDead() || myCC->IsEnraged()) return;
-    if (myCC->CurrentLife <= RAGE_AT_LIFE.at(Persistence::GetDifficulty())) ScheduleRage(RAGE_SECONDS);
+    if (myCC->CurrentLife <= RAGE_AT_LIFE.at(ToInt(Persistence::GetDifficulty()))) ScheduleRage(RAGE_SECONDS);
 }

@@ -37,7 +37,7 @@ void Special_SkelwarNecromancer::OnCreate() {
 }
 
 void Special_SkelwarNecromancer::OnStart() {
-    const Trial& trial = TRIALS.at(Persistence::GetDifficulty());
+    const Trial& trial = TRIALS.at(ToInt(Persistence::GetDifficulty()));
     maxChants = trial.runes;
     myCC->MaxLife =
         (LifeUnitsAgainst(Persistence::GetPData(0)->charLevel) - trial.unitsSpared) * G::LIFE_MULT;

@@ -49,7 +49,7 @@ void Special_VererudArchBattle::OnReceiveDmg() {
 
 void Special_VererudArchBattle::OnStep() {
     magicTimer += Clock::STEP;
-    if (canBeTired && specialAttackcounter >= SPELLS_UNTIL_TIRED.at(Persistence::GetDifficulty()) &&
+    if (canBeTired && specialAttackcounter >= SPELLS_UNTIL_TIRED.at(ToInt(Persistence::GetDifficulty())) &&
         !myCC->IsIncappedFully()) {
         specialAttackcounter = 0;
         myCC->ForcePlayAnimation("Special_ArchVererudTired");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save/difficulty.h"
 #include "core/save/saved_string.h"
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
@@ -78,7 +79,7 @@ struct PersData {
     CharClass charClass = CharClass::Warrior;
     int charLevel = 0;
     float gameDonePercentage = 0;  ///< Story steps taken, despite the name.
-    int difficulty = 0;            ///< 0 easy, 1 normal, 2 hard.
+    int difficulty = 0;            ///< Kept by its number: ask GetDifficulty.
     Slots<ItemFullDesc> items = Slots<ItemFullDesc>(EQUIPMENT_SLOTS);
     Slots<WeaponFullDesc> weapons = Slots<WeaponFullDesc>(EQUIPMENT_SLOTS);
     Slots<ArmorFullDesc> armors = Slots<ArmorFullDesc>(EQUIPMENT_SLOTS);
@@ -110,6 +111,7 @@ struct PersData {
     /// For 2, makes player 2 a new record.
     void SetNumOfPlayers(int count);
     bool IsStoryCompleted() const;
+    Difficulty GetDifficulty() const { return static_cast<Difficulty>(difficulty); }
 
     bool HasPerk(Perks id) const { return (perks & BitOf(id)) != 0; }
     void AddPerk(Perks id) { perks |= BitOf(id); }

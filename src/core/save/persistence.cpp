@@ -18,7 +18,7 @@ void FillDebugRecord(PersData& record) {
     constexpr int MAX_ROLLS_FOR_A_BOOK = 500;
 
     record.NumOfPlayers = 1;
-    record.difficulty = 2;
+    record.difficulty = ToInt(Difficulty::Hard);
     record.charClass = CharClass::Mage;
     record.charLevel = LEVEL;
     record.skillPoints = 59;

@@ -86,7 +86,7 @@ public:
     /// Any index but 0 is player 2, whose record is empty in a one-player game.
     static PersDataPtr GetPData(int index);
     static int GetNumPlayers() { return Instance->data->NumOfPlayers; }
-    static int GetDifficulty() { return Instance->data->difficulty; }
+    static Difficulty GetDifficulty() { return Instance->data->GetDifficulty(); }
 
     /// Reads the slots again, unless nothing has changed them since they were read, and starts a new record.
     /// The chosen slot and the mode stay.

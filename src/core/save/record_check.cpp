@@ -12,7 +12,7 @@ namespace {
 // Far beyond what play reaches, and small enough that the game's sums and products cannot overflow.
 constexpr int MAX_AMOUNT = 1'000'000'000;
 constexpr float MAX_VARIABLE = 1e6f;
-constexpr int HARDEST_DIFFICULTY = 2;
+constexpr int HARDEST_DIFFICULTY = ToInt(Difficulty::Hard);
 constexpr std::string_view BOOT_SCENE = "LangSelect";
 
 void Require(bool holds, std::string_view expectation) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int EASY = 0;
-constexpr int NORMAL = 1;
 /// The mage's life on easy and normal; on hard the scene's own stands.
 constexpr std::array<int, 2> MAGE_LIFE{200, 300};
 constexpr float SUMMONING_BOLT_HEIGHT = 10;
@@ -56,9 +54,9 @@ void LS_Mines03::Event000() {
     STANDARD_DIE_HANDLING();
     TakeTheMage();
     myCamera = CameraParentBehavior::Instance;
-    const int difficulty = Persistence::GetDifficulty();
-    if (difficulty != EASY && difficulty != NORMAL) return;
-    bossVererudCC->MaxLife = bossVererudCC->CurrentLife = MAGE_LIFE.at(difficulty);
+    const Difficulty difficulty = Persistence::GetDifficulty();
+    if (difficulty != Difficulty::Easy && difficulty != Difficulty::Normal) return;
+    bossVererudCC->MaxLife = bossVererudCC->CurrentLife = MAGE_LIFE.at(ToInt(difficulty));
 }
 
 // The first of the mage's creatures is dead, and the way on is open.
@@ -126,7 +124,7 @@ void LS_Mines03::RaiseShield() {
 void LS_Mines03::Event5() {
     LevelSettings::EndScript();
     bossGolem->ParentCharacterIsHurt();
-    if (Persistence::GetDifficulty() != EASY) return;
+    if (Persistence::GetDifficulty() != Difficulty::Easy) return;
     ShowHintForSeconds(LocMID::MM_Hint_MinesCrystal,
                        "Attack crystal golem until he's ready to discharge a lightning. Then make sure this "
                        "lightning hits the mage instead of you.",
@@ -135,7 +133,7 @@ void LS_Mines03::Event5() {
 
 // The golem's lightning has struck somebody other than the heroes.
 void LS_Mines03::OnBossHit() {
-    if (Persistence::GetDifficulty() == EASY) HideHints();
+    if (Persistence::GetDifficulty() == Difficulty::Easy) HideHints();
 }
 
 // The mage is dead, and the ore is theirs.

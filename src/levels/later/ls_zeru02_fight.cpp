@@ -205,7 +205,7 @@ void LS_Zeru02::Event9000() {
     zuzodiCC->SetStatus(CharStatus::AnimNewSpn, 1, false);
     SpawnDuplicate(false);
     if (Persistence::GetNumPlayers() > 1) SpawnDuplicate(true);
-    const int difficulty = Persistence::GetDifficulty();
+    const int difficulty = ToInt(Persistence::GetDifficulty());
     if (difficulty < static_cast<int>(DUPLICATE_LIVES.size())) {
         for (const Ref<CharController>& duplicate : duplicateSpawned)
             duplicate->MaxLife = duplicate->CurrentLife = DUPLICATE_LIVES.at(difficulty) * G::LIFE_MULT;

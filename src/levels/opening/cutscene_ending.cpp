@@ -21,8 +21,8 @@ void ReportStoryAchievements() {
     const auto hasNoPerks = [](int player) { return Persistence::GetPData(player)->perks == 0; };
     const std::pair<SteamAchievments, bool> achievements[] = {
         {PassedGameOnEasy, true},
-        {PassedGameOnNormal, Persistence::GetDifficulty() > 0},
-        {PassedGameOnHard, Persistence::GetDifficulty() > 1},
+        {PassedGameOnNormal, Persistence::GetDifficulty() != Difficulty::Easy},
+        {PassedGameOnHard, Persistence::GetDifficulty() == Difficulty::Hard},
         {PassedTwoPlayers, twoPlayers},
         {SpendNoSkillpoints, hasNoPerks(0) || (twoPlayers && hasNoPerks(1))},
         {DontDrink, Persistence::GetVar("ach.healed") == 0},

@@ -76,7 +76,8 @@ void LS_TutorialScript::OnTeacherDie() {
     // He falls to the blow that has just felled his pupil: the pupil has still lost.
     if (duelDecided) return;
     Persistence::SteamSetAchievment(SteamAchievments::BeatTeacherNonHard);
-    if (Persistence::GetDifficulty() > 1) Persistence::SteamSetAchievment(SteamAchievments::BeatTeacherHard);
+    if (Persistence::GetDifficulty() == Difficulty::Hard)
+        Persistence::SteamSetAchievment(SteamAchievments::BeatTeacherHard);
     teacherDied = true;
     EndDuel(LocMID::MM_LVLTUT_005);
 }

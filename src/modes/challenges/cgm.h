@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/dovireziz_skills.h"
 #include "engine/scene/ref.h"
 #include "items/char_class.h"
 #include "items/equipment_types.h"
@@ -38,15 +39,14 @@ public:
     static int RecalcOldValue(ArmorAttribute attribute, int value);
     static int RecalcOldValue(ItemPerk perk, int value);
 
-    /// The Dov'Ireziz skills, three to a branch.
-    NESTED_NAMED_ENUM(VezidevudaSkills, CritChance, MagAOE, MagATK, Wpn1, Wpn2, Wpn3, Finisher, Jumpstrike,
-                      Special, BlockChance, MagBlock, ArrBlock, NUM);
+    /// The Dov'Ireziz skills, three to a branch. Their values live with the fighters, who use them.
+    using VezidevudaSkills = ::VezidevudaSkills;
 
     static constexpr int NUM_SKILLS = ToInt(VezidevudaSkills::NUM);
     static constexpr int NUM_BRANCHES = 4;
     static constexpr int SKILLS_PER_BRANCH = 3;
-    static constexpr int MAX_SKILL_RANK = 6;
-    static constexpr float MAX_DOVIREZIZ_BAR = 80;
+    static constexpr int MAX_SKILL_RANK = Dovireziz::MAX_SKILL_RANK;
+    static constexpr float MAX_DOVIREZIZ_BAR = Dovireziz::MAX_BAR;
 
     // Save variables, all in player 1's record. Player 2's ranks and points end in "_p1".
     static constexpr const char* VarStage = "CGM.Stage";
@@ -57,13 +57,17 @@ public:
     /// The variable that holds each skill's rank.
     static const std::map<VezidevudaSkills, std::string> SkillVars;
 
-    static int GetMaxDovirezizBarInt() { return static_cast<int>(MAX_DOVIREZIZ_BAR); }
-    static int GetDovirezizSkillBonusValForRank(VezidevudaSkills skill, int rank);
+    static int GetMaxDovirezizBarInt() { return Dovireziz::MaxBarInt(); }
+    static int GetDovirezizSkillBonusValForRank(VezidevudaSkills skill, int rank) {
+        return Dovireziz::BonusForRank(skill, rank);
+    }
     static std::string GetDovirezizSkillBonusStrForRank(VezidevudaSkills skill, int rank);
     /// The bonus at the rank that this player has reached.
-    static int GetDovirezizSkillBonus(const PersData& player, VezidevudaSkills skill);
+    static int GetDovirezizSkillBonus(const PersData& player, VezidevudaSkills skill) {
+        return Dovireziz::Bonus(player, skill);
+    }
     /// The mastery that strengthens a weapon family.
-    static VezidevudaSkills MasteryOf(WeaponSkin skin);
+    static VezidevudaSkills MasteryOf(WeaponSkin skin) { return Dovireziz::MasteryOf(skin); }
 
     struct SkillTexts {
         std::string name;

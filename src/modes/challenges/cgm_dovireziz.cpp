@@ -101,24 +101,6 @@ const std::map<Skill, std::string> CGM::SkillVars = {
     {Skill::ArrBlock, "CGM.DovirezizArrBlock"},
 };
 
-int CGM::GetDovirezizSkillBonusValForRank(Skill skill, int rank) {
-    switch (skill) {
-        case Skill::CritChance: return rank < MAX_SKILL_RANK ? 15 * rank : 100;
-        case Skill::MagAOE: return rank + 1;
-        case Skill::MagATK: return 10 * rank + 18;
-        case Skill::Finisher: return 4 * rank;
-        case Skill::Wpn1:
-        case Skill::Wpn2:
-        case Skill::Wpn3:
-        case Skill::Jumpstrike:
-        case Skill::Special:
-        case Skill::BlockChance: return 3 * rank;
-        case Skill::MagBlock:
-        case Skill::ArrBlock: return 9 * rank;
-        default: return 0;
-    }
-}
-
 std::string CGM::GetDovirezizSkillBonusStrForRank(Skill skill, int rank) {
     if (!SkillVars.contains(skill)) return "";
 
@@ -129,14 +111,6 @@ std::string CGM::GetDovirezizSkillBonusStrForRank(Skill skill, int rank) {
         case Skill::MagATK: return value + " " + G::Loc(MM_Seconds, "sec.");
         default: return value + "%";
     }
-}
-
-int CGM::GetDovirezizSkillBonus(const PersData& player, Skill skill) {
-    return GetDovirezizSkillBonusValForRank(skill, player.proc.DovirezizSkills.at(ToInt(skill)));
-}
-
-Skill CGM::MasteryOf(WeaponSkin skin) {
-    return static_cast<Skill>(ToInt(Skill::Wpn1) + ToInt(skin) % WEAPON_SKINS_PER_CLASS);
 }
 
 CGM::SkillTexts CGM::GetSkillNameAndDesc(int player, CharClass charClass, Skill skill) {

@@ -2,9 +2,21 @@
 
 #include <charconv>
 
+#include "core/rules/mode_rules.h"
 #include "core/save/persistence.h"
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
+
+namespace {
+
+// The rolls ask the rules whether a run goes on, and the rules ask here.
+const struct ArenaRunProvider {
+    ArenaRunProvider() {
+        ModeRules::ProvideArenaRun([] { return static_cast<bool>(ArenaPersistence::Instance); });
+    }
+} arenaRunProvider;
+
+}  // namespace
 
 void ArenaPersistence::Describe(TypeInfo<ArenaPersistence>& type) {
     type.Fields(MEMBER(ArenaEnemies), MEMBER(EnemyWaves));

@@ -165,7 +165,7 @@ void ScalableLevelScript::ProcessRewards() {
     Persistence::SteamSetAchievment(SteamAchievments::RubyInAM);
     if (blue < 2 || yellow < 2) return;
     Persistence::SteamSetAchievment(SteamAchievments::AllChallengesInAMNormal);
-    if (Persistence::GetDifficulty() == 2)
+    if (Persistence::GetDifficulty() == Difficulty::Hard)
         Persistence::SteamSetAchievment(SteamAchievments::AllChallengesInAMHard);
 }
 

@@ -141,11 +141,11 @@ TEST_F(PersistenceTest, StorySnapshotAndChallengesAreSeparateFiles) {
     Hub().overrideDifficulty = 0;
     Hub().LoadCurrentMap();
     EXPECT_EQ(Hub().data->coins, 20);
-    EXPECT_EQ(Persistence::GetDifficulty(), 0);
+    EXPECT_EQ(Persistence::GetDifficulty(), Difficulty::Easy);
 
     Hub().LoadCurrent();
     EXPECT_EQ(Hub().data->coins, 10);
-    EXPECT_EQ(Persistence::GetDifficulty(), 1);
+    EXPECT_EQ(Persistence::GetDifficulty(), Difficulty::Normal);
 
     Hub().gameMode = GameMode::Challenges;
     Hub().LoadCurrentMap();

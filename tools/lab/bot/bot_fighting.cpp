@@ -59,8 +59,8 @@ bool IsEnemy(const AIController& brain, const CharController& hero) {
 /// damage, and a pair who share one enemy's front trade many of them; where every blow taken counts ten
 /// times, the easy difficulty spares nobody either.
 Ref<CharController> PartnerToSpare(const CharController& hero) {
-    const bool hurts =
-        Persistence::GetDifficulty() > 0 || LevelSettings::IsChallenge(CGMChallenges::Untouchable);
+    const bool hurts = Persistence::GetDifficulty() != Difficulty::Easy ||
+                       LevelSettings::IsChallenge(CGMChallenges::Untouchable);
     return hurts ? PlayerSpawnpoint::GetPlayerCC(1 - hero.GetPlayerID()) : nullptr;
 }
 

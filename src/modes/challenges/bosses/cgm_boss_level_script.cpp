@@ -97,7 +97,7 @@ void CGMBossLevelScript::FinalEnd() {
     Persistence::AddMoney(STAGE_COINS, false);
     Persistence::SteamSetAchievment(BossAchievement());
     Persistence::SteamSetAchievment(SteamAchievments::CompleteStageInAM);
-    if (Persistence::GetDifficulty() == 2) Persistence::SteamSetAchievment(HardAchievement());
+    if (Persistence::GetDifficulty() == Difficulty::Hard) Persistence::SteamSetAchievment(HardAchievement());
     Persistence::AddExpAll(LevelExp::GetExpForLvl(Persistence::GetPData(0)->charLevel + 1));
 
     TimeEvent(POPUP_DELAY, [] {

@@ -153,7 +153,8 @@ void LS_CGMTreeBoss::StepApparatus() {
 
 void LS_CGMTreeBoss::StartChannel() {
     lightningTimer = CHANNEL_INTERVAL;
-    lightningHitTimer = Persistence::GetDifficulty() == 2 ? CHANNEL_SECONDS_HARD : CHANNEL_SECONDS;
+    lightningHitTimer =
+        Persistence::GetDifficulty() == Difficulty::Hard ? CHANNEL_SECONDS_HARD : CHANNEL_SECONDS;
     RemoveLightning(spawnedLightning);
     spawnedLightning = SpawnLightning(faintBoltTemplate, {.start = BoltStart(),
                                                           .target = bossCC->Object().LocalPosition(),
@@ -177,7 +178,7 @@ void LS_CGMTreeBoss::Heal() {
                                        .lifetime = 0.2f,
                                        .step = 0.6f,
                                        .variation = 0.3f});
-    const int units = Persistence::GetDifficulty() + 1;
+    const int units = ToInt(Persistence::GetDifficulty()) + 1;
     bossCC->Heal(RoundToInt(bossCC->LifeMultiplicator * G::LIFE_MULT * units), true);
     const auto heroes = PlayerSpawnpoint::GetExistingCharControllers();
     if (!heroes.empty()) heroes.front()->ForceSetLastTarget(bossCC);

@@ -135,8 +135,10 @@ void LS_ArenaUI::Event3() {
     if (FinishTextGO) FinishTextGO->SetActive(true);
     if (waves < designed) return;
     Persistence::SteamSetAchievment(SteamAchievments::ArenaEasy);
-    if (Persistence::GetDifficulty() > 0) Persistence::SteamSetAchievment(SteamAchievments::ArenaMedium);
-    if (Persistence::GetDifficulty() > 1) Persistence::SteamSetAchievment(SteamAchievments::ArenaHard);
+    if (Persistence::GetDifficulty() != Difficulty::Easy)
+        Persistence::SteamSetAchievment(SteamAchievments::ArenaMedium);
+    if (Persistence::GetDifficulty() == Difficulty::Hard)
+        Persistence::SteamSetAchievment(SteamAchievments::ArenaHard);
 }
 
 std::string LS_ArenaUI::GetStatusForScore(float score) {
@@ -183,7 +185,7 @@ void LS_ArenaUI::OnLeaderboardReceived(const Persistence::LeaderboardDescriptor&
     static constexpr std::array<const char*, 3> DIFFICULTY{" - Easy", " - Medium", " - Hard"};
     SetText(leaderboardHeader, std::string("Leaderboard") +
                                    (Persistence::GetNumPlayers() >= 2 ? " Coop" : "") +
-                                   DIFFICULTY.at(std::clamp(Persistence::GetDifficulty(), 0, 2)));
+                                   DIFFICULTY.at(std::clamp(ToInt(Persistence::GetDifficulty()), 0, 2)));
     SetText(leaderboardScore, fmt::format("Your score is {}", Run().CurrentWave));
     std::string titles, ratings;
     for (const Persistence::LeaderboardEntry& entry : ldbr.entries) {
