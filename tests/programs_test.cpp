@@ -30,6 +30,7 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
          "--level expects 0 to 100000"},
         {{BuiltProgram("greenward-lab"), "bench", "--enemies", "12", "Yard"},
          "'Yard' is not a number of enemies; name the scenes before the option"},
+        {{BuiltProgram("greenward-lab"), "bench", "kits/level"}, "none of the scenes named is played"},
     };
     for (auto [command, message] : cases) {
         command.insert(command.begin(), {"timeout", "60", "env", "-i", "HOME=" + Storage::Folder()});

@@ -88,6 +88,11 @@ std::vector<int> CrowdSizes(const std::vector<std::string>& words) {
     return sizes;
 }
 
+/// The scenes in subfolders are left out.
+bool IsPlayable(const std::string& scene) {
+    return scene.find('/') == scene.npos;
+}
+
 struct SceneCost {
     std::string scene;
     double load = 0;
@@ -146,13 +151,16 @@ class BenchCommand : public LabCommand {
 
     void Run() override {
         const std::vector<int> crowdSizes = CrowdSizes(crowds);
+        // With no scene played there would be no worst one to tell of.
+        if (!scenes.empty() && std::ranges::none_of(scenes, IsPlayable))
+            throw std::runtime_error("none of the scenes named is played: those in subfolders are left out");
         MeasureStart();
         const double step = MeasureFight(12);
         fmt::print("step_ms: {:.3f}\nsim_speed: {:.0f}\n", step, 1000.0 / SECOND / step);
         for (const int enemies : crowdSizes)
             fmt::print("step_ms_{}: {:.3f}\n", enemies, enemies == 12 ? step : MeasureFight(enemies));
         if (scenes.empty()) scenes = Content::List("scenes");
-        std::erase_if(scenes, [](const std::string& scene) { return scene.find('/') != scene.npos; });
+        std::erase_if(scenes, std::not_fn(IsPlayable));
 
         std::vector<SceneCost> costs;
         for (const std::string& scene : scenes) {
