@@ -45,6 +45,15 @@ TEST(Autoplay, RefusesAtOnceWhatItCouldNeverPlay) {
          "--until: the arena never comes to ArenaWarehouse, a scene of the endless arena"},
         {{"--mode", "practice", "--until", "TempleArena"},
          "--until: the practice room never comes to TempleArena, a scene of the arena"},
+        {{"--mode", "adventure", "--from", "Tavern", "--until", CAMP},
+         "--from: Adventure Mode never comes to Tavern, a scene of the story"},
+        {{"--mode", "practice", "--from", "LevelBridge", "--until", "Simulacrum"},
+         "--from: the practice room never comes to LevelBridge, a scene of the story"},
+        {{"--until", "TutorialBackground"}, "--until: TutorialBackground is only ever a background behind"},
+        {{"--mode", "adventure", "--until", "BeachRescueScalableBackground"},
+         "--until: BeachRescueScalableBackground is only ever a background behind another scene"},
+        {{"--until", "Tavern", "--via", "RandomForestEncounterSand"},
+         "--via: RandomForestEncounterSand is only ever a background"},
         {{"--from", "RandomForestEncounterScalable", "--landscape", "4"}, "--landscape expects 0 to 3"},
         {{"--from", "RandomForestEncounterScalable", "--landscape", "-1"}, "--landscape expects 0 to 3"},
         {{"--from", "RandomForestEncounterScalable", "--landscape", "sand"}, "--landscape expects 0 to 3"},
@@ -80,6 +89,24 @@ TEST(Autoplay, PutsThePictureOfWhereItStoppedBesideTheRunsData) {
 }
 
 class RoadsEndPlaythrough : public GameTest {};
+
+// What the refusals let through: each mode on its own road, an Adventure made from the story anywhere in the
+// story, and the scenes that any run may pass.
+TEST_F(RoadsEndPlaythrough, LetsEveryModeBeginAndEndOnItsRoad) {
+    const std::tuple<Mode, bool, const char*> cases[] = {
+        {Mode::Story, false, "GlobalMap"},
+        {Mode::Story, false, "Zeru01"},
+        {Mode::Adventure, true, "Zeru02"},
+        {Mode::Adventure, false, CAMP},
+        {Mode::Adventure, false, "RandomForestEncounterScalable"},
+        {Mode::Adventure, false, "BeachRescueScalable"},
+        {Mode::Endless, false, "TempleArena"},
+        {Mode::Practice, false, "Simulacrum"},
+        {Mode::Arena, false, "MainMenuScene"},
+    };
+    for (const auto& [mode, fromStory, scene] : cases)
+        EXPECT_EQ(Playthrough::WhyOutOfReach(mode, fromStory, scene), "") << scene;
+}
 
 // Where the road has run out before it came to the scene asked for, the run ends and says so.
 TEST_F(RoadsEndPlaythrough, EndsWhereTheRoadRunsOut) {
