@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 #include <set>
 
 #include "core/save/persistence.h"
+#include "lab/bot/bot.h"
 #include "lab/bot/playthrough.h"
 #include "support/game_test.h"
 #include "support/process.h"
@@ -157,6 +159,13 @@ TEST_F(CampChallengesPlaythrough, TheSeedDecidesTheChallengesTicked) {
     for (int seed = 1; seed <= 4; ++seed) drawn.insert(FirstMissionsChallenges(seed));
     EXPECT_GT(drawn.size(), 1u);
     EXPECT_EQ(FirstMissionsChallenges(2), FirstMissionsChallenges(2));
+}
+
+// At the ends of the seeds' range each seed still draws its own choices: doubled in too narrow a number, the
+// largest would wrap round onto -1's.
+TEST_F(CampChallengesPlaythrough, TheLargestSeedDrawsChoicesOfItsOwn) {
+    const auto firstChoice = [](int seed) { return Bot(0, seed).choices.Next(); };
+    EXPECT_NE(firstChoice(std::numeric_limits<int>::max()), firstChoice(-1));
 }
 
 }  // namespace
