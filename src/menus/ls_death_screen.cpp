@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/menu_helpers.h"
+#include "menus/save_continuation.h"
 #include "players/keys.h"
 #include "players/zub_button.h"
 #include "text/loc_mid.h"
@@ -19,6 +20,7 @@ constexpr float SECONDS_PER_COUNT = 2;
 constexpr float ANSWERS_DELAY = 1;
 constexpr float LOADING_SECONDS = 1;
 constexpr int RELOAD_EVENT = 1;
+constexpr float REFUSAL_NOTICE_SECONDS = 4;
 
 /// One step down. Easy, whose line is hidden, gets a number below the lowest.
 Difficulty Easier(Difficulty difficulty) {
@@ -29,6 +31,15 @@ std::string DifficultyName(Difficulty difficulty) {
     if (difficulty == Difficulty::Easy) return G::Loc(LocMID::MM_EasyDifficulty, "easy");
     if (difficulty == Difficulty::Normal) return G::Loc(LocMID::MM_NormalDifficulty, "normal");
     return G::Loc(LocMID::MM_HardDifficulty, "hard");
+}
+
+/// The chosen slot's record as its file holds it now, which the reload would take up; none when no slot is
+/// chosen.
+PersDataPtr SavedAsItStands(Persistence& hub) {
+    if (hub.currentSlot < 0) return nullptr;
+    const bool adventure = hub.gameMode == GameMode::Challenges;
+    hub.UpdateSlot(hub.currentSlot, adventure ? SaveFlags::AdvSave : SaveFlags::None);
+    return adventure ? hub.GetAdvSlot(hub.currentSlot) : hub.GetSlot(hub.currentSlot);
 }
 
 }  // namespace
@@ -131,8 +142,17 @@ void LS_DeathScreen::Continue() {
     TimeEvent(LOADING_SECONDS, RELOAD_EVENT);
 }
 
+// A save that the main menu would not continue is not taken up here either: the screen goes on to the main
+// menu with the notice of why, and the save stays as it is.
 void LS_DeathScreen::Event1() {
-    Persistence::Instance->LoadScheduled = LoadScheduleFlag::LastsaveLoad;
+    Persistence& hub = *Persistence::Instance;
+    const PersDataPtr saved = SavedAsItStands(hub);
+    if (saved && !SaveContinuation::WhyNot(*saved).empty()) {
+        hub.overrideDifficulty = -1;
+        SaveContinuation::Refuse(hub.currentSlot, *saved, REFUSAL_NOTICE_SECONDS);
+    } else {
+        hub.LoadScheduled = LoadScheduleFlag::LastsaveLoad;
+    }
     LevelSettings::FinishLevelG();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "items/classes_data.h"
 #include "menus/main_menu_script.h"
+#include "menus/save_continuation.h"
 #include "modes/challenges/cgm.h"
 #include "text/loc_mid.h"
 #include "ui/persistent_ui.h"
@@ -120,7 +121,7 @@ void MainMenuScript::TransitionFromSlots(int line) {
             const bool story = currentMode == MMMode::Load;
             const PersDataPtr record = story ? hub.GetSlot(line) : hub.GetAdvSlot(line);
             if (!record->inited) return;
-            if (!World::SceneExists(record->currentScene)) return RefuseToContinue(line, *record);
+            if (!SaveContinuation::WhyNot(*record).empty()) return RefuseToContinue(line, *record);
             Load2Slot = line;
             return UseSlotWhenComplete(story ? SlotUse::LoadStory : SlotUse::LoadAdventure,
                                        record->NumOfPlayers);
@@ -140,15 +141,11 @@ void MainMenuScript::TransitionFromSlots(int line) {
     }
 }
 
-// The save stays as it is: a later version of the game may know the place again.
+// Told once while the notice shows, however often the line is chosen.
 void MainMenuScript::RefuseToContinue(int line, const PersData& record) {
-    Log::Warning("slot {} cannot be continued: it was saved in \"{}\", which is no scene of this game",
-                 line + 1, record.currentScene);
     if (Clock::RealNow() < refusalToldUntil) return;
     refusalToldUntil = Clock::RealNow() + REFUSAL_NOTICE_SECONDS;
-    PersistentUI::ShowNotification(LocMID::MM_Notification_CannotContinue,
-                                   "This save cannot be continued: this version has no such place.",
-                                   REFUSAL_NOTICE_SECONDS);
+    SaveContinuation::Refuse(line, record, REFUSAL_NOTICE_SECONDS);
 }
 
 void MainMenuScript::AskBeforeReplacing(int line) {

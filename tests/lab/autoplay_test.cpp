@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 #include <set>
 
 #include "core/save/persistence.h"
+#include "lab/bot/bot.h"
 #include "lab/bot/playthrough.h"
 #include "support/game_test.h"
 #include "support/process.h"
@@ -45,6 +47,15 @@ TEST(Autoplay, RefusesAtOnceWhatItCouldNeverPlay) {
          "--until: the arena never comes to ArenaWarehouse, a scene of the endless arena"},
         {{"--mode", "practice", "--until", "TempleArena"},
          "--until: the practice room never comes to TempleArena, a scene of the arena"},
+        {{"--mode", "adventure", "--from", "Tavern", "--until", CAMP},
+         "--from: Adventure Mode never comes to Tavern, a scene of the story"},
+        {{"--mode", "practice", "--from", "LevelBridge", "--until", "Simulacrum"},
+         "--from: the practice room never comes to LevelBridge, a scene of the story"},
+        {{"--until", "TutorialBackground"}, "--until: TutorialBackground is only ever a background behind"},
+        {{"--mode", "adventure", "--until", "BeachRescueScalableBackground"},
+         "--until: BeachRescueScalableBackground is only ever a background behind another scene"},
+        {{"--until", "Tavern", "--via", "RandomForestEncounterSand"},
+         "--via: RandomForestEncounterSand is only ever a background"},
         {{"--from", "RandomForestEncounterScalable", "--landscape", "4"}, "--landscape expects 0 to 3"},
         {{"--from", "RandomForestEncounterScalable", "--landscape", "-1"}, "--landscape expects 0 to 3"},
         {{"--from", "RandomForestEncounterScalable", "--landscape", "sand"}, "--landscape expects 0 to 3"},
@@ -80,6 +91,24 @@ TEST(Autoplay, PutsThePictureOfWhereItStoppedBesideTheRunsData) {
 }
 
 class RoadsEndPlaythrough : public GameTest {};
+
+// What the refusals let through: each mode on its own road, an Adventure made from the story anywhere in the
+// story, and the scenes that any run may pass.
+TEST_F(RoadsEndPlaythrough, LetsEveryModeBeginAndEndOnItsRoad) {
+    const std::tuple<Mode, bool, const char*> cases[] = {
+        {Mode::Story, false, "GlobalMap"},
+        {Mode::Story, false, "Zeru01"},
+        {Mode::Adventure, true, "Zeru02"},
+        {Mode::Adventure, false, CAMP},
+        {Mode::Adventure, false, "RandomForestEncounterScalable"},
+        {Mode::Adventure, false, "BeachRescueScalable"},
+        {Mode::Endless, false, "TempleArena"},
+        {Mode::Practice, false, "Simulacrum"},
+        {Mode::Arena, false, "MainMenuScene"},
+    };
+    for (const auto& [mode, fromStory, scene] : cases)
+        EXPECT_EQ(Playthrough::WhyOutOfReach(mode, fromStory, scene), "") << scene;
+}
 
 // Where the road has run out before it came to the scene asked for, the run ends and says so.
 TEST_F(RoadsEndPlaythrough, EndsWhereTheRoadRunsOut) {
@@ -130,6 +159,13 @@ TEST_F(CampChallengesPlaythrough, TheSeedDecidesTheChallengesTicked) {
     for (int seed = 1; seed <= 4; ++seed) drawn.insert(FirstMissionsChallenges(seed));
     EXPECT_GT(drawn.size(), 1u);
     EXPECT_EQ(FirstMissionsChallenges(2), FirstMissionsChallenges(2));
+}
+
+// At the ends of the seeds' range each seed still draws its own choices: doubled in too narrow a number, the
+// largest would wrap round onto -1's.
+TEST_F(CampChallengesPlaythrough, TheLargestSeedDrawsChoicesOfItsOwn) {
+    const auto firstChoice = [](int seed) { return Bot(0, seed).choices.Next(); };
+    EXPECT_NE(firstChoice(std::numeric_limits<int>::max()), firstChoice(-1));
 }
 
 }  // namespace

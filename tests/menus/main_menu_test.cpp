@@ -504,6 +504,29 @@ TEST_F(MainMenuTest, TheDeathScreenReloadsTheSaveAndLowersTheDifficultyOnlyWhenC
     EXPECT_EQ(Record().coins, 0);
 }
 
+// The death screen takes a save up again only where the main menu's Continue would, and says so as it does.
+TEST_F(MainMenuTest, TheDeathScreenRefusesASaveThatCannotBeContinuedAndKeepsIt) {
+    const std::function<void(PersData&)> spoilt[] = {
+        [](PersData& record) { record.currentScene = "ShoruBattle"; },
+        [](PersData& record) { record.version = 4; },
+    };
+    for (const auto& spoil : spoilt) {
+        WriteStory(0, [](PersData&) {});
+        BootToTitle();
+        Choose({CONTINUE, 0});
+        ASSERT_TRUE(Reaches("IntroCutscene", 25));
+        WriteStory(0, spoil);
+        const std::optional<std::string> kept = Storage::Read("/saveslot0.dat");
+
+        World::LoadSceneNow("DeathScreen");
+        RunSeconds(1.2f);
+        Accept();
+        ASSERT_TRUE(Reaches("MainMenuScene"));
+        EXPECT_EQ(Notice(), "This save cannot be continued: this version has no such place.");
+        EXPECT_EQ(Storage::Read("/saveslot0.dat"), kept);
+    }
+}
+
 TEST_F(MainMenuTest, TheDeathScreenClosesUpOnEasy) {
     WriteStory(0, [](PersData& record) { record.difficulty = 1; });
     BootToTitle();

@@ -153,10 +153,13 @@ class AutoplayCommand : public LabCommand {
         return landscape;
     }
 
-    /// A scene that the run's road never comes to would have the bot play on until it is killed.
+    /// A scene that the run's road never comes to would have the bot play on until it is killed. A run
+    /// begun off its mode's road would play another mode's scenes, or find no way back to its own.
     void CheckScenes() const {
-        if (!options.from.empty() && !World::SceneExists(options.from))
-            throw std::runtime_error(fmt::format("--from: there is no scene called {}", options.from));
+        if (!options.from.empty()) {
+            const std::string why = Playthrough::WhyOutOfReach(options.mode, options.fromStory, options.from);
+            if (!why.empty()) throw std::runtime_error(fmt::format("--from: {}", why));
+        }
         for (const std::string& scene : options.via) {
             const std::string why = Playthrough::WhyOutOfReach(options.mode, options.fromStory, scene);
             if (!why.empty()) throw std::runtime_error(fmt::format("--via: {}", why));

@@ -34,7 +34,7 @@ Vec2 MiddleOf(const GameObject& object) {
 Bot::Bot(int player, int seed)
     : player(player),
       pad(fmt::format("bot {}", player + 1)),
-      choices((uint64_t{1} << 32) + seed * 2 + player),
+      choices((uint64_t{1} << 32) + static_cast<uint64_t>(seed) * 2 + player),
       random(seed * 2 + player) {}
 
 Ref<CharController> Bot::Hero() const {

@@ -1,5 +1,7 @@
 #include "lab/bot/playthrough.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 
@@ -13,6 +15,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/rendering.h"
+#include "engine/resources/content.h"
+#include "engine/resources/content_node.h"
 #include "lab/bot/outfit.h"
 #include "lab/bot/routes/practice_route.h"
 #include "modes/challenges/cgm.h"
@@ -65,6 +69,41 @@ std::optional<Playthrough::Mode> ModeOf(const std::string& scene) {
         return Arena;
     if (scene == PRACTICE_ROOM) return Practice;
     return Story;
+}
+
+/// The scenes that the scenes' files name, told apart by whether they are named under a key that speaks of
+/// a background, as `BackgroundLevelPath` or a random camp's `backgrounds`, or under any other.
+struct SceneNames {
+    std::set<std::string> scenes;
+    std::set<std::string> backgrounds;
+    std::set<std::string> others;
+
+    void Collect(const ContentNode& node, bool background) {
+        if (node.IsScalar() && scenes.contains(node.Text()))
+            (background ? backgrounds : others).insert(node.Text());
+        if (node.IsList()) {
+            for (const ContentNode& item : node.Items()) Collect(item, background);
+        } else if (node.IsMap()) {
+            for (const ContentNode& entry : node.Entries())
+                Collect(entry, background || SpeaksOfBackground(entry));
+        }
+    }
+
+    static bool SpeaksOfBackground(const ContentNode& entry) {
+        std::string key = entry.Key();
+        std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return key.find("background") != std::string::npos;
+    }
+};
+
+/// A scene that some scene names as its background and none names for anything else is only ever loaded
+/// behind another one: no road comes to it.
+bool IsBackgroundOnly(const std::string& scene) {
+    SceneNames names;
+    const std::vector<std::string> all = Content::List("scenes");
+    names.scenes.insert(all.begin(), all.end());
+    for (const std::string& name : all) names.Collect(Content::Load("scenes", name), false);
+    return names.backgrounds.contains(scene) && !names.others.contains(scene);
 }
 
 std::string_view NameOf(Playthrough::Mode mode) {
@@ -186,6 +225,8 @@ bool Playthrough::IsMission(const std::string& scene) {
 
 std::string Playthrough::WhyOutOfReach(Mode mode, bool fromStory, const std::string& scene) {
     if (!World::SceneExists(scene)) return fmt::format("there is no scene called {}", scene);
+    if (IsBackgroundOnly(scene))
+        return fmt::format("{} is only ever a background behind another scene", scene);
     const std::optional<Mode> owner = ModeOf(scene);
     // The endless arena plays the arena's scenes too, after its warehouse.
     const bool passes = !owner || owner == mode || (owner == Mode::Arena && mode == Mode::Endless) ||
