@@ -332,6 +332,7 @@ TEST_F(PracticeTest, AnotherTryStartsAtTheLevelLastChosenAndAVisitFromTheMainMen
     Open();
     EXPECT_EQ(Room().Level, 100);
     EXPECT_EQ(Room().levelText->text, "LEVEL 100");
+    ExpectLegible("practice_another_try");
     EXPECT_EQ(Room().p1Wpn, weapon);
     EXPECT_EQ(Room().currentNPCs, (std::array<int, LS_Simulacrum::SLOTS>{}));
     Press(Down);
