@@ -43,6 +43,8 @@ TEST(Autoplay, RefusesAtOnceWhatItCouldNeverPlay) {
          "--via: the story never comes to ArenaUI, a scene of the arena"},
         {{"--mode", "adventure", "--until", "LevelBridge"},
          "--until: Adventure Mode never comes to LevelBridge, a scene of the story"},
+        {{"--mode", "practice", "--until", "MainMenuScene"},
+         "--until: a run of the practice room ends back at its altar, in Simulacrum, never in MainMenuScene"},
         {{"--mode", "arena", "--until", "ArenaWarehouse"},
          "--until: the arena never comes to ArenaWarehouse, a scene of the endless arena"},
         {{"--mode", "practice", "--until", "TempleArena"},

@@ -166,6 +166,12 @@ class AutoplayCommand : public LabCommand {
         }
         const std::string why = Playthrough::WhyOutOfReach(options.mode, options.fromStory, options.until);
         if (!why.empty()) throw std::runtime_error(fmt::format("--until: {}", why));
+        // The room's only way out is the pause menu, which the bot never takes: after its Illusion it comes
+        // back to its altar.
+        if (options.mode == Playthrough::Mode::Practice && options.until != "Simulacrum")
+            throw std::runtime_error(fmt::format(
+                "--until: a run of the practice room ends back at its altar, in Simulacrum, never in {}",
+                options.until));
     }
 
     Playthrough::Options options;

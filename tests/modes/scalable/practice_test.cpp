@@ -312,6 +312,42 @@ TEST_F(PracticeTest, TheIllusionEndsWithItsLastEnemyOrAtOnceWithAHeroBackAtTheAl
     EXPECT_EQ(StoredFiles(), before);
 }
 
+// The heroes come back from an Illusion with gear of its level, and another try must not drop them to the
+// lowest one: the room is loaded anew, but the altar keeps the level chosen until they leave for the menu.
+TEST_F(PracticeTest, AnotherTryStartsAtTheLevelLastChosenAndAVisitFromTheMainMenuAtTheLowest) {
+    Visit();
+    Open();
+    for (int step = 0; step < 7; ++step) Press(NextTab);
+    const auto weapon = Room().p1Wpn;
+    Room().currentNPCs[0] = 1;
+    Room().EndIllusionEvent(true);
+    RunSteps(5);
+    for (const Ref<CharController>& enemy : LevelSettings::GetActiveEnemies()) enemy->CurrentLife = 0;
+    const int loads = World::SceneLoadCount();
+    ASSERT_TRUE(RunUntil([&] { return World::SceneLoadCount() != loads; }, 20));
+    RunFrames(30);
+
+    // The new room: the same level, the gear that the heroes carry, and the slots empty again.
+    ASSERT_EQ(World::SceneName(), "Simulacrum");
+    Open();
+    EXPECT_EQ(Room().Level, 100);
+    EXPECT_EQ(Room().levelText->text, "LEVEL 100");
+    ExpectLegible("practice_another_try");
+    EXPECT_EQ(Room().p1Wpn, weapon);
+    EXPECT_EQ(Room().currentNPCs, (std::array<int, LS_Simulacrum::SLOTS>{}));
+    Press(Down);
+    Press(Down);
+    Press(Accept);
+    Room().EndIllusionEvent(true);
+    EXPECT_EQ(LevelSettings::Instance->LevelTier, 100);
+    EXPECT_EQ(Record().weapons.at(0), weapon);
+
+    World::LoadSceneNow("MainMenuScene");
+    RunFrames(10);
+    Visit();
+    EXPECT_EQ(Room().Level, LS_Simulacrum::MIN_LEVEL);
+}
+
 }  // namespace
 
 namespace {

@@ -42,6 +42,14 @@ constexpr int PLAYER1_FIRST = 1000, PLAYER1_SECOND_RUN = 1010, PLAYER2_FIRST = 1
 constexpr int SLOT_FIRST = 300, SLOT_RIGHT_COLUMN = 304, SLOT_LAST = 310;
 constexpr int START_BUTTON = 5000, CANCEL_BUTTON = 5001;
 
+/// The level last chosen at the altar, with the record of the visit in which it was chosen. The room is
+/// loaded anew after every Illusion, and another try starts at the level the last one was set up at; the main
+/// menu starts each visit with new records, and so at the lowest level.
+struct KeptLevel {
+    std::weak_ptr<const PersData> visit;
+    int level = LS_Simulacrum::MIN_LEVEL;
+} kept;
+
 void Play(LibSoundEffect sound) {
     QarnResources::PlaySound(sound, SOUND_VOLUME);
 }
@@ -99,6 +107,7 @@ void LS_Simulacrum::OnCreate() {
     if (simulacrumUI) simulacrumUI->SetActive(false);
     if (itmDesc) itmDesc->Object().SetActive(false);
     if (!enemiesPortaits.empty() && enemiesPortaits[0]) defaultSprite = enemiesPortaits[0]->sprite;
+    if (Persistence::Instance && kept.visit.lock() == Persistence::GetPData(0)) Level = kept.level;
 }
 
 void LS_Simulacrum::OnStep() {
@@ -262,6 +271,7 @@ void LS_Simulacrum::RollPiece(int player, int column) {
 // Every change of the level replaces all the rolled gear, so that it always suits the fight.
 void LS_Simulacrum::UpdateLevel() {
     Level = std::clamp(Level, MIN_LEVEL, MAX_LEVEL);
+    kept = {Persistence::GetPData(0), Level};
     constexpr std::array COLUMN_ORDER{0, 1, 3, 2};  // weapon, armour, healing, item
     for (int player = 0; player < (TwoPlayers() ? 2 : 1); ++player) {
         for (const int column : COLUMN_ORDER) RollPiece(player, column);
@@ -450,7 +460,7 @@ void LS_Simulacrum::StartIllusion() {
         if (kind != 0) wave.push_back(QarnResources::GetScalableNPC(npcsRoll.at(kind)));
     if (wave.empty()) return;
     IllusionStarted = true;
-    // The fight ends the visit, so the altar need not come back.
+    // The room is loaded anew once the fight is over, so the altar need not come back.
     if (altar) altar->Deactivate();
     Waypoint::SpawnEnemies(wave, spawnPoints);
 }

@@ -54,6 +54,7 @@ public:
     /// The player who opened the screen; -1 before anyone has.
     int PlayerID = -1;
     int currentPosX = 0, currentPosY = 0;
+    /// Kept while the heroes stay in the room, which is loaded anew after every Illusion.
     int Level = MIN_LEVEL;
     bool IllusionStarted = false;
     std::shared_ptr<WeaponFullDesc> p1Wpn, p2Wpn;
