@@ -32,7 +32,7 @@ int Autoplay(const std::string& folder, std::vector<std::string> arguments) {
 
 // A scene that the run's road never comes to, or an option out of its range, is refused before a frame is
 // played: the bot would otherwise play on until it is killed.
-TEST(Autoplay, RefusesAtOnceWhatItCouldNeverPlay) {
+TEST(RealPrograms, AutoplayRefusesAtOnceWhatItCouldNeverPlay) {
     const Storage::Throwaway storage;
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--until", "Atlantis"}, "--until: there is no scene called Atlantis"},
@@ -71,7 +71,7 @@ TEST(Autoplay, RefusesAtOnceWhatItCouldNeverPlay) {
 }
 
 // The picture of where it stopped outlasts a throwaway storage folder and leaves the current folder alone.
-TEST(Autoplay, PutsThePictureOfWhereItStoppedBesideTheRunsData) {
+TEST(RealPrograms, AutoplayPutsThePictureOfWhereItStoppedBesideTheRunsData) {
     const Storage::Throwaway storage;
     const std::string here = Storage::Folder() + "/here";
     fs::create_directories(here);
