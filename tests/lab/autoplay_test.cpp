@@ -6,6 +6,7 @@
 
 #include "core/save/persistence.h"
 #include "lab/bot/playthrough.h"
+#include "modes/challenges/cgm_mission_record.h"
 #include "support/game_test.h"
 #include "support/process.h"
 
@@ -119,7 +120,7 @@ protected:
             },
             300);
         EXPECT_TRUE(setOut) << "seed " << seed;
-        return RoundToInt(Persistence::GetVar("CGM.Challenges"));
+        return RoundToInt(Persistence::GetVar(CGMMissionRecord::VarChallenges));
     }
 };
 
