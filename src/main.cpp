@@ -5,6 +5,7 @@
 #include "engine/platform/game_loop.h"
 #include "engine/platform/storage.h"
 #include "engine/platform/window.h"
+#include "engine/resources/content_table.h"
 #include "engine/scene/world.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     try {
         Storage::SetFolder(dataFolder);
         MountContent(contentFolder);
+        ContentTable::LoadAll();
         if (!World::SceneExists(scene)) throw std::runtime_error("there is no scene called " + scene);
         Window window(windowOptions);
         World::LoadScene(scene);

@@ -1,16 +1,30 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "engine/platform/folders.h"
 #include "engine/platform/storage.h"
 #include "engine/resources/content_cooked.h"
 #include "support/process.h"
 
 namespace {
 
+/// The game's own tables, which either program reads before anything else of the content.
+void CopyTables(const std::string& folder) {
+    for (const char* table : {"enemy_packs", "missions", "weapons"}) {
+        const std::string file = std::string("tables/") + table + ".yaml";
+        std::ostringstream text;
+        text << std::ifstream(SourceFolder() + "/content/" + file).rdbuf();
+        Storage::Write(folder + "/" + file, text.str());
+    }
+}
+
 TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
     const Storage::Throwaway storage;
     Storage::Write("content/layers.yaml", "Default: []");
+    CopyTables("content");
     Storage::Write("content/scenes/Bad.yaml", "name: Root\nCamera: {Sise: 3}");
     Storage::Write("content/scenes/Empty.yaml", "");
     const std::string game = BuiltProgram("greenward");
@@ -36,6 +50,32 @@ TEST(RealPrograms, SayPlainlyWhyTheyCannotRun) {
         command.insert(command.begin(), {"timeout", "60", "env", "-i", "HOME=" + Storage::Folder()});
         EXPECT_EQ(Process(command, "log").Wait(), EXIT_FAILURE) << message;
         EXPECT_THAT(*Storage::Read("log"), testing::HasSubstr(message));
+    }
+}
+
+// Nothing is set up on a faulty table: the start stops at it, with the one line that says where it is wrong.
+TEST(RealPrograms, StopAtTheStartOnAMissingOrFaultyTable) {
+    const Storage::Throwaway storage;
+    CopyTables("faulty");
+    std::string weapons = *Storage::Read("faulty/tables/weapons.yaml");
+    weapons.replace(weapons.find("handling: sword,"), 16, "handling: swrod,");
+    Storage::Write("faulty/tables/weapons.yaml", weapons);
+    CopyTables("missing");
+    std::filesystem::remove(Storage::Folder() + "/missing/tables/missions.yaml");
+    const std::pair<const char*, const char*> cases[] = {
+        {"faulty", "tables/weapons.yaml:42: handling: expected one of the handlings at the top of the file"},
+        {"missing", "tables/missions.yaml is missing"},
+    };
+    for (const auto& [content, message] : cases) {
+        for (const std::vector<std::string>& program : {std::vector<std::string>{BuiltProgram("greenward")},
+                                                        {BuiltProgram("greenward-lab"), "validate"}}) {
+            std::vector<std::string> command = program;
+            command.insert(command.begin() + 1, {"--content", Storage::Folder() + "/" + content});
+            command.insert(command.begin(), {"timeout", "60", "env", "-i", "HOME=" + Storage::Folder()});
+            SCOPED_TRACE(program[0] + " " + message);
+            EXPECT_EQ(Process(command, "log").Wait(), EXIT_FAILURE);
+            EXPECT_EQ(*Storage::Read("log"), std::string("error: ") + message + "\n");
+        }
     }
 }
 

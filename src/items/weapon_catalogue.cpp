@@ -5,7 +5,7 @@
 
 #include "core/table_rows.h"
 #include "engine/resources/content.h"
-#include "engine/resources/content_check.h"
+#include "engine/resources/content_table.h"
 #include "items/weapons_database.h"
 #include "text/loc_mid.h"
 
@@ -90,15 +90,15 @@ WeaponSubtype ReadSubtype(const ContentNode& node, const Handlings& handlings) {
             handling.superstrike};
 }
 
-const ContentCheck weaponTableCheck("weapon catalogue", [] {
-    WeaponsDatabase::Load();
-    WeaponsDatabase::LoadCGM();
+const ContentTable weaponTable("weapons", [] {
+    WeaponsDatabase::All();
+    WeaponsDatabase::AllCGM();
 });
 
 }  // namespace
 
 WeaponsDatabase::Catalogue WeaponsDatabase::Load() {
-    const ContentNode& file = Content::Load("tables", "weapons");
+    const ContentNode& file = LoadTable("weapons");
     file.AllowKeys({"handling", "families", "adventureFactors"});
     const Handlings handlings = ReadHandlings(file.Require("handling"));
     const ContentNode& families = file.Require("families");
@@ -122,7 +122,7 @@ WeaponsDatabase::ClassFactors WeaponsDatabase::LoadCGM() {
     ClassFactors factors;
     for (int id = ToInt(CGMWeaponClass::Sword); id <= ToInt(CGMWeaponClass::Bladebow); ++id)
         factors[static_cast<CGMWeaponClass>(id)] = {};
-    for (const ContentNode& entry : Content::Load("tables", "weapons")["adventureFactors"].Entries()) {
+    for (const ContentNode& entry : LoadTable("weapons")["adventureFactors"].Entries()) {
         const auto weaponClass = ReadAs<CGMWeaponClass>(ContentNode::Scalar(entry.Key(), entry.Where()));
         if (weaponClass == CGMWeaponClass::None) entry.Fail("a class that never drops has no factors");
         const Factors read = ReadRow<Factors>(entry, {});

@@ -121,6 +121,26 @@ TEST_F(DataTablesTest, AFaultyRowIsReportedAtItsFileAndLine) {
     }
 }
 
+// A misspelt scene reads as well as any other name, so only a look for the scene finds it.
+TEST_F(DataTablesTest, AMissionOrBossWhoseSceneIsMissingIsReportedAtItsLine) {
+    const auto row = [](const char* scene) {
+        return std::string("  - {scene: ") + scene +
+               ", map: [1, 2], name: [MM_CGM_Farm, Farm], type: [MM_CGM_Farm, Farm],\n"
+               "     description: [MM_CGM_FarmDesc, Sacks]}\n";
+    };
+    AddContent("tables/missions.yaml", "missions:\n" + row("FarmsScalable") + row("FarmScalable") +
+                                           row("TavernScalable") + "bosses:\n" + row("CGMFireBoss"));
+    CGMMissionsDatabase::CheckScenes();
+    EXPECT_THAT(Log::TakeErrors(),
+                testing::ElementsAre(
+                    HasSubstr("tables/missions.yaml:4: scene: there is no scene called FarmScalable"),
+                    HasSubstr("tables/missions.yaml:9: scene: there is no scene called CGMFireBoss")));
+    AddContent("tables/missions.yaml",
+               "missions:\n" + row("FarmsScalable") + "bosses:\n" + row("CGMFireBossLevel"));
+    CGMMissionsDatabase::CheckScenes();
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(DataTablesTest, AClassOfWeaponTakesTheFactorsThatTheCatalogueGivesItAndOnesForTheRest) {
     AddContent(
         "tables/weapons.yaml",

@@ -8,6 +8,7 @@
 #include "core/save/persistence.h"
 #include "lab/bot/bot.h"
 #include "lab/bot/playthrough.h"
+#include "modes/challenges/cgm_mission_record.h"
 #include "support/game_test.h"
 #include "support/process.h"
 
@@ -150,7 +151,7 @@ protected:
             },
             300);
         EXPECT_TRUE(setOut) << "seed " << seed;
-        return RoundToInt(Persistence::GetVar("CGM.Challenges"));
+        return RoundToInt(Persistence::GetVar(CGMMissionRecord::VarChallenges));
     }
 };
 

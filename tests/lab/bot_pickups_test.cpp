@@ -5,6 +5,7 @@
 #include "lab/bot/bot.h"
 #include "lab/bot/route.h"
 #include "modes/challenges/cgm_challenges.h"
+#include "modes/challenges/cgm_mission_record.h"
 #include "players/my_action_input.h"
 #include "support/level_test.h"
 
@@ -17,7 +18,7 @@ protected:
 
     /// Whether the hero, running past the draught or the root on the plain route, takes it up.
     bool RunsPastAndTakesIt(CGMChallenges challenges, const char* kind, float dropZ) {
-        Persistence::SetVar("CGM.Challenges", static_cast<float>(ToInt(challenges)));
+        Persistence::SetVar(CGMMissionRecord::VarChallenges, static_cast<float>(ToInt(challenges)));
         Enter("base: kits/yard\nScalableLevelScript: {}\nLevelSettings: {DontSaveOnLevelEnter: true}");
         Place(-3, 0);
         Bot bot(0, 1);
@@ -68,7 +69,7 @@ namespace {
 
 // Crossing the ground in depth, as it does to step round what blocks it, it goes round a draught too.
 TEST_F(HealthInTheWay, TheBotStepsRoundADraughtInDepthToo) {
-    Persistence::SetVar("CGM.Challenges", static_cast<float>(ToInt(CGMChallenges::NoHeal)));
+    Persistence::SetVar(CGMMissionRecord::VarChallenges, static_cast<float>(ToInt(CGMChallenges::NoHeal)));
     Enter("base: kits/yard\nScalableLevelScript: {}\nLevelSettings: {DontSaveOnLevelEnter: true}");
     Place(0, -1.5f);
     Bot bot(0, 1);

@@ -12,6 +12,7 @@
 #include "menus/ls_death_screen.h"
 #include "menus/main_menu_script.h"
 #include "menus/screen_checks.h"
+#include "modes/challenges/cgm.h"
 #include "players/my_action_input.h"
 #include "players/zub_button.h"
 #include "support/game_test.h"
@@ -393,7 +394,7 @@ TEST_F(MainMenuTest, ANewAdventureAsksTooAndADamagedSlotIsKeptAsideWithoutAQuest
     Choose({1});
     ASSERT_TRUE(Reaches("ZeruCampLevel"));
     BootToTitle();
-    EXPECT_EQ(Persistence::Instance->GetAdvSlot(2)->GetVar("CGM.Stage"), 1);
+    EXPECT_EQ(Persistence::Instance->GetAdvSlot(2)->GetVar(CGM::VarStage), 1);
     EXPECT_EQ(Persistence::Instance->GetAdvSlot(2)->currentScene, "ZeruCampLevel");
 
     Choose({NEW_GAME});

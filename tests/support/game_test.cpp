@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/folders.h"
 #include "engine/resources/content.h"
+#include "engine/resources/content_table.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ const std::vector<std::string>& UsualRoots() {
 GameTest::GameTest() {
     Log::SetThreshold(LogLevel::Error);
     Content::SetRoots(UsualRoots());
+    // As the programs do, once the content is mounted.
+    [[maybe_unused]] static const bool tablesLoaded = (ContentTable::LoadAll(), true);
     World::Reset();
     Random::Seed(1);
     Log::TakeErrors();

@@ -20,8 +20,8 @@ protected:
     static Script& Mission() { return *LevelScript::Instance.As<Script>(); }
 
     void Arrive(const char* scene, CGMChallenges challenges = CGMChallenges::None, int level = 30) {
-        Persistence::SetVar("CGM.Level", static_cast<float>(level));
-        Persistence::SetVar("CGM.Challenges", static_cast<float>(ToInt(challenges)));
+        Persistence::SetVar(CGMMissionRecord::VarLevel, static_cast<float>(level));
+        Persistence::SetVar(CGMMissionRecord::VarChallenges, static_cast<float>(ToInt(challenges)));
         World::LoadSceneNow(scene);
         RunFrames(2);
         ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));

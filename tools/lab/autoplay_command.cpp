@@ -7,6 +7,7 @@
 #include "items/level_exp.h"
 #include "lab/bot/playthrough.h"
 #include "lab/lab.h"
+#include "modes/challenges/cgm.h"
 #include "modes/scalable/arena_persistence.h"
 #include "modes/scalable/random_level_object.h"
 
@@ -66,7 +67,7 @@ class AutoplayCommand : public LabCommand {
         if (run.Run()) {
             if (options.mode == Playthrough::Mode::Adventure) {
                 fmt::print("missions played {}, stages closed {}, stage {}\n", run.MissionsPlayed(),
-                           run.StagesBeaten(), RoundToInt(Persistence::GetVar("CGM.Stage")));
+                           run.StagesBeaten(), RoundToInt(Persistence::GetVar(CGM::VarStage)));
                 PrintTotals(run.Visits());
             }
             // A practice run ends inside the room, whose visit has not been told yet.

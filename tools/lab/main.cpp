@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/storage.h"
+#include "engine/resources/content_table.h"
 #include "engine/scene/world.h"
 #include "lab/lab.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         Storage::SetFolder(dataFolder);
         if (dataFolder.empty()) throwaway.emplace();
         MountContent(contentFolder);
+        ContentTable::LoadAll();
         Random::Seed(1);
         LabCommand::All().at(app.get_subcommands().front()->get_name()).command->Run();
     } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "core/props/special_brazier.h"
 #include "core/save/achievements.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
@@ -414,7 +415,7 @@ void LS_Library::FinishLevel() {
 }
 
 Ref<GameObject> LS_Library::Thing(std::string_view name) const {
-    if (name == "Singer") return boss ? &boss->Object() : nullptr;
-    if (name == "Runereader") return runereader;
+    if (name == Fact::Singer) return boss ? &boss->Object() : nullptr;
+    if (name == Fact::Runereader) return runereader;
     return SceneFacts::Thing(name);
 }

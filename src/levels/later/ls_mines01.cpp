@@ -6,6 +6,7 @@
 #include "core/objects/active_object.h"
 #include "core/objects/enemies_to_spawn_data.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/base/lists.h"
 #include "engine/physics/collider.h"
 #include "players/player_controller.h"
@@ -209,6 +210,6 @@ void LS_Mines01::MakeTorchTakeable() {
 }
 
 Ref<GameObject> LS_Mines01::Thing(std::string_view name) const {
-    if (name == "Torch") return torch01;
+    if (name == Fact::Torch) return torch01;
     return SceneFacts::Thing(name);
 }

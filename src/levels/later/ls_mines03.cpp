@@ -11,6 +11,7 @@
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "levels/opening/ls_town_script.h"
@@ -179,12 +180,12 @@ void LS_Mines03::OnLiftTrigger() {
 }
 
 Ref<GameObject> LS_Mines03::Thing(std::string_view name) const {
-    if (name == "Golem") return bossGolem ? &bossGolem->Object() : nullptr;
-    if (name == "Mage") return bossVererud ? &bossVererud->Object() : nullptr;
+    if (name == Fact::Golem) return bossGolem ? &bossGolem->Object() : nullptr;
+    if (name == Fact::Mage) return bossVererud ? &bossVererud->Object() : nullptr;
     return SceneFacts::Thing(name);
 }
 
 bool LS_Mines03::Holds(std::string_view name) const {
-    if (name == "GolemFriendly") return bossGolem && bossGolem->IsFriendly;
+    if (name == Fact::GolemFriendly) return bossGolem && bossGolem->IsFriendly;
     return SceneFacts::Holds(name);
 }

@@ -5,6 +5,7 @@
 #include "core/objects/active_object.h"
 #include "core/objects/waypoint.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/audio/audio_source.h"
 
 namespace {
@@ -110,6 +111,6 @@ void LS_Mines15::Event1000() {
 }
 
 Ref<GameObject> LS_Mines15::Thing(std::string_view name) const {
-    if (name == "Rope") return trigger ? &trigger->Object() : nullptr;
+    if (name == Fact::Rope) return trigger ? &trigger->Object() : nullptr;
     return SceneFacts::Thing(name);
 }

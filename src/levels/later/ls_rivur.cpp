@@ -18,6 +18,7 @@
 #include "core/props/special_activatable_column.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "text/loc_mid.h"
@@ -413,11 +414,11 @@ void LS_Rivur::EventEndPartOne() {
 }
 
 Ref<GameObject> LS_Rivur::Thing(std::string_view name) const {
-    if (name == "Column") return finalColumnAO ? &finalColumnAO->Object() : nullptr;
+    if (name == Fact::Column) return finalColumnAO ? &finalColumnAO->Object() : nullptr;
     return SceneFacts::Thing(name);
 }
 
 bool LS_Rivur::Holds(std::string_view name) const {
-    if (name == "ColumnGlows") return finalRotation && !columnDeactivated && finalColumnAO;
+    if (name == Fact::ColumnGlows) return finalRotation && !columnDeactivated && finalColumnAO;
     return SceneFacts::Holds(name);
 }

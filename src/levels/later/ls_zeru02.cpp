@@ -15,6 +15,7 @@
 #include "core/objects/script_healing_station.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/base/random.h"
 #include "engine/render/particle_system.h"
 #include "text/loc_mid.h"
@@ -303,12 +304,12 @@ void LS_Zeru02::StepLightningCycle() {
 }
 
 Ref<GameObject> LS_Zeru02::Thing(std::string_view name) const {
-    if (name == "Mage") return zuzodiCC ? &zuzodiCC->Object() : nullptr;
-    if (name == "Barrier") return barrier;
+    if (name == Fact::Mage) return zuzodiCC ? &zuzodiCC->Object() : nullptr;
+    if (name == Fact::Barrier) return barrier;
     return SceneFacts::Thing(name);
 }
 
 SceneFacts::Objects LS_Zeru02::Things(std::string_view name) const {
-    if (name == "Warriors") return WarriorsOf(skelwars);
+    if (name == Fact::Warriors) return WarriorsOf(skelwars);
     return SceneFacts::Things(name);
 }

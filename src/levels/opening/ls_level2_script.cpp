@@ -9,6 +9,7 @@
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "players/player_spawnpoint.h"
 #include "text/loc_mid.h"
 
@@ -148,6 +149,6 @@ void LS_Level2_Script::BreakCrystal() {
 }
 
 Ref<GameObject> LS_Level2_Script::Thing(std::string_view name) const {
-    if (name == "Crystal") return crystal ? &crystal->Object() : nullptr;
+    if (name == Fact::Crystal) return crystal ? &crystal->Object() : nullptr;
     return SceneFacts::Thing(name);
 }

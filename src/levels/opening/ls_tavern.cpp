@@ -6,6 +6,7 @@
 #include "core/level_settings.h"
 #include "core/objects/breakable_object.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/base/random.h"
 #include "text/loc_mid.h"
 #include "ui/gui_driver.h"
@@ -237,7 +238,7 @@ void LS_Tavern::Event1002() {
 }
 
 SceneFacts::Objects LS_Tavern::Things(std::string_view name) const {
-    if (name == "Doors")
+    if (name == Fact::Doors)
         return Objects{doorObject ? &doorObject->Object() : nullptr,
                        midDoorObject ? &midDoorObject->Object() : nullptr};
     return SceneFacts::Things(name);

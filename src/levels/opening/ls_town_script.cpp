@@ -4,6 +4,7 @@
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "text/loc_mid.h"
 #include "ui/persistent_ui.h"
 
@@ -93,4 +94,21 @@ void LS_Town_Script::OnLeaveTown() {
 
 void LS_Town_Script::AnnounceNewItem() {
     PersistentUI::ShowNotification(LocMID::MM_UI_Notification_NewItem, "New item was added!", 2);
+}
+
+Ref<GameObject> LS_Town_Script::Thing(std::string_view name) const {
+    const auto objectOf = [](const Ref<ActiveObject>& active) -> Ref<GameObject> {
+        return active ? &active->Object() : nullptr;
+    };
+    if (name == Fact::Rugs) return Rugs && Rugs->ActiveSelf() ? Rugs : nullptr;
+    if (name == Fact::Smith) return objectOf(talkToSmithObject);
+    if (name == Fact::Healer) return objectOf(talkToWitchObject);
+    return SceneFacts::Thing(name);
+}
+
+SceneFacts::Objects LS_Town_Script::Things(std::string_view name) const {
+    if (name != Fact::WaysOut) return SceneFacts::Things(name);
+    Objects exits;
+    for (const Ref<ActiveObject>& exit : leaveTownObjects) exits.push_back(exit ? &exit->Object() : nullptr);
+    return exits;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_facts.h"
 #include "engine/animation/animation_clip.h"
 #include "levels/story_script.h"
 
@@ -8,7 +9,7 @@ struct GambleOffer;
 
 /// The home village, to which the story keeps returning. What the smith and Rovadodo say and give depends on
 /// stages in the save variables, which other places move on as well. In the end both sell random gear.
-class LS_Town_Script : public StoryScript {
+class LS_Town_Script : public StoryScript, public SceneFacts {
 public:
     // The stages are saved as these numbers.
     enum class TownStage { FirstArrival = 0, SentForOre = 1, OreFound = 2, ZevedaGone = 4 };
@@ -40,6 +41,10 @@ public:
     Asset<AnimationClip> rovadodoCalmClip;
     Ref<GameObject> Rugs;
     Asset<AudioClip> moneyRattle;
+
+    // What the scene tells of itself.
+    Ref<GameObject> Thing(std::string_view name) const override;
+    Objects Things(std::string_view name) const override;
 
     static void Describe(TypeInfo<LS_Town_Script>& type);
 

@@ -7,6 +7,7 @@
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/ui/text.h"
 #include "text/loc_mid.h"
 #include "ui/gui_driver.h"
@@ -194,18 +195,18 @@ void LS_TutorialScript::FadeEpisodeTitle() {
 }
 
 Ref<GameObject> LS_TutorialScript::Thing(std::string_view name) const {
-    if (name == "Teacher") return teacherChar ? &teacherChar->Object() : nullptr;
-    if (name == "Dummy") return dummyObject ? &dummyObject->Object() : nullptr;
+    if (name == Fact::Teacher) return teacherChar ? &teacherChar->Object() : nullptr;
+    if (name == Fact::Dummy) return dummyObject ? &dummyObject->Object() : nullptr;
     return SceneFacts::Thing(name);
 }
 
 bool LS_TutorialScript::Holds(std::string_view name) const {
-    if (name == "LessonOn") return IsLessonOn();
-    if (name == "AwaitsSkillTree") return AwaitsSkillTree();
+    if (name == Fact::LessonOn) return IsLessonOn();
+    if (name == Fact::AwaitsSkillTree) return AwaitsSkillTree();
     return SceneFacts::Holds(name);
 }
 
 int LS_TutorialScript::Count(std::string_view name) const {
-    if (name == "Lesson") return static_cast<int>(CurrentLesson());
+    if (name == Fact::Lesson) return static_cast<int>(CurrentLesson());
     return SceneFacts::Count(name);
 }

@@ -20,8 +20,10 @@ struct CGMMissionRecord {
     /// 0 leaves it to the mission, which then takes the first hero's.
     int Level = 0;
     CGMChallenges Challenges = CGMChallenges::None;
-    /// Where a random camp stands: forest, meadow, beach or sand. Only the random camps set out with one, and
-    /// the other missions leave the last one written, which is what a record read back holds.
+    /// Where a random camp stands: 0 forest, 1 meadow, 2 beach or 3 sand. Only a random camp sets out with
+    /// one; the other missions leave the variable as it was. A record read back always has one, what was last
+    /// written there, which for any other mission need not be a landscape at all: an earlier camp's, or the
+    /// code of one of the map's tents, such as 102.
     std::optional<int> Landscape;
 
     /// As the mission's scene finds it when it comes up.

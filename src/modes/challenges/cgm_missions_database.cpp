@@ -3,18 +3,14 @@
 #include "modes/challenges/cgm_missions_database.h"
 
 #include "core/table_rows.h"
+#include "engine/base/log.h"
 #include "engine/resources/content.h"
 #include "engine/resources/content_check.h"
+#include "engine/resources/content_table.h"
+#include "engine/scene/world.h"
 #include "text/loc_mid.h"
 
 using enum LocMID;
-
-/// A text is written [id, "English"].
-void Read(const ContentNode& node, LocString& text) {
-    const std::span<const ContentNode> items = node.Items();
-    if (items.size() != 2) node.Fail("expected [text id, \"English\"]");
-    text = {ReadAs<LocMID>(items[0]), items[1].Text()};
-}
 
 namespace {
 
@@ -51,7 +47,9 @@ std::vector<CGMMission> ReadMissions(const ContentNode& list) {
     return missions;
 }
 
-const ContentCheck missionTableCheck("missions", [] { CGMMissionsDatabase::Load(); });
+const ContentTable missionTable("missions", [] { CGMMissionsDatabase::All(); });
+
+const ContentCheck missionSceneCheck("mission scenes", CGMMissionsDatabase::CheckScenes);
 
 const CGMMissionsDatabase::Catalogue& Loaded() {
     static const CGMMissionsDatabase::Catalogue catalogue = CGMMissionsDatabase::Load();
@@ -69,13 +67,24 @@ const std::vector<CGMMission>& CGMMissionsDatabase::Bosses() {
 }
 
 CGMMissionsDatabase::Catalogue CGMMissionsDatabase::Load() {
-    const ContentNode& file = Content::Load("tables", "missions");
+    const ContentNode& file = LoadTable("missions");
     file.AllowKeys({"missions", "bosses"});
     Catalogue catalogue{ReadMissions(file.Require("missions")), ReadMissions(file.Require("bosses"))};
     // The board offers three different missions, and each stage has its boss.
     if (catalogue.missions.size() < 3) file["missions"].Fail("expected three missions at least");
     if (catalogue.bosses.empty()) file["bosses"].Fail("expected a boss at least");
     return catalogue;
+}
+
+void CGMMissionsDatabase::CheckScenes() {
+    // Read from the file rather than the rows, which do not keep their lines.
+    for (const char* list : {"missions", "bosses"}) {
+        for (const ContentNode& row : LoadTable("missions")[list].Items()) {
+            const ContentNode& scene = row["scene"];
+            if (!World::SceneExists(scene.Text()))
+                Log::Error("{}: scene: there is no scene called {}", scene.Where().Text(), scene.Text());
+        }
+    }
 }
 
 // clang-format off

@@ -50,6 +50,9 @@ public:
     static const std::vector<CGMMission>& Bosses();
     /// Reads them afresh; throws a ContentError that names the file and line of a faulty row.
     static Catalogue Load();
+    /// Logs each mission and boss whose scene is missing, with its file and line: the board would offer it,
+    /// and it would fail to load.
+    static void CheckScenes();
     /// In the order of their bits.
     static const std::vector<CGMChallengeDesc> Challenges;
 

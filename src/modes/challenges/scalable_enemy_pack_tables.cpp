@@ -7,7 +7,7 @@
 
 #include "core/table_rows.h"
 #include "engine/resources/content.h"
-#include "engine/resources/content_check.h"
+#include "engine/resources/content_table.h"
 #include "modes/challenges/scalable_enemy_pack_rolls.h"
 #include "text/loc_mid.h"
 
@@ -89,9 +89,9 @@ void RequireLeaders(const ContentNode& list, const std::vector<ScalableEnemyPack
     }
 }
 
-const ContentCheck packTableCheck("enemy packs", [] {
-    ScalableEnemyPackRolls::Load();
-    ScalableEnemyPackRolls::LoadFollowers();
+const ContentTable packTable("enemy packs", [] {
+    ScalableEnemyPackRolls::All();
+    ScalableEnemyPackRolls::Followers();
 });
 
 }  // namespace
@@ -102,7 +102,7 @@ const std::vector<ScalableEnemyPackRoll>& ScalableEnemyPackRolls::All() {
 }
 
 std::vector<ScalableEnemyPackRoll> ScalableEnemyPackRolls::Load() {
-    const ContentNode& file = Content::Load("tables", "enemy_packs");
+    const ContentNode& file = LoadTable("enemy_packs");
     file.AllowKeys({"followers", "companions", "leaders"});
     const CompanionLists lists = ReadCompanions(file.Require("companions"));
     std::vector<ScalableEnemyPackRoll> leaders;
@@ -118,7 +118,7 @@ const ScalableEnemyPackRolls::FollowerWeights& ScalableEnemyPackRolls::Followers
 }
 
 ScalableEnemyPackRolls::FollowerWeights ScalableEnemyPackRolls::LoadFollowers() {
-    const ContentNode& list = Content::Load("tables", "enemy_packs").Require("followers");
+    const ContentNode& list = LoadTable("enemy_packs").Require("followers");
     const auto weights = ReadAs<FollowerWeights>(list);
     for (size_t group = 0; group < weights.size(); ++group) {
         // The draw runs to one short of their sum.

@@ -4,6 +4,7 @@
 #include "core/level_settings.h"
 #include "core/objects/breakable_object.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_fact_names.h"
 #include "levels/story_script.h"
 #include "players/player_spawnpoint.h"
 #include "text/loc_mid.h"
@@ -109,6 +110,6 @@ void LS_BridgeScalable::OnEnterBack() {
 }
 
 bool LS_BridgeScalable::Holds(std::string_view name) const {
-    if (name == "Ignited") return ignited;
+    if (name == Fact::Ignited) return ignited;
     return SceneFacts::Holds(name);
 }

@@ -4,6 +4,7 @@
 #include "core/level_settings.h"
 #include "core/objects/special_carry_object.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_fact_names.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/scalable_enemy_pack_rolls.h"
 #include "players/player_spawnpoint.h"
@@ -185,14 +186,14 @@ void LS_FarmsScalable::LeaveSideRoom(int room) {
 }
 
 Ref<GameObject> LS_FarmsScalable::Thing(std::string_view name) const {
-    if (name == "EndMarker") return endMarker;
+    if (name == Fact::EndMarker) return endMarker;
     return SceneFacts::Thing(name);
 }
 
 SceneFacts::Objects LS_FarmsScalable::Things(std::string_view name) const {
-    if (name == "Ambushes") return ObjectsOf(TrapsA());
-    if (name == "Gates") return ObjectsOf(blockedWaypoints);
-    if (name == "Sacks") return allSacks;
-    if (name == "SacksTakenUp") return triggeredSacks;
+    if (name == Fact::Ambushes) return ObjectsOf(TrapsA());
+    if (name == Fact::Gates) return ObjectsOf(blockedWaypoints);
+    if (name == Fact::Sacks) return allSacks;
+    if (name == Fact::SacksTakenUp) return triggeredSacks;
     return SceneFacts::Things(name);
 }

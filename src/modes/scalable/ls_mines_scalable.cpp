@@ -7,6 +7,7 @@
 #include "core/level_settings.h"
 #include "core/objects/waypoint.h"
 #include "core/props/special_cart_victim.h"
+#include "core/scene_fact_names.h"
 #include "engine/audio/audio_source.h"
 #include "modes/challenges/cgm.h"
 #include "text/loc_mid.h"
@@ -233,7 +234,7 @@ void LS_MinesScalable::OnEnterBack() {
 }
 
 bool LS_MinesScalable::Holds(std::string_view name) const {
-    if (name == "UnderWay") return CartMoving || currentPseudoWP > 0 || EnemyRotation || levelStage > 0;
-    if (name == "CartWaits") return EnemyRotation || elevatorSequence >= 0;
+    if (name == Fact::UnderWay) return CartMoving || currentPseudoWP > 0 || EnemyRotation || levelStage > 0;
+    if (name == Fact::CartWaits) return EnemyRotation || elevatorSequence >= 0;
     return SceneFacts::Holds(name);
 }

@@ -17,6 +17,7 @@
 #include "core/props/special_cart_victim.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
@@ -532,17 +533,17 @@ void LS_Ruins01Scalable::Event54() {
 }
 
 Ref<GameObject> LS_Ruins01Scalable::Thing(std::string_view name) const {
-    if (name == "Weaver") return weaverCC ? &weaverCC->Object() : nullptr;
-    if (name == "FinalMage") return FinalMage() ? &FinalMage()->Object() : nullptr;
+    if (name == Fact::Weaver) return weaverCC ? &weaverCC->Object() : nullptr;
+    if (name == Fact::FinalMage) return FinalMage() ? &FinalMage()->Object() : nullptr;
     return SceneFacts::Thing(name);
 }
 
 SceneFacts::Objects LS_Ruins01Scalable::Things(std::string_view name) const {
-    if (name == "Phantoms") return finalEnemeies;
+    if (name == Fact::Phantoms) return finalEnemeies;
     return SceneFacts::Things(name);
 }
 
 bool LS_Ruins01Scalable::Holds(std::string_view name) const {
-    if (name == "StormComing") return savedWP && savedWP->ScriptBlocked;
+    if (name == Fact::StormComing) return savedWP && savedWP->ScriptBlocked;
     return SceneFacts::Holds(name);
 }

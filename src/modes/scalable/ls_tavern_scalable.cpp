@@ -9,6 +9,7 @@
 #include "core/objects/special_carry_object.h"
 #include "core/objects/waypoint.h"
 #include "core/props/special_cart_victim.h"
+#include "core/scene_fact_names.h"
 #include "modes/challenges/scalable_enemy.h"
 #include "players/player_spawnpoint.h"
 #include "text/loc_mid.h"
@@ -211,7 +212,7 @@ void LS_TavernScalable::EndLevel() {
 }
 
 Ref<GameObject> LS_TavernScalable::Thing(std::string_view name) const {
-    if (name == "Captive") return CarryableBody ? &CarryableBody->Object() : nullptr;
-    if (name == "EndMark") return endMark;
+    if (name == Fact::Captive) return CarryableBody ? &CarryableBody->Object() : nullptr;
+    if (name == Fact::EndMark) return endMark;
     return SceneFacts::Thing(name);
 }

@@ -7,6 +7,7 @@
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/base/clock.h"
 #include "modes/challenges/cgm.h"
 #include "modes/challenges/scalable_enemy.h"
@@ -172,6 +173,6 @@ void LS_ZeruGatesScalable::CleanupBodies() {
 }
 
 int LS_ZeruGatesScalable::Count(std::string_view name) const {
-    if (name == "Rotation") return globalRotation;
+    if (name == Fact::Rotation) return globalRotation;
     return SceneFacts::Count(name);
 }

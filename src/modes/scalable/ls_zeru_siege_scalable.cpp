@@ -4,6 +4,7 @@
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
+#include "core/scene_fact_names.h"
 #include "levels/later/cart_ride.h"
 #include "levels/story_script.h"
 #include "modes/challenges/cgm.h"
@@ -101,12 +102,12 @@ void LS_ZeruSiegeScalable::SetOnFireEvent() {
 }
 
 Ref<GameObject> LS_ZeruSiegeScalable::Thing(std::string_view name) const {
-    if (name == "Torch") return setOnFireAO;
+    if (name == Fact::Torch) return setOnFireAO;
     return SceneFacts::Thing(name);
 }
 
 bool LS_ZeruSiegeScalable::Holds(std::string_view name) const {
-    if (name == "Crashed") return ride && ride->IsCrashed();
-    if (name == "Burning") return burning;
+    if (name == Fact::Crashed) return ride && ride->IsCrashed();
+    if (name == Fact::Burning) return burning;
     return SceneFacts::Holds(name);
 }

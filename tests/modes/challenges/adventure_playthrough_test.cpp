@@ -47,7 +47,8 @@ protected:
             if (!Playthrough::IsMission(World::SceneName()) || World::SceneLoadCount() == missionLoads)
                 return;
             missionLoads = World::SceneLoadCount();
-            played.push_back(static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges"))));
+            played.push_back(
+                static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar(CGMMissionRecord::VarChallenges))));
         };
         EXPECT_TRUE(run.Run()) << run.Failure();
         return played;
@@ -69,7 +70,7 @@ TEST_F(AdventurePlaythrough, ANewAdventureFromScratchReachesTheCampFromTheMainMe
     EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
     EXPECT_EQ(Persistence::GetNumPlayers(), 2);
     EXPECT_EQ(Persistence::GetPData(1)->charLevel, 30);
-    EXPECT_EQ(Persistence::GetVar("CGM.Stage"), 1);
+    EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 1);
 }
 
 // The heroes who saw the story's end, as they came out of it: a pair of the story's last tier.
@@ -106,7 +107,7 @@ TEST_F(AdventurePlaythrough, AFinishedStoryBecomesAnAdventureThatPlaysAMissionOf
     EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
     EXPECT_EQ(Persistence::GetPData(1)->charClass, CharClass::Archer);
     EXPECT_EQ(Persistence::GetPData(0)->charLevel, LEVEL + 1);
-    EXPECT_EQ(Persistence::GetVar("CGM.Stage"), 1);
+    EXPECT_EQ(Persistence::GetVar(CGM::VarStage), 1);
     EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
     EXPECT_EQ(Storage::Read("/saveslot0.dat"), story);
     EXPECT_TRUE(Persistence::Instance->GetAdvSlot(0)->inited);
@@ -134,7 +135,7 @@ TEST_P(QuitPlaythrough, ThoseWhoQuitInAMissionContinueInTheCampWithNothingLost) 
     ASSERT_TRUE(start.Run()) << start.Failure();
     RunSeconds(2);
     const int coins = Persistence::GetPData(0)->coins;
-    const float stage = Persistence::GetVar("CGM.Stage");
+    const float stage = Persistence::GetVar(CGM::VarStage);
 
     World::Reset();
     Playthrough again({.mode = Playthrough::Mode::Adventure, .until = CAMP, .resume = true});
@@ -143,7 +144,7 @@ TEST_P(QuitPlaythrough, ThoseWhoQuitInAMissionContinueInTheCampWithNothingLost) 
     EXPECT_EQ(Persistence::Mode(), GameMode::Challenges);
     EXPECT_EQ(Persistence::GetPData(0)->charLevel, level);
     EXPECT_EQ(Persistence::GetPData(0)->coins, coins);
-    EXPECT_EQ(Persistence::GetVar("CGM.Stage"), stage);
+    EXPECT_EQ(Persistence::GetVar(CGM::VarStage), stage);
     EXPECT_EQ(Persistence::GetVar(LS_ZeruCamp::VarSpokeToWeaver), 1);
 }
 

@@ -33,7 +33,7 @@ protected:
         const int level = (stage + 1) * CGM::LEVELS_PER_STAGE;
         Record().charLevel = level;
         Persistence::SetVar(CGM::VarStage, static_cast<float>(stage));
-        Persistence::SetVar("CGM.Level", static_cast<float>(level));
+        Persistence::SetVar(CGMMissionRecord::VarLevel, static_cast<float>(level));
         World::LoadSceneNow(scene);
         RunFrames(2);
         ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
@@ -311,7 +311,7 @@ TEST_F(CarverTest, TheGolemsHealthFollowsTheLevelAndTheChallenges) {
     const Case cases[] = {{60, CGMChallenges::None, 900, 9},
                           {60, CGMChallenges::EnemiesDoubleTough, 1500, 15}};
     for (const Case& c : cases) {
-        Persistence::SetVar("CGM.Challenges", static_cast<float>(ToInt(c.challenges)));
+        Persistence::SetVar(CGMMissionRecord::VarChallenges, static_cast<float>(ToInt(c.challenges)));
         Arrive("CGMShipScalableBoss", c.level / CGM::LEVELS_PER_STAGE - 1);
         EXPECT_EQ(Mage().MaxLife, c.life) << c.level;
         EXPECT_EQ(Mage().CurrentLife, c.life);

@@ -5,6 +5,7 @@
 #include "items/weapon_full_desc.h"
 #include "menus/screen_checks.h"
 #include "menus/ui_equipment_select.h"
+#include "modes/challenges/cgm.h"
 #include "modes/challenges/cgm_mission_record.h"
 #include "modes/challenges/ls_zeru_camp.h"
 #include "modes/challenges/ui_cgm_mission_control.h"
@@ -30,7 +31,7 @@ protected:
         // As a player starts it, not the developers' shortcut that takes the stage from the level.
         Persistence::Instance->debugMode = false;
         Record().charLevel = 30;
-        Persistence::SetVar("CGM.Stage", 1);
+        Persistence::SetVar(CGM::VarStage, 1);
         Persistence::SetVar(LS_ZeruCamp::VarFirstTime, 1);
     }
 
@@ -212,7 +213,7 @@ TEST_F(ZeruCampTest, TheBoardOffersThreeMissionsBelowTheStagesCapAndItsBossFromT
     Arrive("ZeruCampLevel");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " level " << c.level);
-        Persistence::SetVar("CGM.Stage", c.stage);
+        Persistence::SetVar(CGM::VarStage, c.stage);
         Record().charLevel = c.level;
         Board().Open();
         std::set<std::string> scenes;
@@ -419,8 +420,8 @@ TEST_F(ZeruCampTest, TheRandomCampsStoreTheMapPlaceTheirMarkerStandsOn) {
         EXPECT_EQ(RectTransform::Of(*Board().markers[offered])->AnchoredPosition(), camp.places.at(place));
         Board().currentSelection = offered;
         Board().StartMission();
-        EXPECT_EQ(Persistence::GetVar("CurrentLevelProceduralParameters"), place);
-        EXPECT_EQ(Saved()->GetVar("CurrentLevelProceduralParameters"), place)
+        EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarLandscape), place);
+        EXPECT_EQ(Saved()->GetVar(CGMMissionRecord::VarLandscape), place)
             << "drawn at the board, so in the file that a defeat goes back to";
         if (!World::SceneExists(Board().generatedMissions[offered].Levelname)) {
             ASSERT_TRUE(RunUntil([] { return World::SceneName() == "MainMenuScene"; }, 10));

@@ -77,7 +77,7 @@ TEST_F(FarmPlaythrough, AHeroWhoFallsOnTheFarmIsBackInTheCampWithNothingThatItGa
     EXPECT_TRUE(fallen);
     EXPECT_EQ(run.Visits().at(0).deaths, 1);
     EXPECT_EQ(Persistence::GetPData(0)->charLevel, 30);
-    EXPECT_EQ(Persistence::GetVar("CGM.Challenges"), 0) << "written after the save";
+    EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarChallenges), 0) << "written after the save";
     EXPECT_EQ(Persistence::GetVar("CGM.blue") + Persistence::GetVar("CGM.yellow"), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "lab/bot/playthrough.h"
 #include "levels/story_script.h"
 #include "modes/challenges/cgm_challenges.h"
+#include "modes/challenges/cgm_mission_record.h"
 #include "support/fall_in_a_played_scene.h"
 #include "support/game_test.h"
 
@@ -41,7 +42,8 @@ TEST_P(MissionPlaythrough, TheHeroesWinTheMissionWithTheChallengesDrawnAndGoBack
     ASSERT_EQ(run.Visits().size(), 2u);
     EXPECT_EQ(run.Visits()[0].deaths, 0);
     EXPECT_EQ(run.Visits()[0].level, GetParam().levelAfter);
-    const auto played = static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar("CGM.Challenges")));
+    const auto played =
+        static_cast<CGMChallenges>(RoundToInt(Persistence::GetVar(CGMMissionRecord::VarChallenges)));
     EXPECT_NE(played, Challenge::None);
     EXPECT_EQ(Persistence::GetVar("CGM.blue"), Gems(played, {Challenge::NoHeal, Challenge::NoSignatures}));
     EXPECT_EQ(Persistence::GetVar("CGM.yellow"),
@@ -102,7 +104,7 @@ TEST_F(DefeatPlaythrough, AHeroWhoFallsInAMissionIsBackInTheCampWithNothingThatI
         EXPECT_TRUE(fallen);
         EXPECT_EQ(run.Visits().at(0).deaths, 1);
         EXPECT_EQ(Persistence::GetPData(0)->charLevel, 30);
-        EXPECT_EQ(Persistence::GetVar("CGM.Challenges"), 0) << "written after the save";
+        EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarChallenges), 0) << "written after the save";
         EXPECT_EQ(Persistence::GetVar("CGM.blue") + Persistence::GetVar("CGM.yellow"), 0);
     }
 }

@@ -26,9 +26,9 @@ protected:
     static Script& Mission() { return *LevelScript::Instance.As<Script>(); }
 
     void Arrive(const char* scene, float landscape = 0, int level = 30) {
-        Persistence::SetVar("CGM.Level", static_cast<float>(level));
-        Persistence::SetVar("CGM.Challenges", 0);
-        Persistence::SetVar("CurrentLevelProceduralParameters", landscape);
+        Persistence::SetVar(CGMMissionRecord::VarLevel, static_cast<float>(level));
+        Persistence::SetVar(CGMMissionRecord::VarChallenges, 0);
+        Persistence::SetVar(CGMMissionRecord::VarLandscape, landscape);
         World::LoadSceneNow(scene);
         RunFrames(2);
         ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));

@@ -7,6 +7,7 @@
 #include "core/objects/breakable_object.h"
 #include "core/objects/special_carry_object.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "modes/scalable/ls_bridge_scalable.h"
 #include "modes/scalable/ls_tavern_scalable.h"
@@ -112,9 +113,9 @@ TEST_F(BridgeSabotageTest, TheFarEndIsNothingUntilTheKegsAreLitAndThenBlowsTheBr
 TEST_F(BridgeSabotageTest, TheBridgeTellsWhenItsKegsAreLitAndOfNothingItDoesNotKnow) {
     ArriveOnTheBridge();
     const SceneFacts& scene = *SceneFacts::OfScene();
-    EXPECT_FALSE(scene.Holds("Ignited"));
+    EXPECT_FALSE(scene.Holds(Fact::Ignited));
     Mission().OnBarrelTouched();
-    EXPECT_TRUE(scene.Holds("Ignited"));
+    EXPECT_TRUE(scene.Holds(Fact::Ignited));
     EXPECT_FALSE(scene.Holds("Lit"));
     EXPECT_TRUE(TookError("tells of no state called Lit"));
 }

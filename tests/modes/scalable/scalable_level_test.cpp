@@ -13,8 +13,8 @@ protected:
     ScalableLevelTest() { Persistence::Instance->gameMode = GameMode::Challenges; }
 
     void EnterMission(CGMChallenges challenges, int level = 0) {
-        Persistence::SetVar("CGM.Challenges", static_cast<float>(ToInt(challenges)));
-        Persistence::SetVar("CGM.Level", static_cast<float>(level));
+        Persistence::SetVar(CGMMissionRecord::VarChallenges, static_cast<float>(ToInt(challenges)));
+        Persistence::SetVar(CGMMissionRecord::VarLevel, static_cast<float>(level));
         Enter("base: kits/yard\nScalableLevelScript: {}\nLevelSettings: {DontSaveOnLevelEnter: true}");
     }
     /// Simulation time, which the mission's clock counts.
@@ -111,7 +111,7 @@ TEST_F(ScalableLevelTest, TheMissionPaysOnceAfterItsRewardsScreenCloses) {
 namespace {
 
 TEST_F(ScalableLevelTest, AGateSpawnsItsPackAndOpensWhenThePackIsDead) {
-    Persistence::SetVar("CGM.Level", 30);
+    Persistence::SetVar(CGMMissionRecord::VarLevel, 30);
     Enter(R"(
 base: kits/yard
 LevelSettings: {DontSaveOnLevelEnter: true}

@@ -102,7 +102,7 @@ using SiegeMissionScrollPlaythrough = CartRideVisit<LS_ZeruSiegeScalable>;
 // The mission rides on the story's cart, and its layers run as smoothly, up to the stores.
 TEST_F(SiegeMissionScrollPlaythrough, EveryLayerScrollsSmoothly) {
     Persistence::Instance->gameMode = GameMode::Challenges;
-    Persistence::SetVar("CGM.Level", 30);
+    Persistence::SetVar(CGMMissionRecord::VarLevel, 30);
     Arrive("ZeruSiegeScalable");
     const float stores = LevelPositionOf(*Level().setOnFireAO).x;
     const auto atTheStores = [stores] {

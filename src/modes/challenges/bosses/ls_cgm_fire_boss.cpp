@@ -7,6 +7,7 @@
 #include "core/level_settings.h"
 #include "core/objects/script_controller.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/base/random.h"
 #include "players/player_spawnpoint.h"
 
@@ -144,11 +145,11 @@ void LS_CGMFireBoss::EndEvent() {
 }
 
 Ref<GameObject> LS_CGMFireBoss::Thing(std::string_view name) const {
-    if (name == "Boss") return boss ? &boss->Object() : nullptr;
+    if (name == Fact::Boss) return boss ? &boss->Object() : nullptr;
     return SceneFacts::Thing(name);
 }
 
 int LS_CGMFireBoss::Count(std::string_view name) const {
-    if (name == "Bombardment") return bombardment;
+    if (name == Fact::Bombardment) return bombardment;
     return SceneFacts::Count(name);
 }

@@ -19,6 +19,7 @@
 #include "core/props/special_cart_victim.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particle_system.h"
@@ -466,11 +467,12 @@ void LS_CGMShipBoss::EndEvent() {
 }
 
 Ref<GameObject> LS_CGMShipBoss::Thing(std::string_view name) const {
-    if (name == "Crystal") return crystalObj ? &crystalObj->Object() : nullptr;
+    if (name == Fact::Crystal) return crystalObj ? &crystalObj->Object() : nullptr;
     return SceneFacts::Thing(name);
 }
 
 bool LS_CGMShipBoss::Holds(std::string_view name) const {
-    if (name == "CrystalOpen") return crystalObj && !encounterActive && !gameEnded && crystalStageTimer > 0;
+    if (name == Fact::CrystalOpen)
+        return crystalObj && !encounterActive && !gameEnded && crystalStageTimer > 0;
     return SceneFacts::Holds(name);
 }

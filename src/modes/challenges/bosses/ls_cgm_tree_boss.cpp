@@ -10,6 +10,7 @@
 #include "core/objects/active_object.h"
 #include "core/objects/script_controller.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/render/particle_system.h"
@@ -209,11 +210,11 @@ void LS_CGMTreeBoss::EndEvent() {
 }
 
 Ref<GameObject> LS_CGMTreeBoss::Thing(std::string_view name) const {
-    if (name == "Apparatus") return Apparatus;
+    if (name == Fact::Apparatus) return Apparatus;
     return SceneFacts::Thing(name);
 }
 
 bool LS_CGMTreeBoss::Holds(std::string_view name) const {
-    if (name == "Channelling") return finalEncounter && lightningHitTimer > 0 && Apparatus;
+    if (name == Fact::Channelling) return finalEncounter && lightningHitTimer > 0 && Apparatus;
     return SceneFacts::Holds(name);
 }

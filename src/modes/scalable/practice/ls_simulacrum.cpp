@@ -7,6 +7,7 @@
 #include "core/objects/waypoint.h"
 #include "core/qarn_resources.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -466,12 +467,12 @@ void LS_Simulacrum::StartIllusion() {
 }
 
 int LS_Simulacrum::Count(std::string_view name) const {
-    if (name == "Player") return PlayerID;
-    if (name == "Row") return currentPosY;
-    if (name == "Column") return currentPosX;
-    if (name == "Level") return Level;
+    if (name == Fact::Player) return PlayerID;
+    if (name == Fact::Row) return currentPosY;
+    if (name == Fact::GridColumn) return currentPosX;
+    if (name == Fact::Level) return Level;
     // The kind set up in a slot, "Slot0" to "Slot7": its place in npcsRoll, 0 for none.
     for (int slot = 0; slot < SLOTS; ++slot)
-        if (name == fmt::format("Slot{}", slot)) return currentNPCs[slot];
+        if (name == fmt::format("{}{}", Fact::Slot, slot)) return currentNPCs[slot];
     return SceneFacts::Count(name);
 }

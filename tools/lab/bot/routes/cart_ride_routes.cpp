@@ -4,6 +4,7 @@
 #include "core/level_script.h"
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "levels/later/cart_ride.h"
@@ -69,9 +70,9 @@ const RouteRegistration<CartRideRoute> ride("ZeruSiege");
 class CartRideMissionRoute : public CartRideRoute {
     void Play(Bot& bot) override {
         const SceneFacts* mission = SceneFacts::OfScene();
-        const Ref<GameObject> fire = mission ? mission->Thing("Torch") : nullptr;
+        const Ref<GameObject> fire = mission ? mission->Thing(Fact::Torch) : nullptr;
         const Ref<ActiveObject> torch = fire ? fire->GetComponent<ActiveObject>() : nullptr;
-        const bool lights = torch && mission->Holds("Crashed") && !mission->Holds("Burning") &&
+        const bool lights = torch && mission->Holds(Fact::Crashed) && !mission->Holds(Fact::Burning) &&
                             !LevelSettings::AnyAlive() && torch->currentlyActive;
         if (lights && bot.Hero()) return static_cast<void>(bot.Use(*torch));
         CartRideRoute::Play(bot);

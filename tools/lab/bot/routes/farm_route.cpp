@@ -2,6 +2,7 @@
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "players/player_controller.h"
@@ -55,8 +56,8 @@ struct Farm {
                 found.push_back(object ? object->GetComponent<Waypoint>() : nullptr);
             return found;
         };
-        return {scene.Thing("EndMarker"), waypoints("Ambushes"), waypoints("Gates"), scene.Things("Sacks"),
-                scene.Things("SacksTakenUp")};
+        return {scene.Thing(Fact::EndMarker), waypoints(Fact::Ambushes), waypoints(Fact::Gates),
+                scene.Things(Fact::Sacks), scene.Things(Fact::SacksTakenUp)};
     }
 };
 

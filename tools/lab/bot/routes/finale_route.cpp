@@ -2,6 +2,7 @@
 #include "ai/bosses/special_vererud_arch_battle.h"
 #include "camera_fx/special_lightbeam_fx.h"
 #include "characters/char_controller.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 
@@ -123,11 +124,11 @@ bool MeetSpell(Bot& bot, const CharController& caster, BeamDodge& dodge) {
 class FinaleRoute : public Route {
     void Play(Bot& bot) override {
         const SceneFacts* level = SceneFacts::OfScene();
-        const Ref<GameObject> mageBody = level ? level->Thing("Mage") : nullptr;
+        const Ref<GameObject> mageBody = level ? level->Thing(Fact::Mage) : nullptr;
         const Ref<CharController> mage = mageBody ? mageBody->GetComponent<CharController>() : nullptr;
         if (bot.Hero() && mage && MeetSpell(bot, *mage, beamDodges.at(bot.player))) return;
         if (!bot.Hero() || !level) return Route::Play(bot);
-        const Ref<GameObject> barrier = level->Thing("Barrier");
+        const Ref<GameObject> barrier = level->Thing(Fact::Barrier);
         if (!barrier->ActiveSelf()) return Route::Play(bot);
         const float limit = barrier->LocalPosition().x - BARRIER_FACE - KEEP_CLEAR;
         if (bot.Place().x > limit) {
@@ -135,7 +136,7 @@ class FinaleRoute : public Route {
             return;
         }
         Ref<CharController> nearest;
-        for (const Ref<GameObject>& warrior : level->Things("Warriors")) {
+        for (const Ref<GameObject>& warrior : level->Things(Fact::Warriors)) {
             const Ref<CharController> fighter = warrior ? warrior->GetComponent<CharController>() : nullptr;
             if (!fighter || fighter->IsDead() || !fighter->Object().ActiveInHierarchy() ||
                 Bot::PlaceOf(fighter->Object()).x > limit) {

@@ -2,6 +2,7 @@
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
 #include "core/save/persistence.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "items/weapon_full_desc.h"
 #include "lab/bot/route.h"
@@ -34,7 +35,7 @@ class LibraryRoute : public Route {
     void Play(Bot& bot) override {
         const SceneFacts& library = *SceneFacts::OfScene();
         const Special_SkelwarNecromancer& singer =
-            *library.Thing("Singer")->GetComponent<Special_SkelwarNecromancer>();
+            *library.Thing(Fact::Singer)->GetComponent<Special_SkelwarNecromancer>();
         // He has no brain while he chants, so the plain way would overlook him; while his dead shield him,
         // they come first.
         if (singer.Object().ActiveSelf() && !singer.cc()->IsDead() && !singer.cc()->isFriendly) {
@@ -43,7 +44,7 @@ class LibraryRoute : public Route {
             bot.FightWith(minion ? *minion : *singer.cc());
             return;
         }
-        const Ref<GameObject> runereader = library.Thing("Runereader");
+        const Ref<GameObject> runereader = library.Thing(Fact::Runereader);
         if (runereader->ActiveSelf() && bot.player == 0) {
             if (!chestUsed)
                 return void(chestUsed = bot.Use(*World::Find("Chest")->GetComponent<ActiveObject>()));

@@ -1,6 +1,7 @@
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 
@@ -9,7 +10,7 @@ namespace {
 /// Pulls the winch's rope as soon as it hangs there, and then fights what comes down the shaft.
 class ShaftRoute : public Route {
     void Play(Bot& bot) override {
-        const ActiveObject& rope = *SceneFacts::OfScene()->Thing("Rope")->GetComponent<ActiveObject>();
+        const ActiveObject& rope = *SceneFacts::OfScene()->Thing(Fact::Rope)->GetComponent<ActiveObject>();
         const bool ropeWaits = rope.Object().ActiveInHierarchy() && rope.currentlyActive;
         if (!ropeWaits || LevelSettings::AnyAlive() || bot.player != 0) return Route::Play(bot);
         if (!bot.Defend()) bot.Use(rope);
@@ -39,11 +40,11 @@ class MageRoute : public Route {
     void Play(Bot& bot) override {
         const SceneFacts& hall = *SceneFacts::OfScene();
         if (!bot.Hero() || KeepsToTheBridge(bot)) return;
-        const Ref<GameObject> golemBody = hall.Thing("Golem");
+        const Ref<GameObject> golemBody = hall.Thing(Fact::Golem);
         if (!golemBody->ActiveInHierarchy()) return Route::Play(bot);
         const Ref<CharController> golem = golemBody->GetComponent<CharController>();
-        const Ref<CharController> mage = hall.Thing("Mage")->GetComponent<CharController>();
-        if (hall.Holds("GolemFriendly") || mage->IsDead()) return Route::Play(bot);
+        const Ref<CharController> mage = hall.Thing(Fact::Mage)->GetComponent<CharController>();
+        if (hall.Holds(Fact::GolemFriendly) || mage->IsDead()) return Route::Play(bot);
         if (bot.Heal() || bot.Defend()) return;
         if (!golem->InState({"Special_CrystalGolemCast"})) return bot.FightWith(*golem);
 

@@ -4,6 +4,7 @@
 #include "core/level_settings.h"
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "lab/bot/routes/health_crates.h"
@@ -68,7 +69,7 @@ struct MinesEscortRoute : SideRoomRoute {
     void Play(Bot& bot) override {
         const auto rig = CameraParentBehavior::Instance;
         const SceneFacts* escort = SceneFacts::OfScene();
-        const bool underWay = escort && escort->Holds("UnderWay");
+        const bool underWay = escort && escort->Holds(Fact::UnderWay);
         const bool pair = PlayerSpawnpoint::GetPlayerCC(1) != nullptr;
         const bool onTheRail = bot.Hero() && rig && rig->CurrentWPLayer == ScalableLevelScript::MAIN_LAYER;
         if (onTheRail && escort && SeeksOutTheAwaited(bot, *escort)) return;
@@ -84,7 +85,7 @@ struct MinesEscortRoute : SideRoomRoute {
     /// wave is, it goes after the nearest of them, which also waits for him to come in and draws him out.
     bool SeeksOutTheAwaited(Bot& bot, const SceneFacts& escort) {
         int& frames = framesUnseen[bot.player];
-        const bool cartWaits = escort.Holds("CartWaits");
+        const bool cartWaits = escort.Holds(Fact::CartWaits);
         if (!cartWaits) return false;
         if (bot.Fight()) {
             frames = 0;

@@ -1,5 +1,6 @@
 #include "characters/char_controller.h"
 #include "core/objects/waypoint.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 
@@ -15,15 +16,15 @@ class OldTempleRoute : public Route {
         const SceneFacts& temple = *found;
         // From the moment the Weaver comes up until the storm is over it runs to where his dome rises about
         // him. Its left half lies off the screen, so the heroes stand in its right half.
-        if (temple.Holds("StormComing")) {
-            const Vec2 weaver = Bot::PlaceOf(*temple.Thing("Weaver"));
+        if (temple.Holds(Fact::StormComing)) {
+            const Vec2 weaver = Bot::PlaceOf(*temple.Thing(Fact::Weaver));
             bot.WalkTo({weaver.x + 3.2f - 0.9f * static_cast<float>(bot.player), 0.4f}, 0.4f);
             return;
         }
-        const Ref<GameObject> finalMage = temple.Thing("FinalMage");
+        const Ref<GameObject> finalMage = temple.Thing(Fact::FinalMage);
         const Ref<CharController> mage = finalMage ? finalMage->GetComponent<CharController>() : nullptr;
         if (!mage || !mage->CantBeHurt || !mage->Object().ActiveInHierarchy()) return Route::Play(bot);
-        for (const Ref<GameObject>& phantom : temple.Things("Phantoms")) {
+        for (const Ref<GameObject>& phantom : temple.Things(Fact::Phantoms)) {
             const Ref<CharController> guard = phantom ? phantom->GetComponent<CharController>() : nullptr;
             if (guard && guard->Object().ActiveInHierarchy() && !guard->IsDead())
                 return bot.FightWith(*guard);

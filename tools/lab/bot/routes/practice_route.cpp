@@ -4,6 +4,7 @@
 
 #include "core/level_settings.h"
 #include "core/objects/active_object.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "modes/scalable/practice/ls_simulacrum.h"
@@ -36,7 +37,7 @@ const SceneFacts* Room() {
 
 /// The kind set up in a slot, by its place in the room's list.
 int KindIn(const SceneFacts& room, int slot) {
-    return room.Count(fmt::format("Slot{}", slot));
+    return room.Count(fmt::format("{}{}", Fact::Slot, slot));
 }
 
 /// Walks up to the altar, sets up the fight on the grid with the menu keys alone, and then fights it.
@@ -59,15 +60,15 @@ private:
 
     bool WorkInterrupter(Bot& bot) override {
         const SceneFacts* room = Room();
-        if (!room || bot.player != room->Count("Player")) return room != nullptr;
+        if (!room || bot.player != room->Count(Fact::Player)) return room != nullptr;
         bot.pad.Tap(NextKey(*room));
         return true;
     }
 
     /// The one key that brings the grid a step nearer to the fight wanted.
     PadElement NextKey(const SceneFacts& room) {
-        const int row = room.Count("Row");
-        const int level = room.Count("Level");
+        const int row = room.Count(Fact::Row);
+        const int level = room.Count(Fact::Level);
         if (level != PRACTICE_LEVEL) {
             if (row != 0) return PadElement::DPadUp;
             const int missing = PRACTICE_LEVEL - level;
@@ -81,7 +82,7 @@ private:
             const int wantedRow = FIRST_ENEMY_ROW + slot % 4;
             const int wantedColumn = slot < 4 ? 0 : 2;
             if (row != wantedRow) return row < wantedRow ? PadElement::DPadDown : PadElement::DPadUp;
-            const int column = room.Count("Column");
+            const int column = room.Count(Fact::GridColumn);
             if (column != wantedColumn)
                 return column < wantedColumn ? PadElement::DPadRight : PadElement::DPadLeft;
             // The slot's kinds go round in a ring: the shorter way round.
@@ -103,7 +104,7 @@ private:
             const int kind = KindIn(room, slot);
             if (kind != 0) kinds.push_back(EnumName(LS_Simulacrum::npcsRoll.at(kind)));
         }
-        fmt::print("an Illusion at level {}: {}\n", room.Count("Level"), fmt::join(kinds, " "));
+        fmt::print("an Illusion at level {}: {}\n", room.Count(Fact::Level), fmt::join(kinds, " "));
         std::fflush(stdout);
     }
 

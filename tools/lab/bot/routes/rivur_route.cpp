@@ -1,4 +1,5 @@
 #include "core/objects/active_object.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 
@@ -8,8 +9,8 @@ namespace {
 class RivurRoute : public Route {
     void Play(Bot& bot) override {
         const SceneFacts* level = SceneFacts::OfScene();
-        if (!level || !level->Holds("ColumnGlows")) return Route::Play(bot);
-        if (!bot.Defend() && !bot.Heal()) bot.Strike(*level->Thing("Column"));
+        if (!level || !level->Holds(Fact::ColumnGlows)) return Route::Play(bot);
+        if (!bot.Defend() && !bot.Heal()) bot.Strike(*level->Thing(Fact::Column));
     }
 };
 const RouteRegistration<RivurRoute> streets("Rivur");

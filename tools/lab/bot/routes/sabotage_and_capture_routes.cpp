@@ -3,6 +3,7 @@
 #include "core/level_space.h"
 #include "core/objects/active_object.h"
 #include "core/objects/special_carry_object.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "modes/scalable/scalable_level_script.h"
@@ -26,7 +27,7 @@ class BridgeSabotageRoute : public Route {
         const auto rig = CameraParentBehavior::Instance;
         if (!bot.Hero() || !mission || !rig) return Route::Play(bot);
         if (rig->CurrentWPLayer == ScalableLevelScript::SIDE_ROOM_LAYER) return InTheStore(bot);
-        if (mission->Holds("Ignited")) return Route::Play(bot);
+        if (mission->Holds(Fact::Ignited)) return Route::Play(bot);
         if (bot.Fight() || CollectHealth(bot) || UseWhatIsThere(bot)) return;
         // Leaves room behind it for enemies to come in from the screen's edge.
         if (LevelSettings::AnyAlive() && bot.Place().x < CameraX() - WAITING_PLACE) {
@@ -61,12 +62,12 @@ const RouteRegistration<BridgeSabotageRoute> bridge("LevelBridgeScalable");
 class TavernCaptureRoute : public Route {
     void Play(Bot& bot) override {
         const SceneFacts* mission = SceneFacts::OfScene();
-        const Ref<GameObject> captive = mission ? mission->Thing("Captive") : nullptr;
+        const Ref<GameObject> captive = mission ? mission->Thing(Fact::Captive) : nullptr;
         if (!bot.Hero() || !captive) return Route::Play(bot);
         const GameObject& body = *captive;
         const Ref<ActiveObject> pickUp = body.GetComponent<ActiveObject>();
         if (bot.Hero()->GetStatus() == CharStatus::Carrier) {
-            const Ref<GameObject> endMark = mission->Thing("EndMark");
+            const Ref<GameObject> endMark = mission->Thing(Fact::EndMark);
             const bool delivered = endMark && body.Position().x < endMark->Position().x - 1;
             if (delivered) return bot.pad.Tap(bot.StrikeButton());
             if (bot.Fight()) return;

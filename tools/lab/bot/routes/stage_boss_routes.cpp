@@ -1,5 +1,6 @@
 #include "ai/attacks/script_zuzodi_meteor_attack.h"
 #include "characters/char_controller.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 
@@ -10,9 +11,9 @@ namespace {
 class CarverRoute : public Route {
     void Play(Bot& bot) override {
         const SceneFacts* level = SceneFacts::OfScene();
-        if (!bot.Hero() || !level || !level->Holds("CrystalOpen")) return Route::Play(bot);
+        if (!bot.Hero() || !level || !level->Holds(Fact::CrystalOpen)) return Route::Play(bot);
         if (bot.Defend() || bot.Heal()) return;
-        bot.Strike(*level->Thing("Crystal"));
+        bot.Strike(*level->Thing(Fact::Crystal));
     }
 };
 
@@ -28,7 +29,7 @@ class PyromancerRoute : public Route {
         const SceneFacts* level = SceneFacts::OfScene();
         if (!bot.Hero() || !level) return Route::Play(bot);
         if (RollAside(bot, *level)) return;
-        if (level->Count("Bombardment") < 1) return Route::Play(bot);
+        if (level->Count(Fact::Bombardment) < 1) return Route::Play(bot);
         for (const Ref<Script_ZuzodiMeteorAttack>& meteor :
              World::FindComponents<Script_ZuzodiMeteorAttack>()) {
             const Vec2 mark = Bot::PlaceOf(meteor->Object());
@@ -43,7 +44,7 @@ class PyromancerRoute : public Route {
     }
 
     static bool RollAside(Bot& bot, const SceneFacts& level) {
-        const Ref<GameObject> found = level.Thing("Boss");
+        const Ref<GameObject> found = level.Thing(Fact::Boss);
         const Ref<CharController> pyromancer = found ? found->GetComponent<CharController>() : nullptr;
         if (!pyromancer || !pyromancer->Object().ActiveInHierarchy() || pyromancer->IsDead()) return false;
         const CharController& boss = *pyromancer;
@@ -64,9 +65,10 @@ class PyromancerRoute : public Route {
 class SwordsmanRoute : public Route {
     void Play(Bot& bot) override {
         const SceneFacts* level = SceneFacts::OfScene();
-        if (!bot.Hero() || !level || !level->Holds("Channelling") || bot.player != 0) return Route::Play(bot);
+        if (!bot.Hero() || !level || !level->Holds(Fact::Channelling) || bot.player != 0)
+            return Route::Play(bot);
         if (bot.Defend()) return;
-        bot.Strike(*level->Thing("Apparatus"));
+        bot.Strike(*level->Thing(Fact::Apparatus));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/objects/breakable_object.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 
@@ -7,7 +8,7 @@ namespace {
 /// Breaks each door once the script allows it.
 class TavernRoute : public Route {
     void Play(Bot& bot) override {
-        for (const Ref<GameObject>& doorway : SceneFacts::OfScene()->Things("Doors")) {
+        for (const Ref<GameObject>& doorway : SceneFacts::OfScene()->Things(Fact::Doors)) {
             const Ref<BreakableObject> door = doorway ? doorway->GetComponent<BreakableObject>() : nullptr;
             if (!door->Active || !door->intactState->ActiveSelf() || !bot.Hero()) continue;
             // The door stands aslant, so its bounds would put Strike out of reach.

@@ -1,4 +1,5 @@
 #include "core/objects/active_object.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "levels/opening/ls_tutorial_script.h"
@@ -12,28 +13,28 @@ constexpr float TACKLE_DISTANCE = 2;
 class TutorialRoute : public Route {
     void Play(Bot& bot) override {
         const SceneFacts& script = *SceneFacts::OfScene();
-        if (!script.Thing("Teacher")->ActiveSelf()) return bot.Advance(1);
+        if (!script.Thing(Fact::Teacher)->ActiveSelf()) return bot.Advance(1);
         if (bot.player != 0) return;
-        if (script.Holds("LessonOn")) {
+        if (script.Holds(Fact::LessonOn)) {
             Practise(bot, script);
         } else {
             bot.Fight();
         }
     }
 
-    bool MaySpendPoints() override { return SceneFacts::OfScene()->Holds("AwaitsSkillTree"); }
+    bool MaySpendPoints() override { return SceneFacts::OfScene()->Holds(Fact::AwaitsSkillTree); }
 
     void Practise(Bot& bot, const SceneFacts& script) {
         using enum LS_TutorialScript::Lesson;
-        const GameObject& dummy = *script.Thing("Dummy");
-        switch (static_cast<LS_TutorialScript::Lesson>(script.Count("Lesson"))) {
+        const GameObject& dummy = *script.Thing(Fact::Dummy);
+        switch (static_cast<LS_TutorialScript::Lesson>(script.Count(Fact::Lesson))) {
             case Strikes:
             case Combination: return bot.Strike(dummy);
             case JumpStrike: return StrikeFromTheAir(bot, Bot::PlaceOf(dummy));
             case Tackle: return Ram(bot, Bot::PlaceOf(dummy));
             case Finisher: return TapWhenIdle(bot, PadElement::RightShoulder);
             case Block: return TapWhenIdle(bot, bot.BlockButton());
-            case Done: return bot.Strike(*script.Thing("Teacher"));
+            case Done: return bot.Strike(*script.Thing(Fact::Teacher));
         }
     }
 

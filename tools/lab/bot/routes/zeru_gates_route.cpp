@@ -1,4 +1,5 @@
 #include "core/level_settings.h"
+#include "core/scene_fact_names.h"
 #include "core/scene_facts.h"
 #include "lab/bot/route.h"
 #include "modes/challenges/cgm_challenges.h"
@@ -17,7 +18,7 @@ class ZeruGatesRoute : public Route {
 
     bool AcceptsPopup() override {
         const SceneFacts* level = SceneFacts::OfScene();
-        return !level || level->Count("Rotation") + 1 >= ROTATIONS || !FitToStay();
+        return !level || level->Count(Fact::Rotation) + 1 >= ROTATIONS || !FitToStay();
     }
 
     /// The rotation that follows is rolled harder and brings nothing but coins, so a player stays for it
