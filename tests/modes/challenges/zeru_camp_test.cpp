@@ -375,9 +375,10 @@ TEST_F(ZeruCampTest, AMissionStartsFromASaveWrittenBeforeItsVariables) {
 
     EXPECT_FALSE(Board().Object().ActiveInHierarchy());
     EXPECT_TRUE(LevelSettings::IsScriptActive());
-    EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarLevel), 44);
-    EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarChallenges), 9);
-    EXPECT_EQ(Persistence::GetVar(CGMMissionRecord::VarIndex), chosen.Index);
+    // By the names the save file carries them under, which other programs read.
+    EXPECT_EQ(Persistence::GetVar("CGM.Level"), 44);
+    EXPECT_EQ(Persistence::GetVar("CGM.Challenges"), 9);
+    EXPECT_EQ(Persistence::GetVar("CGM.Index"), chosen.Index);
     EXPECT_EQ(Persistence::Instance->CGMExp + Persistence::Instance->CGMTransferExp2, 0);
     const PersDataPtr saved = Saved();
     EXPECT_EQ(saved->GetVar("Test.Marker"), 3);
