@@ -3,10 +3,10 @@
 #include "camera_fx/camera_script.h"
 #include "core/level_script.h"
 #include "core/qarn_resources.h"
+#include "core/rules/mode_rules.h"
 #include "core/save/persistence.h"
 #include "engine/base/phase.h"
 #include "engine/input/pointers.h"
-#include "modes/challenges/cgm.h"
 #include "modes/challenges/in_challenges.h"
 #include "modes/scalable/scalable_level_script.h"
 #include "players/my_action_input.h"
@@ -97,7 +97,7 @@ void LevelSettings::EnableMouseCursor(bool set, int playerID) {
 }
 
 float LevelSettings::GetLevelMultiplier() {
-    return CGM::CalculateLevelMultiplier(Instance->LevelTier);
+    return ModeRules::Current().LevelMultiplier(Instance->LevelTier);
 }
 
 bool LevelSettings::IsChallenge(CGMChallenges challenge) {

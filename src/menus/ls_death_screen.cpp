@@ -1,5 +1,7 @@
 #include "menus/ls_death_screen.h"
 
+#include <optional>
+
 #include "core/g.h"
 #include "core/level_settings.h"
 #include "core/save/persistence.h"
@@ -22,8 +24,9 @@ constexpr float LOADING_SECONDS = 1;
 constexpr int RELOAD_EVENT = 1;
 constexpr float REFUSAL_NOTICE_SECONDS = 4;
 
-/// One step down. Easy, whose line is hidden, gets a number below the lowest.
-Difficulty Easier(Difficulty difficulty) {
+/// One step down; none below easy, whose line is hidden.
+std::optional<Difficulty> Easier(Difficulty difficulty) {
+    if (difficulty == Difficulty::Easy) return {};
     return static_cast<Difficulty>(ToInt(difficulty) - 1);
 }
 
@@ -58,9 +61,10 @@ void LS_DeathScreen::OnStart() {
     inactColor = ContinueTxt->color;
     initialHeightOffset =
         ContinueTxt->Transform().AnchoredPosition().y - ptr->Transform().AnchoredPosition().y;
-    changeDifficultyEnabled = Persistence::GetDifficulty() != Difficulty::Easy;
+    const std::optional<Difficulty> easier = Easier(Persistence::GetDifficulty());
+    changeDifficultyEnabled = easier.has_value();
     for (const Ref<Text>& part : {ChangeDiff, ChangeDiffTxt}) ShowObject(part, changeDifficultyEnabled);
-    ChangeDiffTxt->text = DifficultyName(Easier(Persistence::GetDifficulty()));
+    if (easier) ChangeDiffTxt->text = DifficultyName(*easier);
     if (!changeDifficultyEnabled) {
         // With one line left the window closes up over the empty row.
         RectTransform& window = *ContinueTxt->Object().Parent()->GetComponent<RectTransform>();
@@ -131,7 +135,10 @@ void LS_DeathScreen::AnswerPopup(bool accepted) {
     popupActive = false;
     ShowObject(myPopup, false);
     if (!accepted) return;
-    Persistence::Instance->overrideDifficulty = ToInt(Easier(Persistence::GetDifficulty()));
+    // Only offered while there is an easier one.
+    if (const auto easier = Easier(Persistence::GetDifficulty())) {
+        Persistence::Instance->overrideDifficulty = ToInt(*easier);
+    }
     Continue();
 }
 

@@ -20,7 +20,8 @@
 namespace {
 
 constexpr int ACCEPT_BUTTON = 500;
-constexpr int HARD_LINE = 2;
+// The difficulties are listed easiest first.
+constexpr int HARD_LINE = ToInt(Difficulty::Hard);
 constexpr float CAMERA_SECONDS = 1;
 constexpr float CAMERA_JUMP_SECONDS = 0.01f;
 // Answered by LS_MainMenu.

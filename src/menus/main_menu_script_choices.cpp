@@ -14,6 +14,11 @@ constexpr std::array ADVENTURE_LINES = {MMMode::AdventureModeContinue, MMMode::A
                                         MMMode::AdventureModeFromScratch};
 constexpr float FADE_SECONDS = 1.1f;
 
+/// The difficulties are listed easiest first.
+Difficulty DifficultyOnLine(int line) {
+    return static_cast<Difficulty>(line);
+}
+
 constexpr int ADVENTURE_LEVEL = 30;
 constexpr int ADVENTURE_SKILL_POINTS = 5;
 constexpr int ADVENTURE_COINS_PER_PLAYER = 200;
@@ -79,7 +84,7 @@ void MainMenuScript::GoForward(int line) {
             ArenaMode = line == 0 ? Arena::Ordinary : Arena::Endless;
             return GotoMode(MMMode::CharSelectDifficulty);
         case MMMode::CharSelectDifficulty:
-            Persistence::Instance->data->difficulty = line;
+            Persistence::Instance->data->difficulty = ToInt(DifficultyOnLine(line));
             return GotoMode(MMMode::SpeedSelect);
         case MMMode::SpeedSelect: Persistence::Instance->SaveOptions(); return GotoMode(MMMode::CharSelect0);
         case MMMode::CharSelect0: numOfPlayers = line + 1; return GoToHeroes();

@@ -1,8 +1,8 @@
 #include "ui/ui_adrenaline_bar.h"
 
 #include "characters/char_controller.h"
+#include "core/rules/dovireziz_skills.h"
 #include "engine/ui/image.h"
-#include "modes/challenges/cgm.h"
 
 void UIAdrenalineBar::Describe(TypeInfo<UIAdrenalineBar>& type) {
     type.Fields(MEMBER(DovirezizBar));
@@ -16,7 +16,7 @@ void UIAdrenalineBar::OnCreate() {
 void UIAdrenalineBar::OnStep() {
     if (!myCC) return;
     const int points = DovirezizBar ? myCC->DovirezizBar : myCC->hitStreak;
-    const float full = DovirezizBar ? CGM::MAX_DOVIREZIZ_BAR : static_cast<float>(myCC->GetAdrenalineMax());
+    const float full = DovirezizBar ? Dovireziz::MAX_BAR : static_cast<float>(myCC->GetAdrenalineMax());
     myImg->material.SetVector("_Params", {InverseLerp(0, full, static_cast<float>(points)), 0, 0, 0});
 }
 

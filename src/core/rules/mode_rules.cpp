@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr size_t NUM_MODES = 3;
+constexpr auto NUM_MODES = static_cast<size_t>(GameMode::NUM);
 
 // Filled during start-up and never changed after.
 constinit std::array<const ModeRules*, NUM_MODES> provided{};

@@ -10,7 +10,8 @@ enum class HitFlags : int;
 
 /// What a game mode changes of the fighters' and the equipment's rules. The fighters and the generators ask
 /// `ModeRules::Current()`, and never which mode is played. A mode that changes something provides its own
-/// rules; every answer here is the story's, which changes nothing.
+/// rules. The answers here change nothing, so that the story's rules hold: `HitOnPlayer` answers nothing, and
+/// the hit's resolver applies the story's protections.
 class ModeRules {
 public:
     virtual ~ModeRules() = default;
@@ -37,8 +38,8 @@ public:
 
     // Damage.
 
-    /// A hit on a player by a non-player, or by nobody, worth `damage` before the protections. Empty leaves
-    /// it to the story's protections.
+    /// A hit on a player by a non-player, or by nobody, worth `damage` before the protections: what it
+    /// comes to in place of them, or empty for the story's protections, which the hit's resolver applies.
     virtual std::optional<int> HitOnPlayer(int /*damage*/, Ref<CharController> /*attacker*/,
                                            CharController& /*victim*/, HitFlags /*flags*/) const {
         return {};

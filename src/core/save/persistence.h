@@ -13,7 +13,8 @@
 #include "core/save/pers_data.h"
 #include "engine/scene/component.h"
 
-enum class GameMode { Classic, Arena, Challenges };
+/// `NUM` counts the modes, and stays last.
+enum class GameMode { Classic, Arena, Challenges, NUM };
 
 enum class SaveFlags {
     None = 0,

@@ -2,6 +2,7 @@
 
 #include "characters/char_controller.h"
 #include "core/level_settings.h"
+#include "core/rules/dovireziz_skills.h"
 #include "core/save/persistence.h"
 #include "engine/input/controller.h"
 #include "engine/input/input.h"
@@ -41,7 +42,7 @@ void LS_SampleScene::OnStep() {
 
 // Player 1 gets a full bar of Dov'Ireziz, a skill for it and something to read in the journal.
 void LS_SampleScene::Event000() {
-    Player()->DovirezizBar = CGM::GetMaxDovirezizBarInt();
+    Player()->DovirezizBar = Dovireziz::MaxBarInt();
     Persistence::GetPData(0)->proc.DovirezizSkills.at(ToInt(CGM::VezidevudaSkills::MagATK)) = 3;
     SetJournalEntry(LocMID::MM_JRN_Entry15, LocMID::MM_QUEST_MAIN);
     SetJournalEntry(LocMID::MM_JRN_Entry15, LocMID::MM_QUEST_OLDDUDE);

@@ -14,8 +14,8 @@ namespace {
 /// Loads a scene of the mines as the story arrives in it.
 class MinesTest : public FightTest {
 protected:
-    void Arrive(const std::string& scene, int difficulty = 1) {
-        Record().difficulty = difficulty;
+    void Arrive(const std::string& scene, Difficulty difficulty = Difficulty::Normal) {
+        Record().difficulty = ToInt(difficulty);
         World::LoadSceneNow(scene);
         RunFrames(2);
         ASSERT_TRUE(RunUntil([] { return !LevelSettings::IsPaused(); }));
@@ -150,16 +150,16 @@ protected:
     static constexpr float BEFORE_THE_MAGE = 92.3f;
 };
 
-struct Difficulty {
-    int difficulty;
+struct HallCase {
+    Difficulty difficulty;
     int life;
     bool hint;
 };
 
-class HallDifficulties : public HallTest, public testing::WithParamInterface<Difficulty> {};
+class HallDifficulties : public HallTest, public testing::WithParamInterface<HallCase> {};
 
 TEST_P(HallDifficulties, NoBlowHurtsTheMageButEachOfHisGolemsBoltsTakesAHundred) {
-    const Difficulty& wanted = GetParam();
+    const HallCase& wanted = GetParam();
     Arrive("MinesBoss", wanted.difficulty);
     EXPECT_EQ(Mage().MaxLife, wanted.life);
     MeetTheMage();
@@ -188,11 +188,14 @@ TEST_P(HallDifficulties, NoBlowHurtsTheMageButEachOfHisGolemsBoltsTakesAHundred)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mines, HallDifficulties,
-                         testing::Values(Difficulty{0, 200, true}, Difficulty{1, 300, false}),
-                         [](const auto& each) { return each.param.difficulty == 0 ? "Easy" : "Normal"; });
+                         testing::Values(HallCase{Difficulty::Easy, 200, true},
+                                         HallCase{Difficulty::Normal, 300, false}),
+                         [](const auto& each) {
+                             return each.param.difficulty == Difficulty::Easy ? "Easy" : "Normal";
+                         });
 
 TEST_F(HallTest, ABoltThatStrikesAHeroSparesTheMageAndKeepsTheHint) {
-    Arrive("MinesBoss", 0);
+    Arrive("MinesBoss", Difficulty::Easy);
     MeetTheMage();
     Discharge(BEFORE_THE_MAGE);
     EXPECT_GT(LifeLost(Hero()), 0);

@@ -179,7 +179,8 @@ void LS_CGMTreeBoss::Heal() {
                                        .lifetime = 0.2f,
                                        .step = 0.6f,
                                        .variation = 0.3f});
-    const int units = ToInt(Persistence::GetDifficulty()) + 1;
+    // A unit of life on easy, and one more for each step harder.
+    const int units = 1 + ToInt(Persistence::GetDifficulty()) - ToInt(Difficulty::Easy);
     bossCC->Heal(RoundToInt(bossCC->LifeMultiplicator * G::LIFE_MULT * units), true);
     const auto heroes = PlayerSpawnpoint::GetExistingCharControllers();
     if (!heroes.empty()) heroes.front()->ForceSetLastTarget(bossCC);

@@ -182,10 +182,13 @@ void LS_ArenaUI::OnLeaderboardFailed() {
 void LS_ArenaUI::OnLeaderboardReceived(const Persistence::LeaderboardDescriptor& ldbr) {
     if (!ArenaPersistence::Instance) return;
     SetShown(congratText, false);
+    // By difficulty, easiest first.
     static constexpr std::array<const char*, 3> DIFFICULTY{" - Easy", " - Medium", " - Hard"};
+    const Difficulty difficulty =
+        std::clamp(Persistence::GetDifficulty(), Difficulty::Easy, Difficulty::Hard);
     SetText(leaderboardHeader, std::string("Leaderboard") +
                                    (Persistence::GetNumPlayers() >= 2 ? " Coop" : "") +
-                                   DIFFICULTY.at(std::clamp(ToInt(Persistence::GetDifficulty()), 0, 2)));
+                                   DIFFICULTY.at(ToInt(difficulty)));
     SetText(leaderboardScore, fmt::format("Your score is {}", Run().CurrentWave));
     std::string titles, ratings;
     for (const Persistence::LeaderboardEntry& entry : ldbr.entries) {
